@@ -1,0 +1,69 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace tl {
+
+namespace {
+
+// "1280x720" into width and height; both 1 to 16384.
+bool ParseWindowSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    auto num = [](std::string_view s, int& out) {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1 && out <= 16384;
+    };
+    std::string_view all(text);
+    return num(all.substr(0, x), w) && num(all.substr(x + 1), h);
+}
+
+}  // namespace
+
+ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
+    CLI::App app{"Trickline: a side-scrolling BMX and skateboard trick-riding game.", "trickline"};
+    AppOptions o;
+    std::string window;
+    bool version = false;
+    app.add_flag("--version", version, "Print the version and exit");
+    app.add_flag("--headless", o.headless, "Run without a window or audio device");
+    app.add_flag("--json", o.json, "Print the run's outcome as one JSON object (headless)");
+    app.add_option("--frames", o.frames, "Frames to run (headless and screenshots)")
+        ->check(CLI::Range(1L, 10000000L));
+    app.add_option("--dt", o.frameSeconds, "Fixed frame time in seconds (headless)")
+        ->check(CLI::Range(0.0001f, 0.25f));
+    app.add_option("--seed", o.seed, "Seed of the run's random generator");
+    app.add_option("--script", o.script, "Input script to replay (headless)")->check(CLI::ExistingFile);
+    app.add_option("--screenshot", o.screenshot, "Render offscreen and save a PNG");
+    app.add_option("--data", o.dataDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+    app.add_option("--save-dir", o.saveDir, "Folder for saved progress and settings");
+    app.add_option("--window", window, "Window size, WIDTHxHEIGHT");
+    app.add_flag("--fullscreen", o.fullscreen, "Start in full-screen mode");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    ParseOutcome out;
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out.output = app.help();
+        return out;
+    } catch (const CLI::ParseError& e) {
+        out.exitCode = 2;
+        out.output = std::string("trickline: ") + e.what();
+        return out;
+    }
+    if (version) {
+        out.output = std::string("trickline ") + TRICKLINE_VERSION;
+        return out;
+    }
+    if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight)) {
+        out.exitCode = 2;
+        out.output = "trickline: --window wants WIDTHxHEIGHT (for example 1280x720), got '" + window + "'";
+        return out;
+    }
+    out.options = o;
+    return out;
+}
+
+}  // namespace tl

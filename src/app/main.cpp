@@ -1,0 +1,78 @@
+// trickline: plays in a window, runs headless for tests and tools, or
+// renders offscreen screenshots. See --help.
+#include <cstdio>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "scenes/demo_scene.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/paths.h"
+#include "platform/resources.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+constexpr int kFirstScene = 0;
+
+void RegisterScenes(tl::Engine& engine) {
+    engine.RegisterScene(kFirstScene, "demo", tl::BuildDemoScene);
+}
+
+int RunHeadless(tl::Engine& engine, const tl::AppOptions& o) {
+    std::optional<tl::InputScript> script;
+    if (o.script) {
+        auto text = tl::ReadFileBytes(*o.script);
+        if (!text) {
+            std::cerr << "trickline: cannot read input script " << *o.script << "\n";
+            return 2;
+        }
+        std::string error;
+        script = tl::ParseInputScript(std::string(text->begin(), text->end()), *o.script, error);
+        if (!script) {
+            std::cerr << "trickline: " << error << "\n";
+            return 2;
+        }
+    }
+    tl::HeadlessOptions h;
+    h.frames = o.frames;
+    h.frameSeconds = o.frameSeconds;
+    h.script = script ? &*script : nullptr;
+    tl::HeadlessResult result = tl::RunHeadless(engine, h);
+    if (o.json) std::cout << tl::HeadlessReport(engine, result).dump() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tl::ParseOutcome parsed = tl::ParseCommandLine(args);
+    if (!parsed.options) {
+        std::ostream& out = parsed.exitCode == 0 ? std::cout : std::cerr;
+        out << parsed.output;
+        if (!parsed.output.empty() && parsed.output.back() != '\n') out << "\n";
+        return parsed.exitCode;
+    }
+    const tl::AppOptions& o = *parsed.options;
+    tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
+    engine.resources.SetRoots(tl::DataRoots(o.dataDir));
+    engine.saveDir = tl::SaveDir(o.saveDir);
+    RegisterScenes(engine);
+    engine.LoadScene(kFirstScene);
+
+    if (o.screenshot) {
+        std::string error;
+        if (!tl::sdl::RenderScreenshot(engine, o.frames, o.frameSeconds, *o.screenshot, error)) {
+            std::cerr << "trickline: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (o.headless) return RunHeadless(engine, o);
+    tl::sdl::WindowOptions w;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
+    w.fullscreen = o.fullscreen;
+    return tl::sdl::RunWindow(engine, w);
+}

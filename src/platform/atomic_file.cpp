@@ -1,0 +1,61 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tl {
+
+namespace {
+
+std::string Reason(std::string_view step, const std::filesystem::path& file) {
+    return std::string(step) + " " + file.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        content.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+bool SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                         std::string* error) {
+    std::string reason;
+    // One temporary name per process, so two processes never share one.
+    std::filesystem::path temp = target;
+    temp += ".tmp-" + std::to_string(::getpid());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = Reason("cannot create", temp);
+    } else {
+        if (!WriteAll(fd, content)) reason = Reason("cannot write", temp);
+        else if (::fsync(fd) != 0) reason = Reason("cannot flush", temp);
+        if (::close(fd) != 0 && reason.empty()) reason = Reason("cannot close", temp);
+        if (reason.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
+            reason = Reason("cannot rename onto", target);
+        if (!reason.empty()) ::unlink(temp.c_str());
+    }
+    if (reason.empty() && !SyncFolder(target.parent_path()))
+        reason = Reason("cannot flush folder of", target);
+    if (!reason.empty() && error) *error = reason;
+    return reason.empty();
+}
+
+}  // namespace tl

@@ -1,0 +1,17 @@
+// Whole-file writes that a crash or power loss cannot leave half done.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tl {
+
+// Writes content to a temporary file beside target, flushes it to disk,
+// renames it over target and flushes the folder, so target holds either
+// its old or its new content, never a mix. False with a one-line reason in
+// *error when any step fails; target is then left as it was.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                         std::string* error);
+
+}  // namespace tl

@@ -1,0 +1,46 @@
+// Per-frame behaviours: the small scripts attached to scene nodes. The
+// engine calls SetUpScene once, before the behaviour's first frame, and
+// StepFrame every frame after, in the order the behaviours were created.
+#pragma once
+
+#include <memory>
+
+namespace tl {
+
+class SceneNode;
+class Engine;
+
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+    virtual void SetUpScene() {}
+    virtual void StepFrame() {}
+    // A copy for template copies of the node; see BehaviourOf.
+    virtual std::unique_ptr<Behaviour> Clone() const = 0;
+
+    SceneNode* node = nullptr;  // set when attached
+    bool enabled = true;
+    bool setUpDone = false;
+
+    Engine& GetEngine() const;  // the engine running the node's scene
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = default;
+    Behaviour& operator=(const Behaviour&) = default;
+};
+
+// Derive as `class Car : public BehaviourOf<Car>` to get Clone() from the
+// copy constructor. Node pointers a behaviour holds are copied as they are.
+template <class T>
+class BehaviourOf : public Behaviour {
+public:
+    std::unique_ptr<Behaviour> Clone() const override {
+        auto copy = std::make_unique<T>(static_cast<const T&>(*this));
+        copy->node = nullptr;
+        copy->setUpDone = false;
+        return copy;
+    }
+};
+
+}  // namespace tl

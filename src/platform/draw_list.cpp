@@ -1,0 +1,206 @@
+#include "platform/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+
+namespace tl {
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    passes.clear();
+}
+
+size_t DrawList::CountCommands(DrawKind kind) const {
+    size_t n = 0;
+    for (const auto& p : passes)
+        for (const auto& c : p.commands) n += c.kind == kind;
+    return n;
+}
+
+size_t DrawList::DrawCalls() const {
+    size_t n = 0;
+    for (const auto& p : passes) n += p.commands.size();
+    return n;
+}
+
+namespace {
+
+// The camera's view, worked out once per pass: projecting a vertex is then
+// three dot products.
+struct Projector {
+    const Camera& camera;
+    Vec3 origin, right, up, forward;
+    float pxPerUnitX = 0, pxPerUnitY = 0;
+    Vec2 centre;  // the view's centre in draw-list pixels
+
+    Projector(const Camera& cam, float screenHeight) : camera(cam) {
+        Quat r = cam.node ? cam.node->Rotation() : Quat::Identity();
+        origin = cam.node ? cam.node->Position() : Vec3{};
+        right = r * Vec3{1, 0, 0};
+        up = r * Vec3{0, 1, 0};
+        forward = r * Vec3{0, 0, 1};
+        Rect px = cam.PixelRect();
+        float halfH = cam.orthographicSize, halfW = cam.orthographicSize * cam.Aspect();
+        pxPerUnitX = halfW != 0 ? px.width * 0.5f / halfW : 0;
+        pxPerUnitY = halfH != 0 ? px.height * 0.5f / halfH : 0;
+        centre = {px.x + px.width * 0.5f, screenHeight - (px.y + px.height * 0.5f)};
+    }
+    // World point to draw-list pixels (top-left origin).
+    Vec2 operator()(Vec3 world) const {
+        Vec3 d = world - origin;
+        return {centre.x + Dot(d, right) * pxPerUnitX, centre.y - Dot(d, up) * pxPerUnitY};
+    }
+    float Depth(Vec3 world) const { return Dot(world - origin, forward); }
+};
+
+bool InDepthRange(const Camera& cam, float depth) {
+    return depth >= cam.nearClipPlane && depth <= cam.farClipPlane;
+}
+
+Vec2 RenderUv(Vec2 uv, const Material* m) {
+    if (m) uv = {uv.x * m->mainTextureScale.x + m->mainTextureOffset.x,
+                 uv.y * m->mainTextureScale.y + m->mainTextureOffset.y};
+    return {uv.x, 1.0f - uv.y};
+}
+
+void AddMesh(const SceneNode& n, const Mat4& toWorld, const Projector& proj, float depth,
+             DrawList& out, CameraPass& pass) {
+    const Mesh& mesh = *n.renderer->mesh;
+    const Material* mat = n.renderer->sharedMaterial.get();
+    Color color = mat ? mat->color : Color::White();
+    uint32_t base = static_cast<uint32_t>(out.vertices.size());
+    uint32_t firstIndex = static_cast<uint32_t>(out.indices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2{};
+        out.vertices.push_back({proj(toWorld.MultiplyPoint(mesh.vertices[i])), RenderUv(uv, mat), color});
+    }
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        if (!mesh.IsValidTriangle(t)) continue;
+        for (size_t k = 0; k < 3; ++k) out.indices.push_back(static_cast<int>(base) + mesh.triangles[t + k]);
+    }
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Mesh;
+    cmd.depth = depth;
+    cmd.texture = mat && mat->mainTexture ? mat->mainTexture.get() : nullptr;
+    cmd.firstIndex = firstIndex;
+    cmd.indexCount = static_cast<uint32_t>(out.indices.size()) - firstIndex;
+    pass.commands.push_back(std::move(cmd));
+}
+
+void AddText(const SceneNode& n, Vec3 position, const Projector& proj, float depth,
+             CameraPass& pass) {
+    const TextLabel& label = *n.text;
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Text;
+    cmd.depth = depth;
+    cmd.text = label.text;
+    cmd.anchorPosition = proj(position);
+    float worldHeight = label.characterSize * std::fabs(n.LossyScale().y);
+    float perPixel = proj.camera.WorldUnitsPerPixel();
+    cmd.pixelHeight = perPixel > 0 ? worldHeight / perPixel : 0;
+    cmd.lineSpacing = label.lineSpacing;
+    Vec3 right = n.Rotation() * Vec3{1, 0, 0};
+    cmd.rotationDegrees = std::atan2(right.y, right.x) * kRadToDeg;
+    cmd.anchor = label.anchor;
+    cmd.alignment = label.alignment;
+    cmd.color = label.color;
+    pass.commands.push_back(std::move(cmd));
+}
+
+void AddParticles(const ParticleEmitter& e, const Projector& proj, DrawList& out, CameraPass& pass) {
+    uint32_t firstIndex = static_cast<uint32_t>(out.indices.size());
+    float depthSum = 0;
+    for (const auto& p : e.particles) {
+        float depth = proj.Depth(p.position);
+        if (!InDepthRange(proj.camera, depth)) continue;
+        depthSum += depth;
+        float h = p.size * 0.5f;
+        int base = static_cast<int>(out.vertices.size());
+        const Vec3 corners[4] = {{-h, h, 0}, {h, h, 0}, {h, -h, 0}, {-h, -h, 0}};
+        const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int k = 0; k < 4; ++k) out.vertices.push_back({proj(p.position + corners[k]), uvs[k], p.color});
+        for (int k : {0, 1, 2, 2, 3, 0}) out.indices.push_back(base + k);
+    }
+    uint32_t count = static_cast<uint32_t>(out.indices.size()) - firstIndex;
+    if (count == 0) return;
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Particles;
+    cmd.depth = depthSum / static_cast<float>(count / 6);
+    cmd.texture = e.texture.get();
+    cmd.firstIndex = firstIndex;
+    cmd.indexCount = count;
+    pass.commands.push_back(std::move(cmd));
+}
+
+bool HasDrawable(const SceneNode& n) {
+    return (n.renderer && n.renderer->enabled && n.renderer->mesh) ||
+           (n.text && n.text->enabled && !n.text->text.empty()) ||
+           (n.particles && n.particles->enabled && !n.particles->particles.empty());
+}
+
+// Depth first with the parent's matrix passed down, so each node's world
+// matrix is one multiply; inactive and destroyed subtrees are skipped.
+void AddNode(const SceneNode& n, const Mat4& parentToWorld, const Projector& proj, DrawList& out,
+             CameraPass& pass) {
+    if (!n.active || n.IsDestroyed()) return;
+    Mat4 toWorld = parentToWorld * Mat4::TRS(n.localPosition, n.localRotation, n.localScale);
+    if (HasDrawable(n)) {
+        if (n.particles && n.particles->enabled) AddParticles(*n.particles, proj, out, pass);
+        Vec3 position{toWorld.m[3][0], toWorld.m[3][1], toWorld.m[3][2]};
+        float depth = proj.Depth(position);
+        if (InDepthRange(proj.camera, depth)) {
+            if (n.renderer && n.renderer->enabled && n.renderer->mesh)
+                AddMesh(n, toWorld, proj, depth, out, pass);
+            if (n.text && n.text->enabled && !n.text->text.empty()) AddText(n, position, proj, depth, pass);
+        }
+    }
+    for (const auto& c : n.Children()) AddNode(*c, toWorld, proj, out, pass);
+}
+
+void AddSceneToPass(const Scene& scene, const Projector& proj, DrawList& out, CameraPass& pass) {
+    const Mat4 identity;
+    for (const auto& root : scene.Roots()) AddNode(*root, identity, proj, out, pass);
+}
+
+// Far to near; equal depths keep scene order. Sorting small keys and
+// gathering once is much cheaper than moving whole commands around.
+void SortFarToNear(std::vector<DrawCommand>& commands) {
+    struct Key {
+        float depth;
+        uint32_t order;
+    };
+    std::vector<Key> keys(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) keys[i] = {commands[i].depth, static_cast<uint32_t>(i)};
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+    std::vector<DrawCommand> sorted;
+    sorted.reserve(commands.size());
+    for (const Key& k : keys) sorted.push_back(std::move(commands[k.order]));
+    commands.swap(sorted);
+}
+
+}  // namespace
+
+void BuildDrawList(const Engine& engine, DrawList& out) {
+    out.Clear();
+    float screenHeight = static_cast<float>(engine.screen.height);
+    for (const Camera* cam : engine.Cameras()) {
+        CameraPass pass;
+        Rect px = cam->PixelRect();
+        pass.viewport = {px.x, screenHeight - px.y - px.height, px.width, px.height};
+        pass.clearColor = cam->clearColor;
+        pass.backgroundColor = cam->backgroundColor;
+        Projector proj(*cam, screenHeight);
+        AddSceneToPass(engine.CurrentScene(), proj, out, pass);
+        AddSceneToPass(engine.PersistentScene(), proj, out, pass);
+        SortFarToNear(pass.commands);
+        out.passes.push_back(std::move(pass));
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,36 @@
+#include "platform/headless/headless_runner.h"
+
+namespace tl {
+
+HeadlessResult RunHeadless(Engine& engine, const HeadlessOptions& options) {
+    HeadlessResult result;
+    if (options.script) engine.SetScreenSize(options.script->screen);
+    DrawList list;
+    for (long frame = 0; frame < options.frames; ++frame) {
+        engine.input.BeginFrame();
+        if (options.script) options.script->Apply(frame, engine.input);
+        engine.Step(options.frameSeconds);
+        BuildDrawList(engine, list);
+        result.frames = frame + 1;
+        if (engine.QuitRequested()) {
+            result.finished = true;
+            break;
+        }
+    }
+    result.drawCalls = list.DrawCalls();
+    result.triangles = list.Triangles();
+    result.textLabels = list.CountCommands(DrawKind::Text);
+    result.particleBatches = list.CountCommands(DrawKind::Particles);
+    return result;
+}
+
+nlohmann::json HeadlessReport(const Engine& engine, const HeadlessResult& result) {
+    nlohmann::json out = engine.report;
+    out["frames"] = result.frames;
+    out["finished"] = result.finished;
+    out["drawCalls"] = result.drawCalls;
+    out["triangles"] = result.triangles;
+    return out;
+}
+
+}  // namespace tl

@@ -1,0 +1,45 @@
+// Input scripts: timed touch and key events that a headless run replays.
+//
+//   screen 1280 720            the screen size positions refer to
+//   120 down 0 900 300         frame, phase (down/move/up), finger, x, y
+//   200 tap 900 300            down on frame 200, up on 201, finger 0
+//   260 swipe 900 300 960 360  down, move on the next frame, up after that
+//   300 key escape             a key pressed (and released) on that frame
+//
+// '#' starts a comment; blank lines are ignored. Pixel positions have the
+// origin at the bottom-left.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/camera.h"
+#include "platform/input.h"
+
+namespace tl {
+
+struct ScriptEvent {
+    enum class Kind { Down, Move, Up, Key };
+    Kind kind = Kind::Down;
+    int finger = 0;
+    Vec2 position;
+    Key key = Key::Unknown;
+};
+
+struct InputScript {
+    ScreenSize screen;
+    std::map<long, std::vector<ScriptEvent>> framesEvents;  // frame -> events in order
+
+    // Feeds the events of one frame into input (after its BeginFrame).
+    void Apply(long frame, Input& input) const;
+    long LastFrame() const { return framesEvents.empty() ? -1 : framesEvents.rbegin()->first; }
+};
+
+// Parses a script; on error returns none and sets error to one line naming
+// the source and line ("run.txt:12: unknown word 'jump'").
+std::optional<InputScript> ParseInputScript(const std::string& text, const std::string& sourceName,
+                                            std::string& error);
+
+}  // namespace tl

@@ -1,0 +1,40 @@
+// The platform preference store: typed values by key in the save folder,
+// cached in memory and made durable by Save. Absent keys read as 0, 0.0
+// or ""; a value read as another type than it was stored with reads as the
+// default too (an int read as a float converts).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tl {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual void SetInt(const std::string& key, int32_t value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual int32_t GetInt(const std::string& key) const = 0;
+    virtual float GetFloat(const std::string& key) const = 0;
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes every change since the last save in one transaction; when it
+    // returns true the changes survive a crash or power loss. False when
+    // the store runs in memory only or the write failed (changes are kept
+    // and the next Save tries again).
+    virtual bool Save() = 0;
+};
+
+// The store in store.sqlite directly in saveFolder; the folder and the
+// database are made at the first Save. An empty folder, or a database that
+// cannot be read or written, gives a store that works in memory only (one
+// log line says so).
+std::unique_ptr<KeyValueStore> OpenKeyValueStore(const std::filesystem::path& saveFolder);
+
+}  // namespace tl

@@ -1,0 +1,39 @@
+#include "platform/log.h"
+
+#include <cstdio>
+
+namespace tl {
+
+namespace {
+void StderrSink(std::string_view line) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+LogSink& Sink() {
+    static LogSink sink = StderrSink;
+    return sink;
+}
+}  // namespace
+
+void Log(std::string_view line) {
+    if (Sink()) Sink()(line);
+}
+
+LogSink SetLogSink(LogSink sink) {
+    LogSink previous = std::move(Sink());
+    Sink() = std::move(sink);
+    return previous;
+}
+
+LogCapture::LogCapture() {
+    previous_ = SetLogSink([this](std::string_view line) { lines_.emplace_back(line); });
+}
+
+LogCapture::~LogCapture() { SetLogSink(std::move(previous_)); }
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& l : lines_)
+        if (l.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace tl

@@ -1,0 +1,23 @@
+// Where the game finds its assets and keeps the player's saves.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tl {
+
+// The folder of the running executable; empty when it cannot be found.
+std::filesystem::path ExecutableDir();
+
+// Asset roots in lookup order: --data DIR, else TRICKLINE_DATA, else the
+// data/ folder beside the executable and the install prefix's
+// share/trickline/ (those that exist).
+std::vector<std::filesystem::path> DataRoots(const std::optional<std::string>& dataOverride);
+
+// The save folder: --save-dir DIR, else $XDG_DATA_HOME/trickline, else
+// ~/.local/share/trickline. Not created here.
+std::filesystem::path SaveDir(const std::optional<std::string>& saveOverride);
+
+}  // namespace tl

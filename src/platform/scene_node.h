@@ -1,0 +1,122 @@
+// SceneNode: a positioned object of the scene with its components.
+//
+// Transforms: local position, rotation and scale relative to the parent;
+// world values are composed through the parents on demand. Children are
+// owned by their parent, root nodes by their Scene. Components are plain
+// owned members, at most one of each kind, plus any number of behaviours.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/camera.h"
+#include "platform/collider.h"
+#include "platform/math.h"
+#include "platform/mesh.h"
+#include "platform/particles.h"
+#include "platform/sound.h"
+#include "platform/text_label.h"
+
+namespace tl {
+
+class Scene;
+
+class SceneNode {
+public:
+    explicit SceneNode(std::string name = "");
+    ~SceneNode();
+    SceneNode(const SceneNode&) = delete;
+    SceneNode& operator=(const SceneNode&) = delete;
+
+    std::string name;
+    std::string tag;
+    bool active = true;  // this node's own flag; see ActiveInHierarchy
+    Vec3 localPosition{0, 0, 0};
+    Quat localRotation;
+    Vec3 localScale{1, 1, 1};
+
+    // World transform.
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    Quat Rotation() const;
+    void SetRotation(Quat world);
+    Vec3 EulerAngles() const;  // world rotation in degrees
+    void SetEulerAngles(Vec3 degrees);
+    Vec3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
+    Vec3 LossyScale() const;  // world scale, ignoring any shear
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
+
+    // Hierarchy.
+    SceneNode* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<SceneNode>>& Children() const { return children_; }
+    size_t ChildCount() const { return children_.size(); }
+    SceneNode* Child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    SceneNode* CreateChild(std::string childName);
+    SceneNode* AddChild(std::unique_ptr<SceneNode> child, bool worldPositionStays = false);
+    // Moves this node under newParent (nullptr: to the root of its scene).
+    void SetParent(SceneNode* newParent, bool worldPositionStays = true);
+    // A direct child by name, or a path of names separated by '/'.
+    SceneNode* Find(std::string_view path) const;
+    // The first node of that name anywhere below, depth first.
+    SceneNode* FindInDescendants(std::string_view childName) const;
+    bool IsDescendantOf(const SceneNode* other) const;
+    bool ActiveInHierarchy() const;
+    Scene* GetScene() const { return scene_; }
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Components.
+    std::unique_ptr<MeshRenderer> renderer;
+    std::unique_ptr<TextLabel> text;
+    std::unique_ptr<SoundSource> sound;
+    std::unique_ptr<ParticleEmitter> particles;
+    std::unique_ptr<Collider> collider;
+    std::unique_ptr<Camera> camera;
+
+    MeshRenderer& AddRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
+    TextLabel& AddTextLabel(std::string text = "");
+    SoundSource& AddSoundSource(std::shared_ptr<SoundClip> clip = nullptr);
+    ParticleEmitter& AddParticleEmitter();
+    Collider& AddCollider(Collider c);
+    Camera& AddCamera();
+
+    template <class T, class... Args>
+    T& AddBehaviour(Args&&... args) {
+        auto b = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *b;
+        AttachBehaviour(std::move(b));
+        return ref;
+    }
+    template <class T>
+    T* GetBehaviour() const {
+        for (const auto& b : behaviours_)
+            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
+
+    // A deep copy of this node, its components, behaviours and children,
+    // not yet in any scene. Meshes and shared materials stay shared.
+    std::unique_ptr<SceneNode> CloneTree() const;
+
+private:
+    friend class Scene;
+    void AttachBehaviour(std::unique_ptr<Behaviour> b);
+    void SetSceneRecursive(Scene* s);
+    std::unique_ptr<SceneNode> ReleaseChild(SceneNode* child);
+
+    SceneNode* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool destroyed_ = false;
+    std::vector<std::unique_ptr<SceneNode>> children_;
+    std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+}  // namespace tl

@@ -1,0 +1,65 @@
+#include "platform/sdl/sdl_texture_cache.h"
+
+#include <string>
+
+#include "platform/log.h"
+
+namespace tl::sdl {
+
+namespace {
+
+bool HasPixels(const Texture& t) {
+    return t.width > 0 && t.height > 0 &&
+           t.pixels.size() == static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
+}
+
+SDL_ScaleMode ScaleModeFor(FilterMode mode) {
+    return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame) {
+    if (!HasPixels(texture)) return nullptr;
+    Entry& e = entries_[&texture];
+    e.lastFrame = frame;
+    bool current = e.version == texture.version && e.width == texture.width &&
+                   e.height == texture.height && e.data == texture.pixels.data();
+    if (!current) e.failed = !Upload(texture, e);
+    if (e.failed) return nullptr;
+    SDL_ScaleMode mode = ScaleModeFor(texture.filterMode);
+    if (mode != e.scaleMode) {
+        SDL_SetTextureScaleMode(e.texture.get(), mode);
+        e.scaleMode = mode;
+    }
+    return e.texture.get();
+}
+
+bool TextureCache::Upload(const Texture& texture, Entry& e) {
+    e.version = texture.version;
+    e.data = texture.pixels.data();
+    if (!e.texture || e.width != texture.width || e.height != texture.height) {
+        e.width = texture.width;
+        e.height = texture.height;
+        e.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          texture.width, texture.height));
+        if (!e.texture) {
+            Log("Texture " + texture.name + " could not be uploaded: " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.scaleMode = ScaleModeFor(texture.filterMode);
+        SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
+    }
+    if (SDL_UpdateTexture(e.texture.get(), nullptr, texture.pixels.data(), texture.width * 4) != 0) {
+        Log("Texture " + texture.name + " could not be updated: " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void TextureCache::Evict(uint64_t frame, uint64_t keepFrames) {
+    std::erase_if(entries_, [&](const auto& kv) { return kv.second.lastFrame + keepFrames < frame; });
+}
+
+}  // namespace tl::sdl

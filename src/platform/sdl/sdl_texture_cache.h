@@ -1,0 +1,43 @@
+// The GPU copies of engine textures, one per Texture, uploaded again when
+// the texture's pixels change and dropped when it has not been drawn for a
+// while (so a freed texture's memory is given back).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/sdl/sdl_handles.h"
+#include "platform/texture.h"
+
+namespace tl::sdl {
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The texture to draw with, or nullptr when it has no pixels (or the
+    // upload failed): the caller then draws untextured.
+    SDL_Texture* Get(const Texture& texture, uint64_t frame);
+    // Drops textures not drawn during the last keepFrames frames.
+    void Evict(uint64_t frame, uint64_t keepFrames);
+    size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        // What the upload was made from. A texture freed and another made at
+        // the same address would have to match all of these to be mistaken.
+        uint32_t version = 0;
+        int width = 0, height = 0;
+        const uint8_t* data = nullptr;
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
+        uint64_t lastFrame = 0;
+        bool failed = false;
+    };
+    bool Upload(const Texture& texture, Entry& entry);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Texture*, Entry> entries_;
+};
+
+}  // namespace tl::sdl

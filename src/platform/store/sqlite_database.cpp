@@ -1,0 +1,139 @@
+#include "platform/store/sqlite_database.h"
+
+#include <chrono>
+#include <map>
+
+#include "platform/log.h"
+
+namespace tl {
+
+namespace {
+
+// Long enough to ride out another connection's short write, short enough
+// that a store locked for good does not stall a frame noticeably.
+constexpr int kBusyTimeoutMs = 250;
+
+// WAL lets readers go on while a save commits; synchronous=FULL makes
+// every commit durable before it returns, not merely consistent.
+constexpr const char* kPrepareSql =
+    "PRAGMA journal_mode=WAL;"
+    "PRAGMA synchronous=FULL;"
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value);"
+    "CREATE TABLE IF NOT EXISTS profile (id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " name TEXT NOT NULL, sign_in_enabled INTEGER NOT NULL, created_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL,"
+    " percent REAL NOT NULL, reported_at INTEGER NOT NULL, earned_at INTEGER);"
+    "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL,"
+    " score INTEGER NOT NULL, reported_at INTEGER NOT NULL);"
+    "COMMIT;";
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+
+SqliteDatabase::~SqliteDatabase() {
+    if (db_) sqlite3_close(db_);
+}
+
+sqlite3* SqliteDatabase::Connection(bool create) {
+    if (db_ || unusable_) return db_;
+    std::error_code ec;
+    if (!create && !std::filesystem::exists(file_, ec)) return nullptr;
+    if (!OpenAndPrepare(create)) {
+        unusable_ = true;
+        if (db_) sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    return db_;
+}
+
+bool SqliteDatabase::OpenAndPrepare(bool create) {
+    std::error_code ec;
+    if (create) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (ec) {
+        Log("Save store " + file_.string() + " unavailable (" + ec.message() +
+            "); progress is kept in memory only");
+        return false;
+    }
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        if (sqlite3_exec(db_, kPrepareSql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    }
+    Log("Save store " + file_.string() + " unavailable (" +
+        (db_ ? sqlite3_errmsg(db_) : "out of memory") + "); progress is kept in memory only");
+    return false;
+}
+
+bool SqliteDatabase::Exec(std::string_view what, const char* sql) {
+    if (!db_) return false;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    ReportFailure(what);
+    return false;
+}
+
+void SqliteDatabase::ReportFailure(std::string_view what) {
+    if (failureReported_) return;
+    failureReported_ = true;
+    Log("Save store " + file_.string() + ": " + std::string(what) + " failed (" +
+        (db_ ? sqlite3_errmsg(db_) : "not open") + "); kept in memory, retried at the next save");
+}
+
+std::shared_ptr<SqliteDatabase> SharedDatabase(const std::filesystem::path& saveFolder) {
+    if (saveFolder.empty()) return nullptr;
+    static std::map<std::filesystem::path, std::weak_ptr<SqliteDatabase>> open;
+    std::filesystem::path file = saveFolder / kStoreFileName;
+    if (auto existing = open[file].lock()) return existing;
+    auto db = std::make_shared<SqliteDatabase>(file);
+    open[file] = db;
+    return db;
+}
+
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
+    if (db) sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+}
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+
+SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, double value) {
+    sqlite3_bind_double(stmt_, index, value);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view value) {
+    sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindNull(int index) {
+    sqlite3_bind_null(stmt_, index);
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    if (!stmt_) {
+        lastRc_ = SQLITE_ERROR;
+        return false;
+    }
+    lastRc_ = sqlite3_step(stmt_);
+    return lastRc_ == SQLITE_ROW;
+}
+
+bool SqliteStatement::Run() {
+    Step();
+    return Done();
+}
+
+int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace tl

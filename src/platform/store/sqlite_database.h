@@ -1,0 +1,79 @@
+// One SQLite connection to a save folder's store.sqlite, shared by the
+// preference store and the local game-services account. Only code in
+// platform/store/ sees it.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tl {
+
+inline constexpr const char* kStoreFileName = "store.sqlite";
+
+class SqliteDatabase {
+public:
+    explicit SqliteDatabase(std::filesystem::path file);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // The open connection, opening it first. With create false an absent
+    // database stays absent (null); with create true the folder and the
+    // database are made. Null for good once the database proved unusable.
+    sqlite3* Connection(bool create);
+
+    // Runs sql (several statements allowed); false and a report on failure.
+    bool Exec(std::string_view what, const char* sql);
+    // A write that failed: logged once until the next success, so a store
+    // that stays locked does not flood the log.
+    void ReportFailure(std::string_view what);
+    void ReportSuccess() { failureReported_ = false; }
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    bool OpenAndPrepare(bool create);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    bool unusable_ = false;
+    bool failureReported_ = false;
+};
+
+// The database of saveFolder, shared while anyone holds it; null for an
+// empty folder.
+std::shared_ptr<SqliteDatabase> SharedDatabase(const std::filesystem::path& saveFolder);
+
+// A prepared statement that finalises itself.
+class SqliteStatement {
+public:
+    SqliteStatement(sqlite3* db, const char* sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    bool Ok() const { return stmt_ != nullptr; }
+    SqliteStatement& Bind(int index, int64_t value);
+    SqliteStatement& Bind(int index, double value);
+    SqliteStatement& Bind(int index, std::string_view value);
+    SqliteStatement& BindNull(int index);
+    // True while a row is ready; after the last row Done() tells success.
+    bool Step();
+    bool Done() const { return lastRc_ == SQLITE_DONE; }
+    // Steps a statement that returns no rows; true on success.
+    bool Run();
+    sqlite3_stmt* Get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int lastRc_ = SQLITE_OK;
+};
+
+int64_t NowMs();  // ms since 1970, wall clock
+
+}  // namespace tl

@@ -1,0 +1,37 @@
+// Textures: a size, sampling settings and, where the back end decoded
+// them, RGBA pixels. The headless back end keeps the size only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace tl {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    FilterMode filterMode = FilterMode::Bilinear;
+    int anisoLevel = 1;
+    // RGBA8, row 0 at the top; empty when no pixels were decoded.
+    std::vector<uint8_t> pixels;
+    // Bumped whenever pixels change, so renderers know to upload again.
+    uint32_t version = 0;
+
+    // A texture of the given size filled with one colour.
+    static Texture Solid(std::string name, int width, int height, Color color);
+    void SetPixel(int x, int y, Color c);
+    // Colour at (x, y) with row 0 at the top; transparent outside or without pixels.
+    Color GetPixel(int x, int y) const;
+};
+
+// Width and height from a PNG header, without decoding; false when the
+// bytes are not a PNG.
+bool ReadPngSize(const std::vector<uint8_t>& bytes, int& width, int& height);
+
+}  // namespace tl

@@ -1,0 +1,128 @@
+#include "settings/pref_file_format.h"
+
+#include <vector>
+
+#include "platform/log.h"
+#include "settings/number_text.h"
+
+namespace tl {
+
+namespace {
+
+constexpr std::string_view kEntrySeparator = " ; ";
+constexpr std::string_view kFieldSeparator = " : ";
+constexpr const char* kIntType = "System.Int32";
+constexpr const char* kFloatType = "System.Single";
+constexpr const char* kStringType = "System.String";
+constexpr const char* kBoolType = "System.Boolean";
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    size_t start = 0;
+    for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start).append(to);
+        start = at + from.size();
+    }
+    return out.append(text.substr(start));
+}
+
+// The typed value of a text; raw when the type is unknown or the text
+// does not parse as it.
+PrefValue Convert(std::string_view typeName, std::string text, std::string_view key) {
+    auto raw = [&](std::string_view problem) -> PrefValue {
+        Log(std::string("Preference file: ") + std::string(problem) + " in entry " + std::string(key));
+        return RawPrefValue{std::move(text), std::string(typeName)};
+    };
+    if (typeName == kStringType) return text;
+    if (typeName == kIntType) {
+        if (auto v = ParseInt32(text)) return *v;
+        return raw("an int that does not parse");
+    }
+    if (typeName == kFloatType) {
+        if (auto v = ParseFloat(text)) return *v;
+        return raw("a float that does not parse");
+    }
+    if (typeName == kBoolType) {
+        if (auto v = ParseBool(text)) return *v;
+        return raw("a boolean that does not parse");
+    }
+    return raw("Unsupported type: " + std::string(typeName));
+}
+
+}  // namespace
+
+std::string EscapePrefText(std::string_view text) {
+    return ReplaceAll(ReplaceAll(text, ":", "\\:"), ";", "\\;");
+}
+
+std::string UnescapePrefText(std::string_view text) {
+    return ReplaceAll(ReplaceAll(text, "\\:", ":"), "\\;", ";");
+}
+
+std::string PrefTypeName(const PrefValue& value) {
+    switch (value.index()) {
+        case 0: return kIntType;
+        case 1: return kFloatType;
+        case 2: return kStringType;
+        case 3: return kBoolType;
+        default: return std::get<RawPrefValue>(value).typeName;
+    }
+}
+
+std::string PrefValueText(const PrefValue& value) {
+    switch (value.index()) {
+        case 0: return FormatInt(std::get<int32_t>(value));
+        case 1: return FormatFloat(std::get<float>(value));
+        case 2: return std::get<std::string>(value);
+        case 3: return std::get<bool>(value) ? "True" : "False";
+        default: return std::get<RawPrefValue>(value).text;
+    }
+}
+
+PrefMap ParsePrefLine(std::string_view line) {
+    PrefMap map;
+    if (line.empty()) return map;
+    for (std::string_view piece : Split(line, kEntrySeparator)) {
+        std::vector<std::string_view> fields = Split(piece, kFieldSeparator);
+        if (fields.size() < 3) {
+            Log("Preference file: dropped an entry with " + std::to_string(fields.size()) +
+                " field(s): " + std::string(piece.substr(0, 80)));
+            continue;
+        }
+        if (fields.size() > 3)
+            Log("Preference file: an entry has " + std::to_string(fields.size()) +
+                " fields; the ones after the third are ignored");
+        std::string key = UnescapePrefText(fields[0]);
+        PrefValue value = Convert(fields[2], UnescapePrefText(fields[1]), key);
+        if (map.count(key)) Log("Preference file: key " + key + " occurs twice; the last one is kept");
+        map.insert_or_assign(std::move(key), std::move(value));
+    }
+    return map;
+}
+
+std::string FormatPrefLine(const PrefMap& map) {
+    std::string line;
+    for (const auto& [key, value] : map) {
+        if (!line.empty()) line += kEntrySeparator;
+        line += EscapePrefText(key);
+        line += kFieldSeparator;
+        line += EscapePrefText(PrefValueText(value));
+        line += kFieldSeparator;
+        line += PrefTypeName(value);
+    }
+    return line;
+}
+
+}  // namespace tl
