@@ -13,6 +13,8 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # build-time art generator
+  libcairo2-dev
   # saved progress (SQLite store, MD5 guards) and the libFuzzer build
   libsqlite3-dev libmd-dev clang libclang-rt-14-dev
 )

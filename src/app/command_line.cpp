@@ -19,6 +19,25 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
     return num(all.substr(0, x), w) && num(all.substr(x + 1), h);
 }
 
+// "L-N" into location 1..4 and level 1..15.
+bool ParseLevel(const std::string& text, int& location, int& level) {
+    auto dash = text.find('-');
+    if (dash == std::string::npos) return false;
+    auto num = [](std::string_view s, int& out, int high) {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 1 && out <= high;
+    };
+    std::string_view all(text);
+    return num(all.substr(0, dash), location, 4) && num(all.substr(dash + 1), level, 15);
+}
+
+ParseOutcome Fail(std::string message) {
+    ParseOutcome out;
+    out.exitCode = 2;
+    out.output = "trickline: " + std::move(message);
+    return out;
+}
+
 }  // namespace
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
@@ -40,6 +59,19 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     app.add_option("--save-dir", o.saveDir, "Folder for saved progress and settings");
     app.add_option("--window", window, "Window size, WIDTHxHEIGHT");
     app.add_flag("--fullscreen", o.fullscreen, "Start in full-screen mode");
+    std::string level;
+    auto* levelOpt = app.add_option("--level", level, "Start straight in a level, LOCATION-LEVEL (for example 2-7)");
+    app.add_option("--race", o.race, "Start straight in a race, 1 to 30")
+        ->check(CLI::Range(1, 30))
+        ->excludes(levelOpt);
+    app.add_option("--level-file", o.levelFile, "Ride this level text instead of the packaged one")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--skater", o.skater, "Ride the skateboard instead of the BMX");
+    bool autoControls = false, manualControls = false;
+    auto* autoOpt = app.add_flag("--auto", autoControls, "Two-button auto controls");
+    app.add_flag("--manual", manualControls, "Joystick and swipe controls")->excludes(autoOpt);
+    app.add_option("--trace", o.trace, "Write one line per frame of the rider's state (headless)");
+    app.add_flag("--dev", o.dev, "Enable the level editor's development keys");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseOutcome out;
@@ -57,11 +89,14 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         out.output = std::string("trickline ") + TRICKLINE_VERSION;
         return out;
     }
-    if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight)) {
-        out.exitCode = 2;
-        out.output = "trickline: --window wants WIDTHxHEIGHT (for example 1280x720), got '" + window + "'";
-        return out;
-    }
+    if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight))
+        return Fail("--window wants WIDTHxHEIGHT (for example 1280x720), got '" + window + "'");
+    if (!level.empty() && !ParseLevel(level, o.location, o.level))
+        return Fail("--level wants LOCATION-LEVEL with location 1-4 and level 1-15, got '" + level + "'");
+    if (o.levelFile && !o.StartsInGame()) return Fail("--level-file needs --level or --race");
+    if (autoControls) o.autoMode = true;
+    if (manualControls) o.autoMode = false;
+    o.framesGiven = app.count("--frames") > 0;
     out.options = o;
     return out;
 }

@@ -12,13 +12,22 @@ struct AppOptions {
     bool json = false;
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 720;
-    long frames = 600;
+    long frames = 600;   // demo runs and screenshots
+    bool framesGiven = false;
     float frameSeconds = 1.0f / 60.0f;
     unsigned long long seed = 1;
     std::optional<std::string> script;
     std::optional<std::string> screenshot;
     std::optional<std::string> dataDir;
     std::optional<std::string> saveDir;
+    // A level or race to start straight in (location 1..4, level 1..15; race 1..30).
+    int location = 0, level = 0, race = 0;
+    std::optional<std::string> levelFile;  // ride this level text instead
+    bool skater = false;
+    std::optional<bool> autoMode;  // --auto / --manual; none: the saved setting
+    std::optional<std::string> trace;
+    bool dev = false;
+    bool StartsInGame() const { return level > 0 || race > 0; }
 };
 
 struct ParseOutcome {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/game_run.h"
 #include "scenes/demo_scene.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
@@ -19,21 +20,27 @@ void RegisterScenes(tl::Engine& engine) {
     engine.RegisterScene(kFirstScene, "demo", tl::BuildDemoScene);
 }
 
+// Reads the --script file; false (after printing why) when it is unusable.
+bool ReadScript(const tl::AppOptions& o, std::optional<tl::InputScript>& script) {
+    if (!o.script) return true;
+    auto text = tl::ReadFileBytes(*o.script);
+    if (!text) {
+        std::cerr << "trickline: cannot read input script " << *o.script << "\n";
+        return false;
+    }
+    std::string error;
+    script = tl::ParseInputScript(std::string(text->begin(), text->end()), *o.script, error);
+    if (!script) {
+        std::cerr << "trickline: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 int RunHeadless(tl::Engine& engine, const tl::AppOptions& o) {
     std::optional<tl::InputScript> script;
-    if (o.script) {
-        auto text = tl::ReadFileBytes(*o.script);
-        if (!text) {
-            std::cerr << "trickline: cannot read input script " << *o.script << "\n";
-            return 2;
-        }
-        std::string error;
-        script = tl::ParseInputScript(std::string(text->begin(), text->end()), *o.script, error);
-        if (!script) {
-            std::cerr << "trickline: " << error << "\n";
-            return 2;
-        }
-    }
+    if (!ReadScript(o, script)) return 2;
+    if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script ? &*script : nullptr);
     tl::HeadlessOptions h;
     h.frames = o.frames;
     h.frameSeconds = o.frameSeconds;
@@ -60,6 +67,13 @@ int main(int argc, char** argv) {
     engine.saveDir = tl::SaveDir(o.saveDir);
     RegisterScenes(engine);
     engine.LoadScene(kFirstScene);
+    if (o.StartsInGame()) {
+        std::string error;
+        if (!tl::StartInGame(engine, o, error)) {
+            std::cerr << "trickline: " << error << "\n";
+            return 2;
+        }
+    }
 
     if (o.screenshot) {
         std::string error;

@@ -47,16 +47,17 @@ bool TouchPart(const TilePart& part, const Probe& p, SceneNode& rider, bool forc
 
 }  // namespace
 
-bool ShapedTile::Touch(const Probe& p, SceneNode& rider, bool forceSnapTo) const {
+bool ShapedTile::Touch(const Probe& p, SceneNode& rider, const SceneNode& probe,
+                       bool forceSnapTo) const {
     const TileShape& s = *shape_;
-    if (s.custom) return s.custom(*this, p, rider, forceSnapTo);
+    if (s.custom) return s.custom(*this, p, rider, probe, forceSnapTo);
     if (s.range && !s.range(p)) return false;
     const TilePart& part = !s.split || s.split(p) ? s.part : s.otherPart;
     return TouchPart(part, p, rider, forceSnapTo);
 }
 
 bool ShapedTile::CheckCollision(SceneNode& rider, const SceneNode& probe, bool forceSnapTo) const {
-    return Touch(Measure(probe.Position()), rider, forceSnapTo);
+    return Touch(Measure(probe.Position()), rider, probe, forceSnapTo);
 }
 
 bool ShapedTile::IsGrind(const SceneNode& rider) const {

@@ -1,9 +1,10 @@
 // The tile classes: Tile + id for ids 0 to 120 and Tile + location digit
 // + id for the location variants (Tile288 stands for 88 in location 2 and
-// answers 288). Each class is its number and its shape row.
+// answers 288). Each class is its number and its shape row (tile_rows.cpp).
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "level/tile_shape.h"
 
@@ -20,73 +21,38 @@ public:
 };
 
 // Every class the registry creates, in increasing number (all but Tile0).
-inline constexpr std::array<int, 181> kTileClassNumbers = {
-    1,    2,    3,    4,    5,    6,    7,    8,    9,    10,   11,   12,   13,   14,   15,   16,
-    17,   18,   19,   20,   21,   22,   23,   24,   25,   26,   27,   28,   29,   30,   31,   32,
-    33,   34,   35,   36,   37,   38,   39,   40,   41,   42,   43,   44,   45,   46,   47,   48,
-    49,   50,   51,   52,   53,   54,   55,   56,   57,   58,   59,   60,   61,   62,   63,   64,
-    65,   66,   67,   68,   69,   70,   71,   72,   73,   74,   75,   76,   77,   78,   79,   80,
-    81,   82,   83,   84,   85,   86,   87,   88,   89,   90,   91,   92,   93,   94,   95,   96,
-    97,   98,   99,   100,  101,  102,  103,  104,  105,  106,  107,  108,  109,  110,  111,  112,
-    113,  114,  115,  116,  117,  118,  119,  120,  288,  289,  290,  291,  292,  293,  361,  364,
-    365,  366,  367,  368,  369,  375,  377,  388,  389,  390,  391,  392,  436,  2111, 2112, 2113,
-    2114, 2115, 2116, 2117, 3109, 3111, 3112, 3113, 3114, 3115, 3116, 3117, 3118, 3119, 3120, 4026,
-    4027, 4032, 4042, 4043, 4077, 4088, 4089, 4090, 4091, 4092, 4093, 4111, 4112, 4113, 4114, 4115,
-    4116, 4117, 4118, 4119, 4120,
-};
-
 // clang-format off
-using Tile0 = TileOf<0>;
-using Tile1 = TileOf<1>;     using Tile2 = TileOf<2>;     using Tile3 = TileOf<3>;     using Tile4 = TileOf<4>;
-using Tile5 = TileOf<5>;     using Tile6 = TileOf<6>;     using Tile7 = TileOf<7>;     using Tile8 = TileOf<8>;
-using Tile9 = TileOf<9>;     using Tile10 = TileOf<10>;   using Tile11 = TileOf<11>;   using Tile12 = TileOf<12>;
-using Tile13 = TileOf<13>;   using Tile14 = TileOf<14>;   using Tile15 = TileOf<15>;   using Tile16 = TileOf<16>;
-using Tile17 = TileOf<17>;   using Tile18 = TileOf<18>;   using Tile19 = TileOf<19>;   using Tile20 = TileOf<20>;
-using Tile21 = TileOf<21>;   using Tile22 = TileOf<22>;   using Tile23 = TileOf<23>;   using Tile24 = TileOf<24>;
-using Tile25 = TileOf<25>;   using Tile26 = TileOf<26>;   using Tile27 = TileOf<27>;   using Tile28 = TileOf<28>;
-using Tile29 = TileOf<29>;   using Tile30 = TileOf<30>;   using Tile31 = TileOf<31>;   using Tile32 = TileOf<32>;
-using Tile33 = TileOf<33>;   using Tile34 = TileOf<34>;   using Tile35 = TileOf<35>;   using Tile36 = TileOf<36>;
-using Tile37 = TileOf<37>;   using Tile38 = TileOf<38>;   using Tile39 = TileOf<39>;   using Tile40 = TileOf<40>;
-using Tile41 = TileOf<41>;   using Tile42 = TileOf<42>;   using Tile43 = TileOf<43>;   using Tile44 = TileOf<44>;
-using Tile45 = TileOf<45>;   using Tile46 = TileOf<46>;   using Tile47 = TileOf<47>;   using Tile48 = TileOf<48>;
-using Tile49 = TileOf<49>;   using Tile50 = TileOf<50>;   using Tile51 = TileOf<51>;   using Tile52 = TileOf<52>;
-using Tile53 = TileOf<53>;   using Tile54 = TileOf<54>;   using Tile55 = TileOf<55>;   using Tile56 = TileOf<56>;
-using Tile57 = TileOf<57>;   using Tile58 = TileOf<58>;   using Tile59 = TileOf<59>;   using Tile60 = TileOf<60>;
-using Tile61 = TileOf<61>;   using Tile62 = TileOf<62>;   using Tile63 = TileOf<63>;   using Tile64 = TileOf<64>;
-using Tile65 = TileOf<65>;   using Tile66 = TileOf<66>;   using Tile67 = TileOf<67>;   using Tile68 = TileOf<68>;
-using Tile69 = TileOf<69>;   using Tile70 = TileOf<70>;   using Tile71 = TileOf<71>;   using Tile72 = TileOf<72>;
-using Tile73 = TileOf<73>;   using Tile74 = TileOf<74>;   using Tile75 = TileOf<75>;   using Tile76 = TileOf<76>;
-using Tile77 = TileOf<77>;   using Tile78 = TileOf<78>;   using Tile79 = TileOf<79>;   using Tile80 = TileOf<80>;
-using Tile81 = TileOf<81>;   using Tile82 = TileOf<82>;   using Tile83 = TileOf<83>;   using Tile84 = TileOf<84>;
-using Tile85 = TileOf<85>;   using Tile86 = TileOf<86>;   using Tile87 = TileOf<87>;   using Tile88 = TileOf<88>;
-using Tile89 = TileOf<89>;   using Tile90 = TileOf<90>;   using Tile91 = TileOf<91>;   using Tile92 = TileOf<92>;
-using Tile93 = TileOf<93>;   using Tile94 = TileOf<94>;   using Tile95 = TileOf<95>;   using Tile96 = TileOf<96>;
-using Tile97 = TileOf<97>;   using Tile98 = TileOf<98>;   using Tile99 = TileOf<99>;   using Tile100 = TileOf<100>;
-using Tile101 = TileOf<101>; using Tile102 = TileOf<102>; using Tile103 = TileOf<103>; using Tile104 = TileOf<104>;
-using Tile105 = TileOf<105>; using Tile106 = TileOf<106>; using Tile107 = TileOf<107>; using Tile108 = TileOf<108>;
-using Tile109 = TileOf<109>; using Tile110 = TileOf<110>; using Tile111 = TileOf<111>; using Tile112 = TileOf<112>;
-using Tile113 = TileOf<113>; using Tile114 = TileOf<114>; using Tile115 = TileOf<115>; using Tile116 = TileOf<116>;
-using Tile117 = TileOf<117>; using Tile118 = TileOf<118>; using Tile119 = TileOf<119>; using Tile120 = TileOf<120>;
-// Location 2.
-using Tile288 = TileOf<288>;   using Tile289 = TileOf<289>;   using Tile290 = TileOf<290>;   using Tile291 = TileOf<291>;
-using Tile292 = TileOf<292>;   using Tile293 = TileOf<293>;   using Tile2111 = TileOf<2111>; using Tile2112 = TileOf<2112>;
-using Tile2113 = TileOf<2113>; using Tile2114 = TileOf<2114>; using Tile2115 = TileOf<2115>; using Tile2116 = TileOf<2116>;
-using Tile2117 = TileOf<2117>;
-// Location 3.
-using Tile361 = TileOf<361>;   using Tile364 = TileOf<364>;   using Tile365 = TileOf<365>;   using Tile366 = TileOf<366>;
-using Tile367 = TileOf<367>;   using Tile368 = TileOf<368>;   using Tile369 = TileOf<369>;   using Tile375 = TileOf<375>;
-using Tile377 = TileOf<377>;   using Tile388 = TileOf<388>;   using Tile389 = TileOf<389>;   using Tile390 = TileOf<390>;
-using Tile391 = TileOf<391>;   using Tile392 = TileOf<392>;   using Tile3109 = TileOf<3109>; using Tile3111 = TileOf<3111>;
-using Tile3112 = TileOf<3112>; using Tile3113 = TileOf<3113>; using Tile3114 = TileOf<3114>; using Tile3115 = TileOf<3115>;
-using Tile3116 = TileOf<3116>; using Tile3117 = TileOf<3117>; using Tile3118 = TileOf<3118>; using Tile3119 = TileOf<3119>;
-using Tile3120 = TileOf<3120>;
-// Location 4.
-using Tile436 = TileOf<436>;   using Tile4026 = TileOf<4026>; using Tile4027 = TileOf<4027>; using Tile4032 = TileOf<4032>;
-using Tile4042 = TileOf<4042>; using Tile4043 = TileOf<4043>; using Tile4077 = TileOf<4077>; using Tile4088 = TileOf<4088>;
-using Tile4089 = TileOf<4089>; using Tile4090 = TileOf<4090>; using Tile4091 = TileOf<4091>; using Tile4092 = TileOf<4092>;
-using Tile4093 = TileOf<4093>; using Tile4111 = TileOf<4111>; using Tile4112 = TileOf<4112>; using Tile4113 = TileOf<4113>;
-using Tile4114 = TileOf<4114>; using Tile4115 = TileOf<4115>; using Tile4116 = TileOf<4116>; using Tile4117 = TileOf<4117>;
-using Tile4118 = TileOf<4118>; using Tile4119 = TileOf<4119>; using Tile4120 = TileOf<4120>;
+#define TL_FOR_EACH_TILE_CLASS(X) \
+    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
+    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24) \
+    X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(36) \
+    X(37) X(38) X(39) X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) \
+    X(49) X(50) X(51) X(52) X(53) X(54) X(55) X(56) X(57) X(58) X(59) X(60) \
+    X(61) X(62) X(63) X(64) X(65) X(66) X(67) X(68) X(69) X(70) X(71) X(72) \
+    X(73) X(74) X(75) X(76) X(77) X(78) X(79) X(80) X(81) X(82) X(83) X(84) \
+    X(85) X(86) X(87) X(88) X(89) X(90) X(91) X(92) X(93) X(94) X(95) X(96) \
+    X(97) X(98) X(99) X(100) X(101) X(102) X(103) X(104) X(105) X(106) X(107) X(108) \
+    X(109) X(110) X(111) X(112) X(113) X(114) X(115) X(116) X(117) X(118) X(119) X(120) \
+    X(288) X(289) X(290) X(291) X(292) X(293) X(2111) X(2112) X(2113) X(2114) X(2115) X(2116) \
+    X(2117) X(361) X(364) X(365) X(366) X(367) X(368) X(369) X(375) X(377) X(388) X(389) \
+    X(390) X(391) X(392) X(3109) X(3111) X(3112) X(3113) X(3114) X(3115) X(3116) X(3117) X(3118) \
+    X(3119) X(3120) X(436) X(4026) X(4027) X(4032) X(4042) X(4043) X(4077) X(4088) X(4089) X(4090) \
+    X(4091) X(4092) X(4093) X(4111) X(4112) X(4113) X(4114) X(4115) X(4116) X(4117) X(4118) X(4119) \
+    X(4120)
 // clang-format on
+
+#define TL_TILE_NUMBER_ENTRY(n) n,
+inline constexpr std::array kTileClassNumbers = {TL_FOR_EACH_TILE_CLASS(TL_TILE_NUMBER_ENTRY)};
+#undef TL_TILE_NUMBER_ENTRY
+
+using Tile0 = TileOf<0>;
+#define TL_TILE_ALIAS(n) using Tile##n = TileOf<n>;
+TL_FOR_EACH_TILE_CLASS(TL_TILE_ALIAS)
+#undef TL_TILE_ALIAS
+
+// A new object of the class with that number (0 included), or nullptr for
+// a number that names no class.
+std::unique_ptr<Tile> MakeTile(int number);
+bool IsTileClassNumber(int number);
 
 }  // namespace tl

@@ -39,8 +39,9 @@ struct TilePart {
 
 class ShapedTile;
 // Contact rules that are not a surface part (ids 11 and 73).
+// They get the probe node too: tile 73 hands it on to another tile.
 using CustomContactFn = bool (*)(const ShapedTile& tile, const Probe& p, SceneNode& rider,
-                                 bool forceSnapTo);
+                                 const SceneNode& probe, bool forceSnapTo);
 
 struct TileShape {
     int number = 0;
@@ -78,7 +79,7 @@ public:
     // The local measures of a world point against the current tilePos.
     Probe Measure(Vec3 point) const;
     // The contact rule for a measured probe; moves the rider on contact.
-    bool Touch(const Probe& p, SceneNode& rider, bool forceSnapTo) const;
+    bool Touch(const Probe& p, SceneNode& rider, const SceneNode& probe, bool forceSnapTo) const;
 
 private:
     int number_;

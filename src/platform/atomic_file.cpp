@@ -10,6 +10,8 @@ namespace tl {
 
 namespace {
 
+constexpr std::string_view kTempInfix = ".tmp-";
+
 std::string Reason(std::string_view step, const std::filesystem::path& file) {
     return std::string(step) + " " + file.string() + ": " + std::strerror(errno);
 }
@@ -40,7 +42,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     std::string reason;
     // One temporary name per process, so two processes never share one.
     std::filesystem::path temp = target;
-    temp += ".tmp-" + std::to_string(::getpid());
+    temp += std::string(kTempInfix) + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         reason = Reason("cannot create", temp);
@@ -56,6 +58,18 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         reason = Reason("cannot flush folder of", target);
     if (!reason.empty() && error) *error = reason;
     return reason.empty();
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    std::string prefix = target.filename().string() + std::string(kTempInfix);
+    std::error_code ec;
+    std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code ignored;
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            std::filesystem::remove(it->path(), ignored);
+    }
 }
 
 }  // namespace tl

@@ -14,4 +14,8 @@ namespace tl {
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error);
 
+// Deletes the temporary files that writes to target left behind when the
+// process was killed mid-write; target itself is never touched.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
+
 }  // namespace tl

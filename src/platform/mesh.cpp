@@ -38,4 +38,13 @@ Material& MeshRenderer::UniqueMaterial() {
     return *sharedMaterial;
 }
 
+std::shared_ptr<Mesh> QuadMesh(float w, float h) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {w / 2, -h / 2, 0}, {-w / 2, -h / 2, 0}};
+    mesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    mesh->triangles = {0, 1, 2, 2, 3, 0};
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 }  // namespace tl

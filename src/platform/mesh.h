@@ -25,6 +25,9 @@ struct Mesh {
     bool IsValidTriangle(size_t firstIndex) const;
 };
 
+// A w x h quad centred on its node, showing the whole texture.
+std::shared_ptr<Mesh> QuadMesh(float w, float h);
+
 struct Material {
     std::string name;
     Color color = Color::White();

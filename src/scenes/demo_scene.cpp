@@ -6,15 +6,6 @@ namespace tl {
 
 namespace {
 
-std::shared_ptr<Mesh> QuadMesh(float w, float h) {
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-w / 2, h / 2, 0}, {w / 2, h / 2, 0}, {w / 2, -h / 2, 0}, {-w / 2, -h / 2, 0}};
-    mesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    mesh->triangles = {0, 1, 2, 2, 3, 0};
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 std::shared_ptr<Texture> Checker(int cells, int cellPixels) {
     int size = cells * cellPixels;
     auto tex = std::make_shared<Texture>(Texture::Solid("demo_checker", size, size, DemoLayout::kCheckerB));

@@ -309,6 +309,68 @@ public:
     // Ignored for a location or level out of range.
     static void SetHighScoreForLocationAndLevel(int locationNum, int levelNum, int scoreVal);
 
+    // --- Saved progress (user_data_persistence.cpp, progress_tables_persistence.cpp).
+    // Every Save*, Set* and Display* operation flushes the preference store
+    // before it returns; the counts only ever rise.
+
+    // MD5 of the UTF-8 text as 32 lower-case hex digits.
+    static std::string Md5Sum(const std::string& strToEncrypt);
+    // Md5Sum of the text followed by the two guard salts (save_config.h).
+    static std::string GuardHash(const std::string& valueText);
+
+    static void LoadLevelSelectUserData();
+    static void SaveLevelSelectUserData();
+    static void SaveLevelSelectScore();
+    static void SaveLevelSelectUserLives();
+    static void AddLevelSelectSlamCount();
+    static void ResetLevelSelectLevelValues();
+    static void ResetLevelSelectGame();
+    static void InitLevelSelectUserValues();  // first run; stores nothing
+
+    static void SaveSoundSettings();
+    static void SaveTimesPlayed();
+    static void SaveMenuCurrentPanel(int panelNumber);
+    static void SetReachedTourEnd();
+    // True exactly once per installation.
+    static bool DisplayCreditsOnFinish();
+    static bool DisplayRaceCreditsOnFinish();
+
+    static void SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock);
+    static void SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted);
+    static void SaveNumberOfRacesUnlocked(int raceUnlocked);
+    static void SaveNumberOfRacesCompleted(int raceCompleted);
+
+    // Raises the best score of a level; stores nothing.
+    static void AddLevelScore(int locationNumber, int levelNumber, int scoreValue);
+    static void LoadLevelScores();
+    static void SaveLevelScores();
+    static void LoadAchievements();
+    static void SaveAchievements();
+    static void LoadRaceTimes();  // 99999 s = no time yet
+    static void SaveRaceTimes();
+    static void LoadRaceFlags();  // also recomputes totalFlags
+    static void SaveRaceFlags();
+
+    // --- Achievements (achievements.cpp).
+    // True when every bit of achievementType is set for the level.
+    static bool HasAchievement(int locationNumber, int levelNumber, int achievementType);
+    // Adds the bits; stores nothing (the finish saves with SaveAchievements).
+    static void AddLevelAchievement(int locationNumber, int levelNumber, int achievementType);
+    static int GetTotalNumberOfAchievementsForLocation(int locationNumber);  // 0..45
+    static int GetTotalAchievementsPercentageForLocation(int locationNumber);  // 0..100
+    static int GetTotalScore();  // sum of every best level score
+    static bool IsLocationFinished(int locationNumber);
+    static bool IsRacesFinished();
+    // Reports the total score and every newly met achievement to the
+    // game-services account, then saves gcAchievements. Nothing while
+    // signed out.
+    static void SynchAchievements();
+    // Reports one achievement as complete; its gcAchievements entry becomes
+    // 1 when the account confirms, on a later frame.
+    static void AddGCAchievement(int achievementID);
+    static void LoadGCAchievements();
+    static void SaveGCAchievements();
+
     // Screen classes and corner placement (screen_placement.cpp).
     static int GetDeviceScreenWidth();  // DEVICE_RETINA or DEVICE_IPAD
     static bool IsRetinaAspect();

@@ -1,5 +1,6 @@
 #include "settings/pref_file_format.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/log.h"
@@ -112,13 +113,32 @@ PrefMap ParsePrefLine(std::string_view line) {
     return map;
 }
 
+namespace {
+
+// A type name is written unescaped, so one that could run into the
+// separators (only an unknown one read from a damaged file) is not
+// written back at all.
+bool IsWritableTypeName(std::string_view name) {
+    return !name.empty() && name.find_first_of(" :;") == std::string_view::npos;
+}
+
+// Only the first line of the file is read: a line break inside a text
+// would cut off every entry after it.
+std::string OnOneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
 std::string FormatPrefLine(const PrefMap& map) {
     std::string line;
     for (const auto& [key, value] : map) {
+        if (!IsWritableTypeName(PrefTypeName(value))) continue;
         if (!line.empty()) line += kEntrySeparator;
-        line += EscapePrefText(key);
+        line += EscapePrefText(OnOneLine(key));
         line += kFieldSeparator;
-        line += EscapePrefText(PrefValueText(value));
+        line += EscapePrefText(OnOneLine(PrefValueText(value)));
         line += kFieldSeparator;
         line += PrefTypeName(value);
     }

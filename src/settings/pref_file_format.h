@@ -38,6 +38,8 @@ std::string PrefValueText(const PrefValue& value);
 // keeps its last value; each such problem is one log line.
 PrefMap ParsePrefLine(std::string_view line);
 // The line for a map, without its line break; an empty map gives "".
+// Line breaks inside keys and values are written as spaces; an entry of
+// an unknown type whose name could run into the separators is left out.
 std::string FormatPrefLine(const PrefMap& map);
 
 }  // namespace tl

@@ -10,12 +10,14 @@ HeadlessResult RunHeadless(Engine& engine, const HeadlessOptions& options) {
         engine.input.BeginFrame();
         if (options.script) options.script->Apply(frame, engine.input);
         engine.Step(options.frameSeconds);
-        BuildDrawList(engine, list);
+        if (options.countDrawing) BuildDrawList(engine, list);
         result.frames = frame + 1;
+        if (options.afterFrame) options.afterFrame(frame);
         if (engine.QuitRequested()) {
             result.finished = true;
             break;
         }
+        if (options.shouldStop && options.shouldStop(frame)) break;
     }
     result.drawCalls = list.DrawCalls();
     result.triangles = list.Triangles();

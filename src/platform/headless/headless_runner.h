@@ -3,6 +3,7 @@
 // frame's draw list only to count what would be drawn.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/draw_list.h"
@@ -15,6 +16,12 @@ struct HeadlessOptions {
     long frames = 600;
     float frameSeconds = 1.0f / 60.0f;
     const InputScript* script = nullptr;
+    // Called after every frame, in frame order (traces, recorders).
+    std::function<void(long frame)> afterFrame;
+    // Asked after every frame; true ends the run there (finished stays false).
+    std::function<bool(long frame)> shouldStop;
+    // Builds each frame's draw list; off for runs that only simulate.
+    bool countDrawing = true;
 };
 
 struct HeadlessResult {

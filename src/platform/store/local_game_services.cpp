@@ -52,7 +52,8 @@ private:
         if (statement.Run()) db_->ReportSuccess();
         else db_->ReportFailure(what);
     }
-    sqlite3* Writable() { return db_ ? db_->Connection(true) : nullptr; }
+    // The connection for a write, with the profile row in place.
+    sqlite3* Writable();
 
     std::shared_ptr<SqliteDatabase> db_;
     std::vector<AchievementInfo> catalogue_;
@@ -60,6 +61,7 @@ private:
     std::map<std::string, std::vector<ScoreEntry>> scores_;  // oldest first
     bool signInEnabled_ = true;
     bool signedIn_ = false;
+    bool profileWritten_ = false;
     std::vector<std::pair<ReportDone, bool>> pending_;
 };
 
@@ -84,16 +86,25 @@ void LocalGameServices::Load(sqlite3* db) {
     }
 }
 
+sqlite3* LocalGameServices::Writable() {
+    sqlite3* db = db_ ? db_->Connection(true) : nullptr;
+    if (db && !profileWritten_) {
+        SqliteStatement insert(db,
+                               "INSERT OR IGNORE INTO profile (id, name, sign_in_enabled, created_at)"
+                               " VALUES (1, ?1, ?2, ?3)");
+        insert.Bind(1, kProfileName).Bind(2, int64_t{signInEnabled_}).Bind(3, NowMs());
+        profileWritten_ = insert.Run();
+    }
+    return db;
+}
+
 void LocalGameServices::SetSignInEnabled(bool enabled) {
     signInEnabled_ = enabled;
     if (!enabled) signedIn_ = false;
-    SqliteStatement upsert(Writable(),
-                           "INSERT INTO profile (id, name, sign_in_enabled, created_at)"
-                           " VALUES (1, ?1, ?2, ?3)"
-                           " ON CONFLICT (id) DO UPDATE SET sign_in_enabled = excluded.sign_in_enabled");
-    if (!upsert.Ok()) return;
-    upsert.Bind(1, kProfileName).Bind(2, int64_t{enabled}).Bind(3, NowMs());
-    Write("sign-in setting", upsert);
+    SqliteStatement update(Writable(), "UPDATE profile SET sign_in_enabled = ?1 WHERE id = 1");
+    if (!update.Ok()) return;
+    update.Bind(1, int64_t{enabled});
+    Write("sign-in setting", update);
 }
 
 void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t score) {
@@ -113,7 +124,8 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, doub
     if (accepted) {
         int64_t now = NowMs();
         AchievementRecord& record = achievements_[achievementId];
-        record.percent = std::max(record.percent, std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0);
+        double reported = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
+        record.percent = std::max(record.percent, reported);  // progress never goes back
         if (record.percent >= 100 && record.earnedAtMs == 0) record.earnedAtMs = now;
         SqliteStatement upsert(Writable(),
                                "INSERT OR REPLACE INTO achievements (id, percent, reported_at, earned_at)"
@@ -155,10 +167,13 @@ std::vector<ScoreEntry> LocalGameServices::BestScores(const std::string& leaderb
                                                       int limit) const {
     auto it = scores_.find(leaderboardId);
     if (it == scores_.end() || limit <= 0) return {};
-    // Newest first, then a stable sort by score keeps newest first on ties.
+    // Latest report first, so the stable sort leaves the newest first on
+    // ties even when two reports share a millisecond.
     std::vector<ScoreEntry> best(it->second.rbegin(), it->second.rend());
-    std::stable_sort(best.begin(), best.end(),
-                     [](const ScoreEntry& a, const ScoreEntry& b) { return a.score > b.score; });
+    std::stable_sort(best.begin(), best.end(), [](const ScoreEntry& a, const ScoreEntry& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return a.reportedAtMs > b.reportedAtMs;
+    });
     if (best.size() > static_cast<size_t>(limit)) best.resize(static_cast<size_t>(limit));
     return best;
 }

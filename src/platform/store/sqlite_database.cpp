@@ -11,22 +11,22 @@ namespace {
 
 // Long enough to ride out another connection's short write, short enough
 // that a store locked for good does not stall a frame noticeably.
-constexpr int kBusyTimeoutMs = 250;
+constexpr int kBusyTimeoutMs = 100;
 
 // WAL lets readers go on while a save commits; synchronous=FULL makes
-// every commit durable before it returns, not merely consistent.
+// every commit durable before it returns, not merely consistent. The
+// schema statements write nothing when the tables exist, so a database
+// another process holds locked can still be read.
 constexpr const char* kPrepareSql =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;"
-    "BEGIN IMMEDIATE;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value);"
     "CREATE TABLE IF NOT EXISTS profile (id INTEGER PRIMARY KEY CHECK (id = 1),"
     " name TEXT NOT NULL, sign_in_enabled INTEGER NOT NULL, created_at INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS achievements (id TEXT PRIMARY KEY NOT NULL,"
     " percent REAL NOT NULL, reported_at INTEGER NOT NULL, earned_at INTEGER);"
     "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL,"
-    " score INTEGER NOT NULL, reported_at INTEGER NOT NULL);"
-    "COMMIT;";
+    " score INTEGER NOT NULL, reported_at INTEGER NOT NULL);";
 
 }  // namespace
 

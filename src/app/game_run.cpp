@@ -1,0 +1,99 @@
+#include "app/game_run.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "level/level_setup.h"
+#include "platform/headless/headless_runner.h"
+#include "platform/resources.h"
+#include "rider/run_report.h"
+#include "rider/skater_control.h"
+#include "scenes/ingame_scene.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+namespace {
+
+constexpr long kDefaultGameFrames = 20000;
+constexpr float kPopupSecondsBeforeStop = 1;
+
+SkaterControl* FindRider(Engine& engine) {
+    SceneNode* node = engine.CurrentScene().Find("SkaterControl");
+    return node ? node->GetBehaviour<SkaterControl>() : nullptr;
+}
+
+}  // namespace
+
+bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
+    GlobalSettings::levelSelectMode = true;
+    GlobalSettings::raceMode = o.race > 0;
+    if (o.race > 0) {
+        GlobalSettings::levelSelectCurrentLevelNumber = o.race;
+    } else {
+        GlobalSettings::levelSelectCurrentLocationNumber = o.location;
+        GlobalSettings::levelSelectCurrentLevelNumber = o.level;
+    }
+    GlobalSettings::useSkater = o.skater;
+    if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
+    std::string levelText;
+    if (o.levelFile) {
+        auto bytes = ReadFileBytes(*o.levelFile);
+        if (!bytes) {
+            error = "cannot read level file " + *o.levelFile;
+            return false;
+        }
+        levelText.assign(bytes->begin(), bytes->end());
+    }
+    engine.RegisterScene(GlobalSettings::SCENE_INGAME, "in-game", BuildInGameScene);
+    engine.LoadScene(GlobalSettings::SCENE_INGAME);
+    if (o.levelFile) {
+        SceneNode* node = engine.CurrentScene().Find("LevelSetup");
+        LevelSetup* setup = node ? node->GetBehaviour<LevelSetup>() : nullptr;
+        if (setup) {
+            setup->useCustomLevel = true;
+            setup->currentCustomLevel = levelText;
+            setup->customLevelName = *o.levelFile;
+        }
+    }
+    return true;
+}
+
+int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script) {
+    std::ofstream trace;
+    if (o.trace) {
+        trace.open(*o.trace);
+        if (!trace) {
+            std::cerr << "trickline: cannot write trace file " << *o.trace << "\n";
+            return 2;
+        }
+    }
+    int sceneRequested = -1;
+    engine.onSceneRequest = [&](int number) {
+        sceneRequested = number;
+        return false;  // the run ends here; the caller learns which scene was asked for
+    };
+    float popupSeconds = 0;
+    HeadlessOptions h;
+    h.frames = o.framesGiven ? o.frames : kDefaultGameFrames;
+    h.frameSeconds = o.frameSeconds;
+    h.script = script;
+    h.countDrawing = false;
+    h.afterFrame = [&](long frame) {
+        SkaterControl* rider = FindRider(engine);
+        if (rider && trace.is_open()) trace << TraceLine(frame, *rider) << "\n";
+        popupSeconds = rider && rider->showEndgameMenu ? popupSeconds + o.frameSeconds : 0;
+    };
+    h.shouldStop = [&](long frame) {
+        if (sceneRequested >= 0) return true;
+        bool scriptDone = !script || script->LastFrame() <= frame;
+        return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
+    };
+    HeadlessResult result = RunHeadless(engine, h);
+    if (SkaterControl* rider = FindRider(engine)) ReportRun(*rider, engine.report);
+    if (sceneRequested >= 0) engine.report["sceneRequested"] = sceneRequested;
+    if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
+    return 0;
+}
+
+}  // namespace tl

@@ -1,0 +1,24 @@
+// Starting straight in a level or race, as the menus will: the selection
+// in GlobalSettings, the in-game scene, and the headless run of it.
+#pragma once
+
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/engine.h"
+#include "platform/headless/input_script.h"
+
+namespace tl {
+
+// Sets location, level or race, rider and controls; registers and loads
+// the in-game scene, riding the --level-file text when given. False (with
+// error set to one line) when the level file cannot be read.
+bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
+
+// Runs the loaded in-game scene headless until --frames (default 20000),
+// a popup that has been open for a second with no script event left, or a
+// request for another scene; prints the JSON outcome with --json. The exit
+// code: 0, or 2 when the trace file cannot be written.
+int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script);
+
+}  // namespace tl

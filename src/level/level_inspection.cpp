@@ -1,0 +1,164 @@
+#include "level/level_inspection.h"
+
+#include "level/level_setup.h"
+#include "level/level_text.h"
+#include "level/tile_variants.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "scenes/ingame_templates.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+namespace {
+
+constexpr size_t kListedCellsMax = 10;  // unknown-id cells listed one by one
+
+std::string Cell(int col, int row) { return "column " + std::to_string(col) + ", row " + std::to_string(row); }
+
+// Whether a tile (after the location swap) holds a probe dropped onto it.
+bool HasGround(int id, int location) {
+    auto tile = MakeTileAnswering(id, location);
+    if (!tile) return false;
+    Scene scene;
+    SceneNode* probe = scene.CreateNode("probe");
+    for (float x : {-3.0f, 0.0f, 3.0f}) {  // left, middle and right of the cell
+        probe->SetPosition({x, 0, 0});
+        if (tile->CheckCollision(*probe, *probe, true)) return true;
+    }
+    return false;
+}
+
+void CheckStart(const LevelMap& map, int location, LevelInspection& out) {
+    if (!map.Contains(kStartRow, kStartColumn)) {
+        out.problems.push_back("the start cell (" + Cell(kStartColumn, kStartRow) + ") is outside the grid");
+        return;
+    }
+    for (int row = kStartRow; row < map.Rows(); ++row) {
+        int id = map(row, kStartColumn);
+        if (id > 0 && HasGround(id, location)) return;
+    }
+    out.problems.push_back("the start cell (" + Cell(kStartColumn, kStartRow) + ") has no ground under it");
+}
+
+void CheckUnknownIds(const LevelMap& map, LevelInspection& out) {
+    size_t found = 0;
+    for (int row = 0; row < map.Rows(); ++row)
+        for (int col = 0; col < map.Columns(); ++col) {
+            int v = map(row, col);
+            if (v <= LevelSetup::kHighestTileId && v >= LevelSetup::kLowestCellValue) continue;
+            if (++found <= kListedCellsMax)
+                out.problems.push_back(Cell(col, row) + ": " + std::to_string(v) + " is not a tile id (1..120)");
+        }
+    if (found > kListedCellsMax)
+        out.problems.push_back(std::to_string(found - kListedCellsMax) + " more cells with unknown ids");
+}
+
+// Non-empty cells right of the last strip or below the last band.
+void CheckSegmentEdges(const LevelMap& map, LevelInspection& out) {
+    const int scannedCols = map.Columns() / 4 * 4, scannedRows = map.Rows() / 2 * 2;
+    int lostCols = 0, lostRow = 0;
+    for (int row = 0; row < map.Rows(); ++row)
+        for (int col = 0; col < map.Columns(); ++col) {
+            if (map(row, col) <= 0) continue;
+            if (col >= scannedCols) ++lostCols;
+            else if (row >= scannedRows) ++lostRow;
+        }
+    if (lostCols > 0)
+        out.problems.push_back(std::to_string(lostCols) + " non-empty cell(s) in columns " + std::to_string(scannedCols) +
+                               " and beyond are never drawn or scanned (the width is not a multiple of 4)");
+    if (lostRow > 0)
+        out.problems.push_back(std::to_string(lostRow) + " non-empty cell(s) in row " + std::to_string(scannedRows) +
+                               " are never drawn or scanned (the height is odd)");
+}
+
+void CountScannedCells(const LevelMap& map, int location, LevelInspection& out) {
+    const int scannedCols = map.Columns() / 4 * 4, scannedRows = map.Rows() / 2 * 2;
+    for (int row = 0; row < scannedRows; ++row)
+        for (int col = 0; col < scannedCols; ++col) {
+            int id = map(row, col);
+            if (id == GlobalSettings::arrowBoostID) ++out.arrows;
+            bool fire = id == GlobalSettings::flamingBarrelID || (id == GlobalSettings::campFireID && location == 1) ||
+                        (id == GlobalSettings::flamingPipeID && location == 3);
+            if (fire) ++out.fires;
+        }
+}
+
+}  // namespace
+
+LevelInspection InspectLevel(std::string_view text, std::string_view name, int location) {
+    LevelInspection out;
+    out.location = location;
+    LevelTextResult parsed = ParseLevelText(text, name);
+    if (!parsed.grid) {
+        out.problems.push_back(parsed.error);
+        return out;
+    }
+    out.loadable = true;
+
+    const int savedLocation = GlobalSettings::levelSelectCurrentLocationNumber;
+    const int savedLevel = GlobalSettings::levelSelectCurrentLevelNumber;
+    const bool savedRace = GlobalSettings::raceMode;
+    GlobalSettings::levelSelectCurrentLocationNumber = location;
+    GlobalSettings::levelSelectCurrentLevelNumber = 1;
+    GlobalSettings::raceMode = false;
+    {
+        LogSink previous = SetLogSink([](std::string_view) {});  // the loader's chatter
+        Engine engine;
+        Scene& scene = engine.CurrentScene();
+        IngameTemplates templates = BuildIngameTemplates(scene);
+        LevelSetup& ls = scene.CreateNode("LevelSetup")->AddBehaviour<LevelSetup>();
+        WireLevelSetupTemplates(ls, templates);
+        ls.tileMaterial = std::make_shared<Material>();
+        ls.useCustomLevel = true;
+        ls.currentCustomLevel = std::string(text);
+        ls.customLevelName = std::string(name);
+        ls.Initialise();
+        ls.LoadMap();
+        SetLogSink(std::move(previous));
+
+        out.width = ls.tilesWide;
+        out.height = ls.tilesHigh;
+        for (const auto& [key, n] : ls.tokenHash) (n->name == "starMaster" ? out.stars : out.tokens) += 1;
+        out.checkpoints = static_cast<int>(ls.checkPoints.size());
+        out.finishes = static_cast<int>(ls.finishPoints.size());
+        out.obstacles = static_cast<int>(GlobalSettings::boulderList.size() + GlobalSettings::pitchForkList.size() +
+                                         GlobalSettings::ghoulList.size());
+        out.meshNodes = ls.lastLoad.meshNodes;
+        CountScannedCells(ls.levelMap, location, out);
+        CheckUnknownIds(ls.levelMap, out);
+        CheckSegmentEdges(ls.levelMap, out);
+        CheckStart(ls.levelMap, location, out);
+        if (out.finishes == 0) out.problems.push_back("no finish cell (96) is scanned: the level cannot be finished");
+        GlobalSettings::boulderList.clear();
+        GlobalSettings::boulderStartPositions.clear();
+        GlobalSettings::pitchForkList.clear();
+        GlobalSettings::ghoulList.clear();
+    }
+    GlobalSettings::levelSelectCurrentLocationNumber = savedLocation;
+    GlobalSettings::levelSelectCurrentLevelNumber = savedLevel;
+    GlobalSettings::raceMode = savedRace;
+    return out;
+}
+
+nlohmann::json LevelInspection::ToJson() const {
+    return {{"loadable", loadable}, {"location", location},     {"width", width},
+            {"height", height},     {"tokens", tokens},         {"stars", stars},
+            {"arrows", arrows},     {"checkpoints", checkpoints}, {"finishes", finishes},
+            {"obstacles", obstacles}, {"fires", fires},         {"meshNodes", meshNodes},
+            {"problems", problems}};
+}
+
+std::string LevelInspection::ToText(std::string_view name) const {
+    std::string s(name);
+    if (!loadable) return s + ": does not load\n  " + (problems.empty() ? "" : problems.front()) + "\n";
+    s += ": " + std::to_string(width) + " x " + std::to_string(height) + " (location " + std::to_string(location) + ")\n";
+    s += "  tokens " + std::to_string(tokens) + ", stars " + std::to_string(stars) + ", arrows " +
+         std::to_string(arrows) + ", checkpoints " + std::to_string(checkpoints) + ", finishes " +
+         std::to_string(finishes) + ", obstacles " + std::to_string(obstacles) + ", fires " + std::to_string(fires) +
+         "\n";
+    if (problems.empty()) return s + "  no problems\n";
+    for (const std::string& p : problems) s += "  problem: " + p + "\n";
+    return s;
+}
+
+}  // namespace tl

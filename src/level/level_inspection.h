@@ -1,0 +1,40 @@
+// A level author's check of a level text: it is loaded through the game's
+// own loader (templates, segments, special cells) and the mistakes that
+// would show only in play are listed: unknown ids, cells the segment edges
+// leave undrawn and unscanned, a start without ground, no finish.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace tl {
+
+struct LevelInspection {
+    bool loadable = false;  // the text gave a grid
+    int location = 1;
+    int width = 0, height = 0;
+    int tokens = 0, stars = 0, arrows = 0;
+    int checkpoints = 0, finishes = 0;
+    int obstacles = 0;  // boulders, scooters, buggies, cars, birds, pitchforks, ghouls
+    int fires = 0;      // barrels, campfires, flaming pipes
+    int meshNodes = 0;
+    std::vector<std::string> problems;
+
+    // 0 loadable and clean, 1 loadable with problems, 2 not loadable.
+    int ExitCode() const { return !loadable ? 2 : problems.empty() ? 0 : 1; }
+    nlohmann::json ToJson() const;
+    std::string ToText(std::string_view name) const;
+};
+
+// The start cell the rider is placed above.
+inline constexpr int kStartColumn = 3;
+inline constexpr int kStartRow = 1;
+
+// Runs a whole load in a scene of its own; GlobalSettings' level lists and
+// current location are restored afterwards. name labels the messages.
+LevelInspection InspectLevel(std::string_view text, std::string_view name, int location);
+
+}  // namespace tl

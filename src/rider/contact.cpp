@@ -1,0 +1,76 @@
+// Grid lookups and the contact step: which cells the probes are over, and
+// what the tile under the wheels does to the rider.
+#include <cmath>
+
+#include "level/level_setup.h"
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+int SkaterControl::LevelColumns() const { return levelSetupScript ? levelSetupScript->tilesWide : 0; }
+int SkaterControl::LevelRows() const { return levelSetupScript ? levelSetupScript->tilesHigh : 0; }
+
+// Rounds towards zero, so points just left of column 0 or above row 0
+// still give column 0 and row 0.
+Vec2 SkaterControl::GetTileIndexByCoords(float xp, float yp) const {
+    const float w = GlobalSettings::tileWidth, h = GlobalSettings::tileHeight;
+    float column = std::trunc((xp + w / 2) / tileWidth);
+    float row = -std::trunc((yp - h / 2) / tileHeight);
+    return {column, row + 0.0f};  // + 0 turns -0 into 0
+}
+
+Vec2 SkaterControl::GetCurrentTileIndex(int pointID) {
+    if (!skaterMidPoint) skaterMidPoint = theSkater->FindInDescendants("MidPoint");
+    if (!skaterRearPoint) skaterRearPoint = theSkater->FindInDescendants("LeftPoint");
+    Vec3 p = (pointID == POINT_REAR ? skaterRearPoint : skaterMidPoint)->Position();
+    return GetTileIndexByCoords(p.x, p.y);
+}
+
+Vec2 SkaterControl::GetTilePositionFromXY(float xp, float yp) const {
+    return {tileWidth * xp, GlobalSettings::skaterHeight * 0.5f - tileHeight * yp - Tile::collisionBuffer};
+}
+
+// Mid probe first, then rear: when both cells hold the same id the shared
+// object is left on the rear probe's cell, and this frame's queries see it there.
+void SkaterControl::FindCurrentTiles() {
+    tilePos = GetCurrentTileIndex(POINT_MID);
+    tilePosRear = GetCurrentTileIndex(POINT_REAR);
+    currTile = GetTileAtIndex(tilePos);
+    currRearTile = GetTileAtIndex(tilePosRear);
+}
+
+void SkaterControl::TestCollision(Tile* currentTile) {
+    currTile = currentTile;
+    if (currentMoveType == MOVE_SLAMMING) return;
+    if (currentTile->CheckSlam(*headCollisionPoint) || currentTile->CheckSlam(*collisionPoint)) {
+        moveVector = {0, -15, moveVector.z};
+        OnSlamStart();
+        return;
+    }
+    if (currentTile->CheckBoost(*theSkater)) {
+        if (!boosting) OnBoostStart();
+        return;
+    }
+    if (currentMoveType == MOVE_GRINDING && !currentTile->IsGrind(*theSkater)) {
+        trickBufferAllowed = true;
+        OnFallStart();
+        return;
+    }
+    if (CheckForJumpTile()) return;
+    const int move = currentMoveType;
+    if (move != MOVE_FALLING && move != MOVE_GRINDING && move != MOVE_ROLLING) return;
+    bool forceSnapTo = move == MOVE_ROLLING || move == MOVE_GRINDING;
+    if (currentTile->CheckCollision(*theSkater, *collisionPoint, forceSnapTo)) {
+        collisionLock = true;
+        if (currentTile->IsGrind(*theSkater)) {
+            if (currentMoveType != MOVE_GRINDING) OnGrindStart();
+        } else if (currentMoveType == MOVE_FALLING) {
+            OnFallLand();
+        }
+    } else {
+        collisionLock = false;
+    }
+}
+
+}  // namespace tl

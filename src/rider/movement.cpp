@@ -1,0 +1,112 @@
+// The rider's speed model: friction, slopes, the push impulse and gravity,
+// applied to moveVector once per frame, and the boost and out-of-bounds.
+#include "level/level_setup.h"
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+void SkaterControl::UseSkateboardMovement() {
+    upSlopeSpeedLoss = SKATE_upSlopeSpeedLoss;
+    downSlopeSpeedGain = SKATE_downSlopeSpeedGain;
+    minimumSpeed = SKATE_minimumSpeed;
+    maximumSpeed = SKATE_maximumSpeed;
+    maxKickerBoostForce = SKATE_maxKickerBoostForce;
+    pushBoostIncrease = SKATE_pushBoostIncrease;
+    backflipSpeed = SKATE_backflipSpeed;
+    popGrindForce = SKATE_popGrindForce;
+    popNormalForce = SKATE_popNormalForce;
+    popGrindForwardMomentumBoost = SKATE_popGrindForwardMomentumBoost;
+    fallingParabolicSlowdown = SKATE_fallingParabolicSlowdown;
+    frictionGrind = SKATE_frictionGrind;
+    frictionRolling = SKATE_frictionRolling;
+    frictionLandSoft = SKATE_frictionLandSoft;
+}
+
+void SkaterControl::UpdateMovement() {
+    if (standingStill) return;
+    const float dt = currentDelta;
+    const int move = currentMoveType;
+    const bool airborne = move == MOVE_FALLING || move == MOVE_JUMPING;
+    float& x = moveVector.x;
+    float& y = moveVector.y;
+
+    if (move == MOVE_GRINDING) x += frictionGrind * -0.5f * dt;
+    if (airborne) {
+        forwardBoost = false;
+        if (currentTrick == TRICK_PUSH || currentTrick == TRICK_PEDAL) {
+            SetSkaterFrame(rollingFrame);
+            currentTrick = TRICK_NONE;
+        }
+    }
+    if (forwardBoost) {
+        if (x < forwardBoostAmount)
+            x += dt * forwardBoostApplySpeed;
+        else
+            forwardBoost = false;
+    }
+    if (move == MOVE_ROLLING) x -= frictionRolling * dt;
+    if (airborne) y -= gravityForce * dt;
+    if (move == MOVE_SLAMMING) {
+        x = 30;
+        y = slammingYSuck;
+    }
+    // Slopes tie the vertical speed to the forward one by s/45, not tan(s).
+    if (move != MOVE_JUMPING && move != MOVE_SLAMMING && collisionLock && currTile) {
+        float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+        if (s > 5) {
+            x += dt * (s / 45) * downSlopeSpeedGain;
+            y = -x * s / 45;
+        } else if (s < -5) {
+            x += dt * (s / 45) * upSlopeSpeedLoss;
+            y = -x * s / 45;
+        } else if (s != 0) {
+            y = 0;
+        }
+    }
+    if (move == MOVE_FALLING) {
+        x -= y * fallingParabolicSlowdown * dt;
+        if (x < 0) x = 0;
+    } else if (move != MOVE_JUMPING) {
+        if (x < minimumSpeed)
+            x = minimumSpeed;
+        else if (x > maximumSpeed)
+            x = maximumSpeed;
+    }
+    if (y < maxFallingSpeed) y = maxFallingSpeed;
+    theSkater->Translate(moveVector * dt);
+
+    if (move != MOVE_SLAMMING && !collisionLock) {
+        if (y > 0) {
+            if (move != MOVE_JUMPING) OnJumpStart(true);
+        } else if (y < 0) {
+            if (move == MOVE_JUMPING || move == MOVE_NONE) OnFallStart();
+        } else if (move == MOVE_ROLLING) {
+            OnFallStart();
+        }
+    }
+    UpdateRollSoundPitch();
+}
+
+void SkaterControl::OnBoostStart() {
+    if (currentMoveType == MOVE_SLAMMING) return;
+    boosting = true;
+    boostingCombo = true;
+    moveVector.y = popBoostForce;
+    if (moveVector.x < popBoostMinXForce) moveVector.x = popBoostMinXForce;
+    StopAllLoopingSounds();
+    if (!GlobalSettings::useSkater) PlaySound(soundFreeHub);
+    PlaySound(soundBoost);
+    DoTrick(TRICK_BUNNY_HOP);
+    currentMoveType = MOVE_JUMPING;
+    collisionLock = false;
+    boostEmitter->SetPosition(theSkater->Position());
+    if (boostEmitter->particles) boostEmitter->particles->Emit(theSkater->Position(), 15);
+}
+
+void SkaterControl::UpdateCheckOutOfBounds() {
+    Vec2 cell = GetCurrentTileIndex(POINT_MID);
+    if (static_cast<int>(cell.x) >= LevelColumns() && currentMoveType != MOVE_SLAMMING) OnReachedFinish();
+}
+
+}  // namespace tl

@@ -1,0 +1,35 @@
+#include "rider/run_report.h"
+
+#include <cstdio>
+
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
+    Vec3 p = rider.theSkater ? rider.theSkater->Position() : Vec3{0, 0, 0};
+    report["gameState"] = rider.currentGameState;
+    report["moveType"] = rider.currentMoveType;
+    report["x"] = p.x;
+    report["y"] = p.y;
+    report["speed"] = rider.moveVector.x;
+    report["slams"] = rider.slamCount;
+    report["lives"] = GlobalSettings::levelSelectNumberOfLives;
+    report["score"] = GlobalSettings::levelSelectCurrentScore;
+    report["tokens"] = GlobalSettings::levelSelectTokensCollectedLevel;
+    report["menu"] = rider.showEndgameMenu ? rider.currentMenuMode : SkaterControl::MENU_NONE;
+    report["levelFinished"] = rider.finishedLevel;
+}
+
+std::string TraceLine(long frame, const SkaterControl& rider) {
+    Vec3 p = rider.theSkater ? rider.theSkater->Position() : Vec3{0, 0, 0};
+    float rotation = rider.theSkater ? rider.theSkater->EulerAngles().z : 0;
+    char line[200];
+    std::snprintf(line, sizeof line, "%ld %.4f %.4f %.3f %.4f %.4f %d %d %d", frame, p.x, p.y, rotation,
+                  rider.moveVector.x, rider.moveVector.y, rider.currentMoveType, rider.currentTrick,
+                  rider.currentSheetFrame);
+    return line;
+}
+
+}  // namespace tl

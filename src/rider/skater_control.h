@@ -1,0 +1,477 @@
+// SkaterControl: the in-game scene's controller. It owns the run: the
+// rider's state, the shared tile objects and their registry, the timers
+// and the HUD and popup nodes. Its operations are split across the
+// rider/ and rules/ files by concern; each section below names its file.
+//
+// Sections:
+//   1. Tile registry (tile_registry.cpp)
+//   2. Enumerations
+//   3. Scene wiring (scene_wiring.cpp)
+//   4. Run state, set-up and frame loop (skater_control.cpp)
+//   5. Movement (movement.cpp)
+//   6. Tile contact and rotation (contact.cpp, rotation.cpp)
+//   7. Airborne (airborne.cpp)
+//   8. Grinds (grinds.cpp)
+//   9. Camera follow and parallax (camera_follow.cpp)
+//  10. Tricks and animation frames (rules/tricks.cpp)
+//  11. Sound control (sound_control.cpp)
+//  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
+//  13. Finish (rules/finish.cpp)
+//  14. Operations of the rules and GUI still to come (pending.cpp)
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "level/tile_classes.h"
+#include "platform/behaviour.h"
+#include "platform/scene_node.h"
+#include "rules/trick_catalogue.h"
+
+namespace tl {
+
+class LevelSetup;
+
+// The registry's mapping array. Its entries point into the controller's
+// own tile objects, so a copy of the controller (a template clone) starts
+// with an empty array and builds its own at set-up.
+struct TileMappingArray {
+    static constexpr int kSize = 121;
+    std::array<Tile*, kSize> entries{};
+
+    TileMappingArray() = default;
+    TileMappingArray(const TileMappingArray&) {}
+    TileMappingArray& operator=(const TileMappingArray&) {
+        entries.fill(nullptr);
+        return *this;
+    }
+    Tile*& operator[](int i) { return entries[static_cast<size_t>(i)]; }
+    Tile* operator[](int i) const { return entries[static_cast<size_t>(i)]; }
+    int size() const { return kSize; }
+};
+
+class SkaterControl : public BehaviourOf<SkaterControl>, public TrickIds, public TrickFrameLists {
+public:
+    // ==== 1. Tile registry (tile_registry.cpp) ===========================
+    // One shared object per tile class; tileMappings[cell value] answers
+    // every cell holding that value, moved there by GetTileAtIndex.
+    int numberOfTiles = TileMappingArray::kSize;  // valid cell values 1..120
+#define TL_TILE_FIELD(n) Tile##n tile##n;
+    TL_FOR_EACH_TILE_CLASS(TL_TILE_FIELD)
+#undef TL_TILE_FIELD
+    TileMappingArray tileMappings;   // index = cell value; [0] stays empty
+    float tileWidth = 10;            // copied from LevelSetup after the load
+    float tileHeight = 10;
+    float tileZPos = 0;              // z of every positioned tile
+    int locationNumberForObjects = 1;
+    bool useLedgeSoundOnRails = true;  // cleared in locations 2 and 3
+    LevelSetup* levelSetupScript = nullptr;  // scene-wired; holds levelMap
+
+    // Set-up: entry k <- tilek for k = 1..120.
+    void SetUpTileMappings();
+    // First frame: swaps in the variants of locationNumberForObjects.
+    void ApplyLocationTileVariants();
+    // The tile answering column xPos, row yPos of the level grid, moved to
+    // that cell; nullptr outside the grid, for empty or collected cells and
+    // for values without an entry. checkSlams does not change the result.
+    Tile* GetTileAtIndex(int xPos, int yPos, bool checkSlams);
+    // This controller's object of the class with that number (nullptr if
+    // there is none).
+    Tile* TileObject(int number);
+    // ==== end of tile registry ===========================================
+
+    // ==== 2. Enumerations ================================================
+    static constexpr int MOVE_NONE = 0;  // standing at the start line
+    static constexpr int MOVE_FALLING = 1;
+    static constexpr int MOVE_JUMPING = 2;
+    static constexpr int MOVE_GRINDING = 3;
+    static constexpr int MOVE_SLAMMING = 4;
+    static constexpr int MOVE_ROLLING = 5;
+
+    static constexpr int GAME_STATE_READY = 2;
+    static constexpr int GAME_STATE_PLAYING = 3;
+    static constexpr int GAME_STATE_LEVEL_FINISHED = 4;
+
+    static constexpr int MENU_NONE = 0;
+    static constexpr int MENU_LEVEL_COMPLETE = 1;
+    static constexpr int MENU_GAME_OVER = 2;
+    static constexpr int MENU_PAUSE = 3;
+    static constexpr int MENU_RACE_WON = 4;
+    static constexpr int MENU_RACE_LOST = 5;
+    static constexpr int MENU_INGAME = 6;
+    static constexpr int MENU_ENDGAME_WIN = 7;
+    static constexpr int MENU_ENDGAME_LOSE = 8;
+
+    static constexpr int MENU_ITEM_NONE = 0;
+    static constexpr int INGAME_MENU_ITEM_NONE = 0;
+    static constexpr int INGAME_MENU_ITEM_REPLAY = 1;
+    static constexpr int INGAME_MENU_ITEM_NEXT = 2;
+    static constexpr int INGAME_MENU_ITEM_MAIN_MENU = 3;
+    static constexpr int INGAME_MENU_ITEM_RESUME = 4;
+    static constexpr int INGAME_MENU_ITEM_SOUND_ON = 5;
+    static constexpr int INGAME_MENU_ITEM_SOUND_OFF = 6;
+    static constexpr int INGAME_MENU_ITEM_CONTINUE = 7;
+    static constexpr int INGAME_MENU_ITEM_TRY_AGAIN = 8;
+    static constexpr int INGAME_MENU_ITEM_INSTANT_REPLAY = 1991;
+
+    static constexpr int JOY_CENTER = 0;
+    static constexpr int JOY_NORTH = 1;
+    static constexpr int JOY_NORTH_EAST = 2;
+    static constexpr int JOY_EAST = 3;
+    static constexpr int JOY_SOUTH_EAST = 4;
+    static constexpr int JOY_SOUTH = 5;
+    static constexpr int JOY_SOUTH_WEST = 6;
+    static constexpr int JOY_WEST = 7;
+    static constexpr int JOY_NORTH_WEST = 8;
+
+    static constexpr int GHOST_PLAYBACK_WAITING_TO_START = 0;
+    static constexpr int GHOST_PLAYBACK_PLAYING = 1;
+    static constexpr int GHOST_PLAYBACK_LERPING_TO_LAST = 2;
+    static constexpr int GHOST_PLAYBACK_FINISHED = 3;
+
+    static constexpr int POINT_MID = 0;
+    static constexpr int POINT_REAR = 1;
+
+    // ==== 3. Scene wiring (scene_wiring.cpp) =============================
+    // Found by name at set-up; the in-game scene (scenes/ingame_scene.cpp)
+    // builds every one of them.
+    SceneNode* theSkater = nullptr;       // rider root; its position is the rider's
+    SceneNode* theGhostSkater = nullptr;  // race ghost
+    SceneNode* mainCamera = nullptr;
+    Camera* mainCameraActualCamera = nullptr;
+    SceneNode* inGameGuiParent = nullptr;
+    SceneNode* endgameMenuParent = nullptr;
+    SceneNode* midgroundLayer = nullptr;
+    SceneNode* trickTipBackground = nullptr;
+    SceneNode* trickTipDarkScreen = nullptr;
+    SceneNode* tokenEmitter = nullptr;
+    SceneNode* starEmitter = nullptr;
+    SceneNode* boostEmitter = nullptr;
+    // Probes: wheels, rear wheel, head.
+    SceneNode* collisionPoint = nullptr;
+    SceneNode* rearCollisionPoint = nullptr;
+    SceneNode* headCollisionPoint = nullptr;
+    SceneNode* skaterMidPoint = nullptr;   // grid-lookup copies, found on first use
+    SceneNode* skaterRearPoint = nullptr;
+    // Sprite-sheet materials of the rider and the ghost quads.
+    std::shared_ptr<Material> skaterMaterial;
+    std::shared_ptr<Material> ghostSkaterMaterial;
+    // Sounds (nodes named after the field).
+    SoundSource* soundRolling = nullptr;
+    SoundSource* soundFreeHub = nullptr;
+    SoundSource* soundRailGrind = nullptr;
+    SoundSource* soundLedgeGrind = nullptr;
+    SoundSource* soundRailHit = nullptr;
+    SoundSource* soundOllieHit = nullptr;
+    SoundSource* soundLand = nullptr;
+    SoundSource* soundSlam = nullptr;
+    SoundSource* soundBoost = nullptr;
+    SoundSource* soundCarHorn = nullptr;
+    SoundSource* soundToken = nullptr;
+    SoundSource* soundStar = nullptr;
+    SoundSource* soundExtraLife = nullptr;
+    SoundSource* soundCheckPoint = nullptr;
+    SoundSource* soundAchievement = nullptr;
+    SoundSource* soundMenuButtonHit = nullptr;
+    SoundSource* soundEngine = nullptr;
+    SoundSource* soundScooterEngine = nullptr;
+    SoundSource* soundBird = nullptr;
+    SoundSource* soundGhoul = nullptr;
+    SoundSource* soundBoulder = nullptr;
+    SoundSource* sound_SKATER_OllieHit = nullptr;
+    SoundSource* sound_SKATER_Land = nullptr;
+    SoundSource* sound_SKATER_Rolling = nullptr;
+    // Finds every node above by name; false (with a log line naming the
+    // first missing one) when the scene lacks one.
+    bool WireScene();
+
+    // ==== 4. Run state, set-up and frame loop (skater_control.cpp) =======
+    Vec3 moveVector{0, 0, 0};  // units/s; x forward (never left), y up
+    int currentMoveType = MOVE_NONE;
+    int currentTrick = TRICK_NONE;
+    int currentGameState = 0;  // 0 until the first ready state
+    float currentDelta = 0;    // this frame's time, capped at 0.04 s after step 4
+    bool standingStill = true;
+    bool gameStarted = false;
+    bool firstRun = true;
+    bool collisionLock = false;
+    Tile* currTile = nullptr;
+    Tile* currRearTile = nullptr;
+    Tile* prevTile = nullptr;
+    Vec2 tilePos{0, 0};      // cell (column, row) of the mid probe
+    Vec2 tilePosRear{0, 0};  // cell of the rear probe
+    bool resumingGame = false;
+    int levelNumberAtStart = -1;
+    int locationNumberAtStart = -1;
+    int prevFlagCount = 0;
+    Vec3 cameraStartPos{0, 0, 0};
+    float readyTimer = 0;
+    float readyDelay = 1;  // s
+    bool showIngameMenu = false;
+    bool showEndgameMenu = false;
+    int currentMenuMode = MENU_NONE;
+    bool finishNextFrame = false;
+    bool keysEnabled = false;
+    float timeSinceCarHorn = 0;  // s
+    float carHornDelay = 5;      // s between horns
+    int backToMenuPanel = 1;
+    static constexpr float maxFrameTime = 0.04f;  // s; longer frames are cut
+
+    SkaterControl();
+    void SetUpScene() override;
+    void StepFrame() override;
+    void OnStartReady();
+    void UpdateReady();
+    void ResetSkaterPosition();
+    void SetStandingPose();
+    // Frame-loop pieces.
+    void LoadLevelOnFirstFrame();
+    void RunStep();
+    void ApplyRiderKind();        // set-up step 15
+    void ApplyRiderKindFrames();  // set-up step 31
+    float GameTime() const;       // the engine's game time, s
+
+    // ==== 5. Movement (movement.cpp) =====================================
+    // Tuning, BMX values; the SKATE_ set replaces them at set-up.
+    float upSlopeSpeedLoss = 35;     // units/s² at a 45° slope
+    float downSlopeSpeedGain = 40;   // units/s² at a 45° slope
+    float minimumSpeed = 18;         // units/s
+    float maximumSpeed = 53.5f;      // units/s
+    float maxKickerBoostForce = 8;   // units/s
+    float pushBoostIncrease = 25;    // units/s
+    float backflipSpeed = 600;       // degrees/s
+    float popGrindForce = 66;        // units/s
+    float popNormalForce = 68;       // units/s
+    float popGrindForwardMomentumBoost = 8;  // units/s
+    float fallingParabolicSlowdown = -0.6f;  // 1/s
+    float frictionGrind = 10;        // units/s²
+    float frictionRolling = 8;       // units/s²
+    float frictionLandSoft = 1;      // units/s
+    float SKATE_upSlopeSpeedLoss = 35;
+    float SKATE_downSlopeSpeedGain = 40;
+    float SKATE_minimumSpeed = 12;
+    float SKATE_maximumSpeed = 55;
+    float SKATE_maxKickerBoostForce = 8;
+    float SKATE_pushBoostIncrease = 19;
+    float SKATE_backflipSpeed = 600;
+    float SKATE_popGrindForce = 66;
+    float SKATE_popNormalForce = 68;
+    float SKATE_popGrindForwardMomentumBoost = 8;
+    float SKATE_fallingParabolicSlowdown = -0.6f;
+    float SKATE_frictionGrind = 10;
+    float SKATE_frictionRolling = 10;
+    float SKATE_frictionLandSoft = 1;
+    // Shared by both riders.
+    float gravityForce = 190;      // units/s² while airborne
+    float maxFallingSpeed = -100;  // units/s
+    float minGrindSpeed = 44;      // units/s at a grind start
+    float popGrindForwardMomentumBoostStartThreshold = 26;  // units/s
+    float forwardBoostApplySpeed = 55;  // units/s² of a push impulse
+    float popBoostForce = 175;          // units/s up from a boost
+    float popBoostMinXForce = 45;       // units/s forward after a boost
+    float slammingYSuck = -25;          // units/s while slamming
+    float softLandingThreshold = -69.9f;  // units/s; faster downwards is hard
+    bool forwardBoost = false;       // a push impulse is running
+    float forwardBoostAmount = 0;    // forward speed at which it ends
+    bool boosting = false;           // a boost is in flight
+    bool boostingCombo = false;      // the trick list shows the boost
+
+    void UpdateMovement();
+    void OnBoostStart();
+    void UpdateCheckOutOfBounds();
+    void UseSkateboardMovement();  // copies the SKATE_ set over the plain one
+
+    // ==== 6. Tile contact and rotation (contact.cpp, rotation.cpp) =======
+    float slowRotationSlerpSpeed = 5;
+    float rotationSlerpSpeed = 8;
+    float fastRotationSlerpSpeed = 27;
+    float grindRotationSlerpSpeed = 10;
+    int tilesAheadToCheck = 3;
+    int tilesBelowToCheck = 7;
+    float rotationTilesAway = 0;
+
+    Vec2 GetCurrentTileIndex(int pointID);
+    Vec2 GetCurrentTileIndex() { return GetCurrentTileIndex(POINT_MID); }
+    Vec2 GetTileIndexByCoords(float xp, float yp) const;
+    Tile* GetTileAtIndex(Vec2 cell) { return GetTileAtIndex(int(cell.x), int(cell.y), false); }
+    Vec2 GetTilePositionFromXY(float xp, float yp) const;
+    void FindCurrentTiles();
+    void TestCollision(Tile* currentTile);
+    void UpdateRotation(Tile* currentTile);
+    void UpdateRotation(float rotationAmount, int tileID);
+    Vec2 GetCurrentRotation();
+    // The level grid's size (0 before the load).
+    int LevelColumns() const;
+    int LevelRows() const;
+
+    // ==== 7. Airborne (airborne.cpp) =====================================
+    bool trickBufferAllowed = true;
+    float trickTimeBuffer = 0.1f;  // s after a fall or take-off a late pop counts
+    float lastFallTime = -9999;    // game time, s
+    float lastJumpTime = -9999;
+    bool isFlipping = false;
+    bool forwardFlipping = false;
+    float rotationAmount = 0;   // degrees turned by the running flip
+    float startRotation = 0;    // slope at the flip's start
+    int numberOfBackflipRotations = 1;
+    float slamTimer = 0;
+    float slamDelay = 2;  // s from a slam to the restart
+
+    void OnJumpStart(bool inertiaDrivenJump);
+    void OnFallStart();
+    void OnFallLand();
+    bool CheckForJumpTile();
+    void OnSlamStart();
+    void UpdateSlam();
+    void StartFlip(bool isForwardFlip);
+    void UpdateFlip();
+    void DropBoardAndTakeOff();
+    // Slope of the rear tile at the rear wheel, else of the tile under the
+    // wheels at the wheels, else 0.
+    float TakeOffSlope() const;
+
+    // ==== 8. Grinds (grinds.cpp) =========================================
+    int defaultGrindTrick = TRICK_PEG_GRIND;
+    bool vehicleBonus = false;
+    std::array<Tile*, 24> rangeTiles{};
+
+    void OnGrindStart();
+    bool IsInRangeOfGrindableTile();
+
+    // ==== 9. Camera follow and parallax (camera_follow.cpp) ==============
+    float mainCameraOffsetX = 10;
+    float mainCameraOffsetY = -5;
+    float endgameMenuParentCameraOffsetX = 12;
+    float endgameMenuParentCameraOffsetY = -15.4f;
+    int maxTilesWide = 200;
+    int maxTilesHigh = 50;
+    float midLayerStartX = 24;
+    float midLayerEndX = -28;
+    float midLayerStartY = -8.5f;
+    float midLayerEndY = 26;
+    float mainCamFractionX = 0;
+    float mainCamFractionY = 0;
+    float newLayerXPos = 0;
+    float newLayerYPos = 0;
+    Vec3 inGameGuiParentStartLocalPos{0, 0, 0};
+
+    void FollowRiderWithCamera();
+    void PlaceHudOnCamera();
+    void UpdateMidgroundLayerPosition();
+    void PlaceEndgameMenuByCamera();
+
+    // ==== 10. Tricks and animation frames (tricks.cpp, trick_frames.cpp) ==
+    std::array<const char*, numberOfTricks> trickDescriptions{};
+    std::array<int, numberOfTricks> trickComboFrames{};
+    std::array<const FrameList*, numberOfTricks> trickFrameIndexes{};
+    int currentFrame = 0;
+    float frameTimer = 0;
+    float frameDelay = 0.03f;  // s per animation step
+    FrameList pedalFrames;     // chosen per pedal stroke
+    int contactFrameNumber = 0;
+    bool justFinishedPushing = false;
+    int rollingFrame = 0;
+    int pushOffStartFrame = 14;
+    int standingStillFrame = 91;
+    int currentSheetFrame = 0;  // last frame shown (for traces and ghosts)
+
+    void BuildTrickTables();
+    void DoTrick(int trickType);
+    bool IsTricking() const;
+    void TrickFinished();
+    void SetSkaterFrame(int newFrame);
+    void UpdateSkaterFrames();
+    void UpdatePushTrick(const FrameList& trickFrames);
+    void UpdateLandTrick(const FrameList& trickFrames);
+    void UpdateJumpTrick(const FrameList& trickFrames, int contactFrame);
+    void UpdateLinkTrick(const FrameList& trickFrames);
+    void OnPushStart();
+    bool AnimationStepDue();  // adds currentDelta; true once frameDelay passed
+
+    // ==== 11. Sound control (sound_control.cpp) ==========================
+    float freeHubPedalVolume = 0.009f;
+    float freeHubFullVolume = 0.025f;
+
+    void PlaySound(SoundSource* target);
+    void StopSound(SoundSource* soundSource);
+    void StopAllSounds();
+    void StopAllLoopingSounds();
+    void ResumeSounds();
+    void UpdateRollSoundPitch();
+    void CheckForSoundDropouts();
+    SoundSource* GrindLoop();
+
+    // ==== 12. Checkpoints, lives and reset (checkpoints.cpp) =============
+    bool passedFirstCheckpoint = false;
+    int reachCount = 0;
+    bool achievedLives = true;  // the no-slams flag still holds
+    int slamCount = 0;          // slams of this run, for run reports
+
+    bool CheckReachedCheckpoint();
+    void OnReachedCheckpoint();
+    void DeleteAllPriorCheckpointsInclusive();
+    void SetSkaterPositionAtLastCheckpoint();
+    void SubtractLife();
+    void AddLife();
+    void RefreshLives();
+    void ResetGame();
+
+    // ==== 13. Finish (finish.cpp) ========================================
+    bool finishedLevel = false;
+    bool lastFrameBeforeFinish = false;
+    float finishTimer = 0;
+    float finishDelay = 2;  // s from the finish pose to the popup
+
+    void OnReachedFinish();
+    void UpdateFinish();
+    bool CheckReachedFinish();
+    void UpdateTimer();
+    void UpdateCurrentScore();
+
+    // ==== 14. Operations of the rules and GUI still to come ==============
+    // (pending.cpp) Declared so the run calls them at their place in the
+    // frame; each does nothing until its part of the game is built.
+    bool pushButtonCached = false;
+    void UpdateControls();
+    void CheckCachedButtonMoves();
+    void ResetJoystick();
+    void ResetAutoModeButtons();
+    void ResetManualModeButtons();
+    void HandleBackKey();
+    void FillRandomTrickLists();
+    void AddTrickToCombo(int trickType);
+    void EndTrickCombo();
+    void CancelCombo();
+    void FlushDisplayTricks();
+    void UpdateTrickDisplay();
+    void UpdateScrollingTrickText();
+    void UpdateMovingObjects();
+    void ResetMovingItems();
+    void StopAllMovingObjectSounds();
+    void UpdateDetectToken();
+    void UpdateDetectBoost();
+    void UpdateDetectStar();
+    void ResetTokens();
+    void RefreshTokenDisplay();
+    bool LoadGhost(int locationNumber, int raceNumber);
+    void UpdateGhostRecordAndPlayback();
+    void CreateGeneratedSprites();
+    void SetUpHudLabels();
+    void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
+    void ShowLevelTitle(bool show);
+    void ShowEndgameMenu(int displayMenuMode);
+    void UpdateEndgameMenu();
+    void RememberPopupButtonPositions();
+    // Saved progress used by the run (settings/ persistence).
+    void SaveTimesPlayed();
+    void SaveMenuCurrentPanel(int panel);
+    void SaveLevelSelectScoreAndLives();
+    void SaveLevelSelectUserData();
+    void LoadLevelSelectUserData();
+    void AddLevelSelectSlamCount();
+    void LoadRaceTimesAndFlags();
+    bool HasLevelFlag(int flagIndex);
+};
+
+}  // namespace tl

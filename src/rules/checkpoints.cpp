@@ -1,0 +1,90 @@
+// Checkpoints, lives and the restart after a slam.
+#include <cstdlib>
+
+#include "level/level_setup.h"
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+bool SkaterControl::CheckReachedCheckpoint() {
+    Vec2 cell = GetCurrentTileIndex(POINT_MID);
+    auto& points = levelSetupScript->checkPoints;
+    for (auto it = points.begin(); it != points.end(); ++it) {
+        const Vec2 cp = *it;
+        // Its column or the next, and at most four rows above it.
+        if (cp.x <= cell.x && cell.x < cp.x + 2 && cp.y - 5 < cell.y && cell.y <= cp.y) {
+            Vec2 pos = GetTilePositionFromXY(cp.x, cp.y);
+            GlobalSettings::levelSelectCurrentCheckpointXPos = pos.x;
+            GlobalSettings::levelSelectCurrentCheckpointYPos = pos.y;
+            points.erase(it);
+            OnReachedCheckpoint();
+            return true;
+        }
+    }
+    return false;
+}
+
+void SkaterControl::OnReachedCheckpoint() {
+    passedFirstCheckpoint = true;
+    reachCount += 1;
+    PlaySound(soundCheckPoint);
+    SaveLevelSelectScoreAndLives();
+}
+
+// Only the column is compared.
+void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
+    const float column = GlobalSettings::levelSelectCurrentCheckpointXPos / tileWidth;
+    std::erase_if(levelSetupScript->checkPoints, [column](Vec2 cp) { return cp.x <= column; });
+}
+
+void SkaterControl::SetSkaterPositionAtLastCheckpoint() {
+    Vec3 p = theSkater->Position();
+    theSkater->SetPosition(
+        {GlobalSettings::levelSelectCurrentCheckpointXPos, GlobalSettings::levelSelectCurrentCheckpointYPos, p.z});
+}
+
+void SkaterControl::SubtractLife() {
+    if (passedFirstCheckpoint) achievedLives = false;  // slams before it are free
+    if (GlobalSettings::levelSelectNumberOfLives > 0) {
+        GlobalSettings::levelSelectNumberOfLives -= 1;
+        RefreshLives();
+    }
+}
+
+void SkaterControl::AddLife() {
+    GlobalSettings::levelSelectNumberOfLives += 1;
+    RefreshLives();
+    PlaySound(soundExtraLife);
+}
+
+void SkaterControl::ResetGame() {
+    OnStartReady();
+    ResetJoystick();
+    theSkater->SetRotation(Quat::Identity());
+    mainCamera->SetPosition(cameraStartPos);
+    PlaceHudOnCamera();
+    boosting = false;
+    currentTrick = TRICK_NONE;
+    moveVector = {0, 0, 0};
+    forwardBoost = false;
+    collisionLock = false;
+    slamTimer = 0;
+    readyTimer = 0;
+    finishTimer = 0;
+    if (GlobalSettings::levelSelectAutoMode)
+        ResetAutoModeButtons();
+    else
+        ResetManualModeButtons();
+    currentMoveType = MOVE_NONE;
+    StopAllSounds();
+    FlushDisplayTricks();
+    currentFrame = 0;
+    UpdateCurrentScore();
+    UpdateTimer();
+    SetStandingPose();
+    gameStarted = false;
+    ResetMovingItems();
+}
+
+}  // namespace tl

@@ -1,0 +1,100 @@
+#include "scenes/ingame_scene.h"
+
+#include <string>
+
+#include "level/level_setup.h"
+#include "platform/engine.h"
+#include "rider/skater_control.h"
+
+namespace tl {
+
+namespace {
+
+// Loops of the rider and the obstacles; every other sound is a one-shot.
+constexpr const char* kLoopSounds[] = {"soundRolling", "soundFreeHub", "soundRailGrind", "soundLedgeGrind",
+                                       "soundEngine", "soundScooterEngine", "soundBird", "soundGhoul",
+                                       "soundBoulder", "sound_SKATER_Rolling"};
+constexpr const char* kOneShotSounds[] = {
+    "soundRailHit", "soundOllieHit", "soundLand", "soundSlam", "soundBoost", "soundCarHorn",
+    "soundToken", "soundStar", "soundExtraLife", "soundCheckPoint", "soundAchievement",
+    "soundMenuButtonHit", "sound_SKATER_OllieHit", "sound_SKATER_Land"};
+// A stand-in length for clips the data folder does not have, so one-shots
+// still end and loops still cycle.
+constexpr float kStandInClipSeconds = 0.5f;
+
+void AddSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop) {
+    SceneNode* node = parent->CreateChild(name);
+    std::shared_ptr<SoundClip> clip = scene.GetEngine() ? scene.GetEngine()->resources.LoadSound(name) : nullptr;
+    if (!clip) {
+        clip = std::make_shared<SoundClip>();
+        clip->name = name;
+        clip->lengthSeconds = kStandInClipSeconds;
+    }
+    SoundSource& source = node->AddSoundSource(clip);
+    source.loop = loop;
+}
+
+SceneNode* AddQuad(SceneNode* node, float w, float h, const std::string& materialName) {
+    auto material = std::make_shared<Material>();
+    material->name = materialName;
+    node->AddRenderer(QuadMesh(w, h), material);
+    return node;
+}
+
+void BuildRider(Scene& scene) {
+    using L = InGameLayout;
+    SceneNode* rider = AddQuad(scene.CreateNode("Skater"), L::kRiderSize, L::kRiderSize, "SkaterSheet");
+    rider->localPosition = {32, -5.9f, L::kRiderZ};
+    rider->CreateChild("MidPoint")->localPosition = {0, -L::kWheelDrop, 0};
+    rider->CreateChild("LeftPoint")->localPosition = {-L::kRearWheelBack, -L::kWheelDrop, 0};
+    rider->CreateChild("HeadPoint")->localPosition = {0, L::kHeadRise, 0};
+    SceneNode* ghost = AddQuad(scene.CreateNode("GhostSkater"), L::kRiderSize, L::kRiderSize, "GhostSheet");
+    ghost->localPosition = {-99999, 0, L::kGhostZ};
+}
+
+void BuildCameraAndLayers(Scene& scene) {
+    using L = InGameLayout;
+    SceneNode* cameraNode = scene.CreateNode("Main Camera");
+    cameraNode->localPosition = {42, -10.9f, L::kCameraZ};
+    Camera& camera = cameraNode->AddCamera();
+    camera.orthographicSize = 20;
+    camera.farClipPlane = L::kFarClip;
+    // The background fills the view of the widest screens and rides with the camera.
+    SceneNode* background = AddQuad(cameraNode->CreateChild("Background"), 110, 40, "Background");
+    background->localPosition = {0, 0, L::kBackgroundZ - L::kCameraZ};
+    SceneNode* midground = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
+    midground->localPosition = {0, 0, L::kMidgroundZ};
+    scene.CreateNode("InGameGUI")->localPosition = {0, 0, L::kHudZ};
+    scene.CreateNode("EndgameMenu")->localPosition = {0, 0, L::kMenuZ};
+    scene.CreateNode("TrickTipBackground");
+    scene.CreateNode("TrickTipDarkScreen");
+}
+
+void BuildEffects(Scene& scene) {
+    for (const char* name : {"TokenEmitter", "StarEmitter", "BoostEmitter"})
+        scene.CreateNode(name)->AddParticleEmitter();
+    SceneNode* sounds = scene.CreateNode("Sounds");
+    for (const char* name : kLoopSounds) AddSound(scene, sounds, name, true);
+    for (const char* name : kOneShotSounds) AddSound(scene, sounds, name, false);
+}
+
+void BuildLevelLoader(Scene& scene) {
+    SceneNode* node = scene.CreateNode("LevelSetup");
+    LevelSetup& setup = node->AddBehaviour<LevelSetup>();
+    setup.tileMaterial = std::make_shared<Material>();
+    setup.tileMaterial->name = "Tiles";
+    SceneNode* background = scene.Find("Main Camera")->Find("Background");
+    setup.backgroundMaterial = background->renderer->sharedMaterial;
+}
+
+}  // namespace
+
+void BuildInGameScene(Scene& scene) {
+    BuildRider(scene);
+    BuildCameraAndLayers(scene);
+    BuildEffects(scene);
+    BuildLevelLoader(scene);
+    scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
+}
+
+}  // namespace tl

@@ -1,0 +1,180 @@
+// Take-off, landing, flips, slams and grinds.
+#include <gtest/gtest.h>
+
+#include "rider_test_support.h"
+
+namespace tl::test {
+namespace {
+
+using SC = SkaterControl;
+
+class AirborneTest : public RiderFixture {
+protected:
+    void SetUp() override {
+        Start(FlatLevel(20));
+        rider->standingStill = false;
+        rider->currentDelta = 0.02f;
+    }
+    // The rider on a tile with this slope, under both probes.
+    void OnSlope(float slope, int moveType, Vec2 speed, bool grind = false) {
+        tile = std::make_unique<SlopeTile>(slope, grind);
+        rider->currTile = rider->currRearTile = tile.get();
+        rider->currentMoveType = moveType;
+        rider->moveVector = {speed.x, speed.y, 0};
+    }
+    std::unique_ptr<SlopeTile> tile;
+};
+
+TEST_F(AirborneTest, TakeOffSpeeds) {
+    struct Case {
+        const char* name;
+        int moveType;
+        float slope;
+        bool inertia;
+        Vec2 speed, expected;
+    } cases[] = {
+        {"level ground", SC::MOVE_ROLLING, 0.0001f, false, {30, 0}, {30, 68}},
+        {"pop off a level grind", SC::MOVE_GRINDING, 0.0001f, false, {20, 0}, {28, 66}},
+        {"fast grind gets no push", SC::MOVE_GRINDING, 0.0001f, false, {26, 0}, {26, 66}},
+        {"30 degree ramp kick", SC::MOVE_ROLLING, -30, false, {50, 0}, {50, 83}},
+        {"gentle ramp kicks 8", SC::MOVE_ROLLING, -5, false, {50, 0}, {50, 76}},
+        {"inertia off a rising slope", SC::MOVE_ROLLING, -30, true, {50, 0}, {50, 62.5f}},
+    };
+    int ollies = 0;
+    for (const auto& c : cases) {
+        OnSlope(c.slope, c.moveType, c.speed);
+        rider->soundOllieHit->Stop();
+        rider->OnJumpStart(c.inertia);
+        ollies += rider->soundOllieHit->IsPlaying();
+        EXPECT_FLOAT_EQ(rider->moveVector.x, c.expected.x) << c.name;
+        EXPECT_FLOAT_EQ(rider->moveVector.y, c.expected.y) << c.name;
+        EXPECT_EQ(rider->currentMoveType, SC::MOVE_JUMPING) << c.name;
+    }
+    EXPECT_EQ(ollies, 5);  // every jump but the inertia one
+}
+
+TEST_F(AirborneTest, LandingsSoftAndHard) {
+    struct Case {
+        const char* name;
+        float slope;
+        Vec2 speed;
+        int trick;
+        float x;
+    } cases[] = {
+        {"soft at -69.9 on a rising 30", -30, {40, -69.9f}, SC::TRICK_LAND_SOFT, (40 - 1) * 0.9f},
+        {"hard at -70 on a rising 30", -30, {40, -70}, SC::TRICK_LAND_HARD, 40 * 0.9f},
+        {"soft onto a falling 45", 45, {30, -60}, SC::TRICK_LAND_SOFT, 39},
+        {"hard onto a falling 45", 45, {30, -90}, SC::TRICK_LAND_SOFT, 57},
+        {"hard on level ground", 0.0001f, {30, -90}, SC::TRICK_LAND_SOFT, 30.00006f},
+    };
+    for (const auto& c : cases) {
+        OnSlope(c.slope, SC::MOVE_FALLING, c.speed);
+        rider->currentTrick = SC::TRICK_NONE;
+        rider->OnFallLand();
+        EXPECT_EQ(rider->currentTrick, c.trick) << c.name;
+        EXPECT_NEAR(rider->moveVector.x, c.x, 1e-4f) << c.name;
+        EXPECT_EQ(rider->moveVector.y, 0) << c.name;
+        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING) << c.name;
+    }
+}
+
+TEST_F(AirborneTest, DoubleBackflipMustLandNearlyUpright) {
+    struct Case {
+        float angle;
+        bool slams;
+    } cases[] = {{180, true}, {95, false}, {60, true}, {109, false}};
+    for (const auto& c : cases) {
+        GlobalSettings::levelSelectNumberOfLives = 5;
+        OnSlope(0.0001f, SC::MOVE_FALLING, {30, -30});
+        rider->isFlipping = true;
+        rider->numberOfBackflipRotations = 2;
+        rider->theSkater->SetRotation(Quat::AngleAxis(c.angle, {0, 0, 1}));
+        rider->OnFallLand();
+        EXPECT_EQ(rider->currentMoveType == SC::MOVE_SLAMMING, c.slams) << c.angle;
+        EXPECT_FALSE(rider->isFlipping);
+        EXPECT_EQ(rider->numberOfBackflipRotations, 1);
+    }
+    // A single flip still turning at landing never slams.
+    OnSlope(0.0001f, SC::MOVE_FALLING, {30, -30});
+    rider->isFlipping = true;
+    rider->theSkater->SetRotation(Quat::AngleAxis(180, {0, 0, 1}));
+    rider->OnFallLand();
+    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+}
+
+TEST_F(AirborneTest, FlipsCompleteAfterTheirTurn) {
+    struct Case {
+        const char* name;
+        bool forward;
+        int rotations;
+        float startSlope;
+        float completesAfter;  // degrees of turn that must be exceeded
+    } cases[] = {{"backflip off a rising 30", false, 1, -30, 270},
+                 {"double backflip", false, 2, 0.0001f, 660},
+                 {"front flip", true, 1, 0.0001f, 360}};
+    rider->currentDelta = 0.01f;  // 6 degrees a frame
+    for (const auto& c : cases) {
+        OnSlope(c.startSlope, SC::MOVE_JUMPING, {30, 30});
+        rider->numberOfBackflipRotations = c.rotations;
+        rider->StartFlip(c.forward);
+        EXPECT_FLOAT_EQ(rider->startRotation, c.startSlope) << c.name;
+        float turned = 0;
+        while (rider->isFlipping && turned < 2000) {
+            rider->UpdateFlip();
+            turned += 6;
+        }
+        // Completion is seen on the frame after the turn passed the mark,
+        // and that frame still turns.
+        EXPECT_GT(turned - 12, c.completesAfter - 6.001f) << c.name;
+        EXPECT_LE(turned - 12, c.completesAfter + 0.001f) << c.name;
+    }
+}
+
+TEST_F(AirborneTest, JumpTileThrowsTheRiderOffOntoTheNextTile) {
+    Tile* kicker = rider->TileObject(116);
+    Tile* floor = rider->TileObject(1);
+    rider->currentMoveType = SC::MOVE_ROLLING;
+    rider->prevTile = kicker;
+    rider->currTile = floor;
+    rider->trickBufferAllowed = false;
+    EXPECT_TRUE(rider->CheckForJumpTile());
+    EXPECT_EQ(rider->currentMoveType, SC::MOVE_FALLING);
+    EXPECT_TRUE(rider->trickBufferAllowed);
+    rider->prevTile = floor;
+    EXPECT_FALSE(rider->CheckForJumpTile());
+}
+
+TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
+    struct Case {
+        const char* name;
+        bool skater;
+        float slope;
+        Vec2 speed;
+        int trick;
+        float x;
+        float depth;
+    } cases[] = {
+        {"level rail at 30", false, 0.0001f, {30, -20}, SC::TRICK_NONE, 44, 0.45f},
+        {"rail down 20 at y -50", false, 20, {40, -50}, SC::TRICK_NONE, 50, 0.45f},
+        {"bmx smith sits normally", false, 0.0001f, {50, -20}, SC::TRICK_BMX_SMITH, 50, 0.45f},
+        {"skateboard 50-50", true, 0.0001f, {50, -20}, SC::TRICK_NONE, 50, -0.2f},
+        {"skateboard boardslide", true, 0.0001f, {50, -20}, SC::TRICK_BOARDSLIDE, 50, 0.7f},
+    };
+    for (const auto& c : cases) {
+        GlobalSettings::useSkater = c.skater;
+        c.skater ? Tile::UseSkaterGrindDepths() : Tile::UseBmxGrindDepths();
+        rider->defaultGrindTrick = c.skater ? SC::TRICK_5050_GRIND : SC::TRICK_PEG_GRIND;
+        OnSlope(c.slope, SC::MOVE_FALLING, c.speed, true);
+        rider->currentTrick = c.trick;
+        rider->OnGrindStart();
+        EXPECT_NEAR(rider->moveVector.x, c.x, 1e-4f) << c.name;
+        EXPECT_EQ(rider->moveVector.y, 0) << c.name;
+        EXPECT_FLOAT_EQ(Tile::grindDepth, c.depth) << c.name;
+        EXPECT_EQ(rider->currentMoveType, SC::MOVE_GRINDING) << c.name;
+        EXPECT_TRUE(SC::IsGrindTrick(rider->currentTrick)) << c.name;
+    }
+    Tile::UseBmxGrindDepths();
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,132 @@
+// The platform preference store on SQLite, read back both through the
+// store and straight through SQLite.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "platform/key_value_store.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace tl {
+namespace {
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = test::FreshTempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    std::filesystem::path folder;
+};
+
+// The value column of a key, as SQLite itself reads it.
+struct RawRow {
+    int type = SQLITE_NULL;
+    std::string text;
+};
+
+RawRow ReadRaw(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    RawRow row;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr);
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            row.type = sqlite3_column_type(s, 0);
+            row.text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return row;
+}
+
+TEST_F(SqliteStoreTest, TypedValuesSurviveAReopenAndAreRealSqliteRows) {
+    {
+        auto store = OpenKeyValueStore(folder);
+        store->SetInt("I", -12);
+        store->SetFloat("F", 0.1f);
+        store->SetString("S", "with 'quotes' ; and : separators");
+        EXPECT_TRUE(store->Save());
+    }
+    auto store = OpenKeyValueStore(folder);
+    EXPECT_EQ(store->GetInt("I"), -12);
+    EXPECT_EQ(store->GetFloat("F"), 0.1f);
+    EXPECT_EQ(store->GetString("S"), "with 'quotes' ; and : separators");
+    EXPECT_EQ(store->GetInt("ABSENT"), 0);
+    EXPECT_EQ(store->GetFloat("ABSENT"), 0.0f);
+    EXPECT_EQ(store->GetString("ABSENT"), "");
+    EXPECT_EQ(store->GetString("I"), "");  // another type reads as the default
+    EXPECT_EQ(store->GetFloat("I"), -12.0f);
+
+    std::filesystem::path file = folder / "store.sqlite";
+    EXPECT_EQ(ReadRaw(file, "I").type, SQLITE_INTEGER);
+    EXPECT_EQ(ReadRaw(file, "I").text, "-12");
+    EXPECT_EQ(ReadRaw(file, "F").type, SQLITE_FLOAT);
+    EXPECT_EQ(ReadRaw(file, "S").text, "with 'quotes' ; and : separators");
+}
+
+TEST_F(SqliteStoreTest, NothingReachesTheDiskBeforeSave) {
+    auto store = OpenKeyValueStore(folder);
+    store->SetInt("I", 1);
+    EXPECT_EQ(store->GetInt("I"), 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "store.sqlite"));
+    EXPECT_TRUE(store->Save());
+    store->SetInt("I", 2);
+    EXPECT_EQ(ReadRaw(folder / "store.sqlite", "I").text, "1");
+}
+
+TEST_F(SqliteStoreTest, DeleteKeyAndDeleteAllReachTheDiskAtSave) {
+    {
+        auto store = OpenKeyValueStore(folder);
+        store->SetInt("A", 1);
+        store->SetInt("B", 2);
+        store->Save();
+        store->DeleteKey("A");
+        store->Save();
+    }
+    {
+        auto store = OpenKeyValueStore(folder);
+        EXPECT_FALSE(store->HasKey("A"));
+        EXPECT_TRUE(store->HasKey("B"));
+        store->DeleteAll();
+        store->SetInt("C", 3);  // set after the clear: kept
+        store->Save();
+    }
+    auto store = OpenKeyValueStore(folder);
+    EXPECT_FALSE(store->HasKey("B"));
+    EXPECT_EQ(store->GetInt("C"), 3);
+}
+
+TEST_F(SqliteStoreTest, ALockedDatabaseKeepsChangesInMemoryAndSavesThemLater) {
+    auto store = OpenKeyValueStore(folder);
+    store->SetInt("K", 1);
+    ASSERT_TRUE(store->Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.sqlite").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store->SetInt("K", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetInt("K"), 2);
+    EXPECT_EQ(log.Lines().size(), 1u);  // one line, however often it fails
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(ReadRaw(folder / "store.sqlite", "K").text, "2");
+}
+
+TEST_F(SqliteStoreTest, AnEmptyFolderGivesAStoreInMemory) {
+    auto store = OpenKeyValueStore({});
+    store->SetString("S", "x");
+    EXPECT_EQ(store->GetString("S"), "x");
+    EXPECT_FALSE(store->Save());
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,37 @@
+// artgen: draws every generated in-game texture with Cairo.
+//   artgen --out DIR             all textures into DIR (the build's textures folder)
+//   artgen --contact-sheet DIR   review sheets of the tiles and rider frames
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "artgen.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws Trickline's in-game textures"};
+    std::string out, sheets;
+    app.add_option("--out", out, "folder the textures are written to");
+    app.add_option("--contact-sheet", sheets, "folder for the review contact sheets");
+    CLI11_PARSE(app, argc, argv);
+    if (out.empty() && sheets.empty()) {
+        std::fprintf(stderr, "artgen: give --out DIR and/or --contact-sheet DIR\n");
+        return 2;
+    }
+    bool ok = true;
+    if (!out.empty()) {
+        const std::filesystem::path dir(out);
+        ok = artgen::DrawGuiAtlas(dir) && ok;
+        ok = artgen::DrawObjectSprites(dir) && ok;
+        ok = artgen::DrawBackgrounds(dir) && ok;
+        ok = artgen::DrawRiderSheets(dir) && ok;
+        ok = artgen::DrawTileAtlases(dir) && ok;
+    }
+    if (!sheets.empty()) {
+        const std::filesystem::path dir(sheets);
+        ok = artgen::DrawTileContactSheets(dir) && ok;
+        ok = artgen::DrawRiderContactSheets(dir) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,43 @@
+// trickline-level FILE [--location N] [--json]: loads a level text through
+// the game's loader and reports its size, special cells and problems.
+// Exit code 0: loadable and clean; 1: loadable with problems; 2: the text
+// does not load (or the command line is wrong).
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "level/level_inspection.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks a Trickline level text before it is played."};
+    std::string file;
+    int location = 1;
+    bool json = false;
+    app.add_option("FILE", file, "level text (comma-separated tile ids, one line per row)")->required();
+    app.add_option("--location", location, "location whose tiles and objects apply (1 to 4)")
+        ->check(CLI::Range(1, 4));
+    app.add_flag("--json", json, "print one JSON object");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "trickline-level: " << e.what() << "\n";
+        return 2;
+    }
+
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "trickline-level: " << file << ": cannot be read\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+
+    tl::LevelInspection result = tl::InspectLevel(text.str(), file, location);
+    if (json) std::cout << result.ToJson().dump() << "\n";
+    else std::cout << result.ToText(file);
+    return result.ExitCode();
+}
