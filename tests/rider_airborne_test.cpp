@@ -178,3 +178,34 @@ TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
 
 }  // namespace
 }  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// A rail (76, a grind surface across its cell) at a column and row offset
+// from the rider's cell (column 3, row 1).
+std::string RailAt(int columnOffset, int rowOffset) {
+    std::vector<std::vector<int>> g(12, std::vector<int>(10, 0));
+    g[static_cast<size_t>(1 + rowOffset)][static_cast<size_t>(3 + columnOffset)] = 76;
+    return LevelText(g);
+}
+
+TEST_F(RiderFixture, GrindReachWindow) {
+    struct Case {
+        int column, row;
+        bool inReach;
+    } cases[] = {{0, 4, true},  {0, 6, true},   {0, 7, false}, {0, 8, false}, {1, 0, true}, {2, 1, false},
+                 {2, 2, true},  {3, 7, true},   {3, 1, false}, {-3, 4, false}, {0, 0, false}, {4, 3, false}};
+    for (const auto& c : cases) {
+        Start(RailAt(c.column, c.row));
+        rider->currentMoveType = SkaterControl::MOVE_FALLING;
+        rider->currTile = nullptr;
+        EXPECT_EQ(rider->IsInRangeOfGrindableTile(), c.inReach) << c.column << ", " << c.row;
+        rider->currentTrick = SkaterControl::TRICK_NONE;
+        rider->DoTrick(SkaterControl::TRICK_ICEPICK);
+        EXPECT_EQ(rider->currentTrick == SkaterControl::TRICK_ICEPICK, c.inReach) << c.column << ", " << c.row;
+    }
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -274,6 +274,7 @@ TEST(TileFlags, OnlyTheNamedClassesAnswerTrue) {
         SCOPED_TRACE(number);
         auto t = MakeTile(number);
         ASSERT_NE(t, nullptr);
+        EXPECT_NE(&TileShapeOf(number), &TileShapeOf(-1)) << "no shape row";
         EXPECT_EQ(t->GetTileID(), number);
         EXPECT_EQ(t->IsJumpTile(), number == 116);
         EXPECT_EQ(t->IsCurvedTile(), number == 5 || number == 56);

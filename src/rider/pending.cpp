@@ -5,13 +5,6 @@
 
 namespace tl {
 
-void SkaterControl::UpdateControls() {}
-void SkaterControl::CheckCachedButtonMoves() {}
-void SkaterControl::ResetJoystick() {}
-void SkaterControl::ResetAutoModeButtons() {}
-void SkaterControl::ResetManualModeButtons() {}
-void SkaterControl::HandleBackKey() {}
-void SkaterControl::FillRandomTrickLists() {}
 void SkaterControl::AddTrickToCombo(int) {}
 void SkaterControl::EndTrickCombo() {}
 void SkaterControl::CancelCombo() {}

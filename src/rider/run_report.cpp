@@ -25,6 +25,7 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
 std::string TraceLine(long frame, const SkaterControl& rider) {
     Vec3 p = rider.theSkater ? rider.theSkater->Position() : Vec3{0, 0, 0};
     float rotation = rider.theSkater ? rider.theSkater->EulerAngles().z : 0;
+    if (rotation > 180) rotation -= 360;  // -180 to 180: level reads 0, not 360
     char line[200];
     std::snprintf(line, sizeof line, "%ld %.4f %.4f %.3f %.4f %.4f %d %d %d", frame, p.x, p.y, rotation,
                   rider.moveVector.x, rider.moveVector.y, rider.currentMoveType, rider.currentTrick,

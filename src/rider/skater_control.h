@@ -17,12 +17,15 @@
 //  11. Sound control (sound_control.cpp)
 //  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
 //  13. Finish (rules/finish.cpp)
-//  14. Operations of the rules and GUI still to come (pending.cpp)
+//  14. Touch controls (controls.cpp, swipes.cpp)
+//  15. Trick choice (rules/random_tricks.cpp)
+//  16. Operations of the rules and GUI still to come (pending.cpp)
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level/tile_classes.h"
 #include "platform/behaviour.h"
@@ -429,17 +432,77 @@ public:
     void UpdateTimer();
     void UpdateCurrentScore();
 
-    // ==== 14. Operations of the rules and GUI still to come ==============
-    // (pending.cpp) Declared so the run calls them at their place in the
-    // frame; each does nothing until its part of the game is built.
+    // ==== 14. Touch controls (controls.cpp, swipes.cpp) =================
+    bool pushButtonDown = false, trickButtonDown = false;
+    float pushButtonDownTimer = 0, trickButtonDownTimer = 0;
+    float buttonDownDelay = 0.1f;  // s a pressed graphic shows
+    int pushButtonTouchID = -1, trickButtonTouchID = -1;
     bool pushButtonCached = false;
+    bool startedSwipe = false;
+    Vec2 startSwipePos{0, 0};
+    int swipeButtonTouchID = -1;
+    double timeSinceSwipeStart = 0;
+    double swipeTimeout = 1.0;     // s
+    float minSwipeDistance = 10;   // pixels
+    bool movedJoy = false;
+    float joystickTimer = 0;
+    float joystickDelay = 0.5f;    // s
+    int currentJoyPosition = JOY_CENTER;
+    Vec3 joystickKnobCenter{0, 0, 0};
+    float joystickMoveDist = 2.5f;
+    float joystickMoveDistHorizOffset = 0.5f;
+    float diagonalRatio = 0.6f;
+    float lowerHalfDiagonalRatio = 0.8f;
+    // Control graphics; built with the GUI sprites (none until then).
+    SceneNode* GUI_buttonPushUpTransform = nullptr;
+    SceneNode* GUI_buttonPushDownTransform = nullptr;
+    SceneNode* GUI_buttonTrickUpTransform = nullptr;
+    SceneNode* GUI_buttonTrickDownTransform = nullptr;
+    SceneNode* GUI_joystickRingTransform = nullptr;
+    SceneNode* GUI_joystickKnobTransform = nullptr;
+    SceneNode* GUI_pauseTransform = nullptr;
+
     void UpdateControls();
-    void CheckCachedButtonMoves();
+    void UpdateJoystick();
+    void UpdateAutoModeButtons();
+    void SetJoystickPosition(int newJoyPos);
     void ResetJoystick();
     void ResetAutoModeButtons();
     void ResetManualModeButtons();
+    void CheckCachedButtonMoves();
+    bool CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos);
+    bool CheckButtonHit(SceneNode* buttonCheck);
+    bool IsSwipeArea(Vec2 swipeStartPos) const;
+    bool IsPushArea(Vec2 pushPos) const;
     void HandleBackKey();
+    void HandleDevKeys();
+    float FrameSeconds() const;  // the uncapped frame time
+    int PushTrick() const;  // the kick on the board, the pedal on the bike
+    void PressPushButton(int fingerId, bool cacheIfPushing);
+    void PressTrickButton(int fingerId);
+    void RecogniseSwipe(Vec2 endPos);
+    void SetPushGraphic(bool down);
+    void SetTrickGraphic(bool down);
+    // Shows or hides a GUI node by the depth offset; an empty node is ignored.
+    static void ShowGUIPart(SceneNode* targetTransform);
+    static void HideGUIPart(SceneNode* targetTransform);
+
+    // ==== 15. Trick choice (random_tricks.cpp) ===========================
+    std::vector<int> randomBmxFlatTricks, randomBmxJumpTricks, randomBmxGrindTricks;
+    std::vector<int> randomSkaterFlatTricks, randomSkaterJumpTricks, randomSkaterGrindTricks;
+    int lastRandomTrick = -1, lastRandomGrind = -1;
+
     void FillRandomTrickLists();
+    bool CanDoFirstLevelTrick();
+    bool CanDoBigJumpTrick();
+    void DoRandomTrick();
+    void DoRandomGrind();
+    int DrawFrom(const std::vector<int>& list);
+    int StanceSwapped(int trickType) const;
+
+    // ==== 16. Operations of the rules and GUI still to come ==============
+    // (pending.cpp) Declared so the run calls them at their place in the
+    // frame; each does nothing until its part of the game is built.
     void AddTrickToCombo(int trickType);
     void EndTrickCombo();
     void CancelCombo();

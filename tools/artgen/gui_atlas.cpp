@@ -143,7 +143,8 @@ void DrawProgressStar(cairo_t* cr, Box b, int k) {
     const double fraction = (k - 1) / 8.0;
     if (fraction > 0) {
         cairo_save(cr);
-        const double top = b.cy() + 2 + r - fraction * (r * 1.82);
+        const double bottom = b.cy() + 2 + r * std::cos(M_PI / 5);  // the lower points
+        const double top = bottom - fraction * (bottom - (b.cy() + 2 - r));
         cairo_rectangle(cr, b.x, top, b.w, b.y + b.h - top);
         cairo_clip(cr);
         StarPath(cr, b.cx(), b.cy() + 2, r, 0.48, 5);

@@ -1,0 +1,226 @@
+// Touch controls: the push area on the left half, the trick area on the
+// right; manual mode reads taps and swipes, auto mode two buttons.
+#include "platform/engine.h"
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+namespace {
+
+// Hidden GUI parts sit this far along the depth axis.
+constexpr float kGuiHideOffset = 9999999;
+constexpr float kGuiHiddenBelow = -999999;
+
+}  // namespace
+
+void SkaterControl::ShowGUIPart(SceneNode* node) {
+    if (!node) return;
+    Vec3 p = node->Position();
+    if (p.z < kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z + kGuiHideOffset});
+}
+
+void SkaterControl::HideGUIPart(SceneNode* node) {
+    if (!node) return;
+    Vec3 p = node->Position();
+    if (p.z > kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z - kGuiHideOffset});
+}
+
+float SkaterControl::FrameSeconds() const { return GetEngine().time.deltaTime; }
+int SkaterControl::PushTrick() const { return GlobalSettings::useSkater ? TRICK_PUSH : TRICK_PEDAL; }
+
+bool SkaterControl::IsPushArea(Vec2 pushPos) const {
+    return pushPos.x <= GlobalSettings::GetMaxScreenDimension() / 2;
+}
+
+bool SkaterControl::IsSwipeArea(Vec2 swipeStartPos) const {
+    return swipeStartPos.x > GlobalSettings::GetMaxScreenDimension() / 2;
+}
+
+bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos) {
+    if (!buttonCheck || !mainCameraActualCamera) return false;
+    return GetEngine().PickNode(*mainCameraActualCamera, touchPos) == buttonCheck;
+}
+
+bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck) {
+    return CheckButtonHit(buttonCheck, GetEngine().input.PointerPosition());
+}
+
+// Graphics change only while the controls are shown; the areas work regardless.
+void SkaterControl::SetPushGraphic(bool down) {
+    if (!GlobalSettings::showControls) return;
+    (down ? HideGUIPart : ShowGUIPart)(GUI_buttonPushUpTransform);
+    (down ? ShowGUIPart : HideGUIPart)(GUI_buttonPushDownTransform);
+}
+
+void SkaterControl::SetTrickGraphic(bool down) {
+    if (!GlobalSettings::showControls) return;
+    (down ? HideGUIPart : ShowGUIPart)(GUI_buttonTrickUpTransform);
+    (down ? ShowGUIPart : HideGUIPart)(GUI_buttonTrickDownTransform);
+}
+
+void SkaterControl::UpdateControls() {
+    if (pushButtonDown) {
+        pushButtonDownTimer += FrameSeconds();
+        if (pushButtonDownTimer > buttonDownDelay) {
+            pushButtonDown = false;
+            pushButtonDownTimer = 0;
+            SetPushGraphic(false);
+            pushButtonTouchID = -1;
+        }
+    }
+    if (currentMoveType == MOVE_SLAMMING) return;
+    if (GlobalSettings::levelSelectAutoMode)
+        UpdateAutoModeButtons();
+    else
+        UpdateJoystick();
+    if (keysEnabled) HandleDevKeys();
+}
+
+// A push touch: cache it while a stroke plays, else push when rolling.
+void SkaterControl::PressPushButton(int fingerId, bool cacheIfPushing) {
+    if (cacheIfPushing) {
+        pushButtonCached = true;
+    } else {
+        if (currentMoveType == MOVE_ROLLING) DoTrick(PushTrick());
+        pushButtonTouchID = fingerId;
+    }
+    pushButtonDownTimer = 0;
+    pushButtonDown = true;
+    SetPushGraphic(true);
+}
+
+void SkaterControl::UpdateJoystick() {
+    const float dt = FrameSeconds();
+    if (movedJoy) {
+        joystickTimer += dt;
+        if (joystickTimer >= joystickDelay) {
+            ResetJoystick();
+            movedJoy = false;
+            joystickTimer = 0;
+        }
+    }
+    if (startedSwipe) {
+        timeSinceSwipeStart += dt;
+        if (timeSinceSwipeStart > swipeTimeout) {
+            timeSinceSwipeStart = 0;
+            startedSwipe = false;
+            swipeButtonTouchID = -1;
+        }
+    }
+    for (const Touch& t : GetEngine().input.Touches()) {
+        switch (t.phase) {
+            case TouchPhase::Began:
+                if (CheckButtonHit(GUI_pauseTransform, t.position)) {
+                    ShowEndgameMenu(MENU_PAUSE);
+                    return;
+                }
+                if (IsSwipeArea(t.position) && !startedSwipe) {
+                    startedSwipe = true;
+                    startSwipePos = t.position;
+                    swipeButtonTouchID = t.fingerId;
+                    timeSinceSwipeStart = 0;
+                    ResetJoystick();
+                    movedJoy = false;
+                    joystickTimer = 0;
+                }
+                if (IsPushArea(t.position) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
+                    if (currentTrick == PushTrick()) {
+                        pushButtonCached = true;
+                    } else if (currentMoveType == MOVE_ROLLING) {
+                        DoTrick(PushTrick());
+                    }
+                    pushButtonDownTimer = 0;
+                    pushButtonDown = true;
+                    SetPushGraphic(true);
+                }
+                break;
+            case TouchPhase::Moved:
+                if (!startedSwipe || t.fingerId != swipeButtonTouchID) break;
+                if (!IsSwipeArea(t.position)) {
+                    startedSwipe = false;
+                    swipeButtonTouchID = -1;
+                    timeSinceSwipeStart = 0;
+                } else if ((t.position - startSwipePos).Length() > minSwipeDistance) {
+                    RecogniseSwipe(t.position);
+                    startedSwipe = false;
+                    timeSinceSwipeStart = 0;
+                    swipeButtonTouchID = -1;
+                }
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                ResetJoystick();
+                if (t.fingerId == swipeButtonTouchID) swipeButtonTouchID = -1;
+                if (startedSwipe && IsSwipeArea(t.position) && CanDoFirstLevelTrick()) {
+                    DoTrick(GlobalSettings::useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP);
+                    startedSwipe = false;
+                    timeSinceSwipeStart = 0;
+                }
+                break;
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+}
+
+void SkaterControl::UpdateAutoModeButtons() {
+    if (trickButtonDown) {
+        trickButtonDownTimer += FrameSeconds();
+        if (trickButtonDownTimer > buttonDownDelay) {
+            trickButtonDown = false;
+            trickButtonDownTimer = 0;
+            SetTrickGraphic(false);
+            trickButtonTouchID = -1;
+        }
+    }
+    for (const Touch& t : GetEngine().input.Touches()) {
+        if (t.phase == TouchPhase::Began) {
+            if (CheckButtonHit(GUI_pauseTransform, t.position)) {
+                ShowEndgameMenu(MENU_PAUSE);
+                return;
+            }
+            if (IsPushArea(t.position) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING)
+                PressPushButton(t.fingerId, currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH);
+            if (IsSwipeArea(t.position)) PressTrickButton(t.fingerId);
+        } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            if (t.fingerId == trickButtonTouchID)
+                SetTrickGraphic(false);
+            else if (t.fingerId == pushButtonTouchID)
+                SetPushGraphic(false);
+        }
+    }
+}
+
+void SkaterControl::PressTrickButton(int fingerId) {
+    if (CanDoFirstLevelTrick())
+        DoRandomTrick();
+    else
+        DoRandomGrind();
+    trickButtonDownTimer = 0;
+    trickButtonDown = true;
+    SetTrickGraphic(true);
+    trickButtonTouchID = fingerId;
+}
+
+void SkaterControl::CheckCachedButtonMoves() {
+    if (pushButtonCached) {
+        if (currentMoveType != MOVE_ROLLING) {
+            pushButtonCached = false;
+        } else if (justFinishedPushing) {
+            DoTrick(PushTrick());
+            pushButtonCached = false;
+        }
+    }
+    justFinishedPushing = false;
+}
+
+void SkaterControl::HandleBackKey() {
+    if (!GetEngine().input.BackKeyDown()) return;
+    if (currentMenuMode == MENU_NONE)
+        ShowEndgameMenu(MENU_PAUSE);
+    else
+        GetEngine().LoadScene(GlobalSettings::SCENE_MENU_B);
+}
+
+}  // namespace tl

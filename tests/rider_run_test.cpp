@@ -1,0 +1,181 @@
+// Whole runs through the headless runner on small levels made for them:
+// each asserts on the run's JSON outcome and its per-frame trace.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "test_support.h"
+
+namespace tl::test {
+namespace {
+
+struct TraceRow {
+    long frame;
+    float x, y, rotation, speedX, speedY;
+    int moveType, trick, sheetFrame;
+};
+
+struct HeadlessRun {
+    int exitCode = -1;
+    nlohmann::json outcome;
+    std::vector<TraceRow> trace;
+
+    bool Any(int moveType) const {
+        for (const TraceRow& r : trace)
+            if (r.moveType == moveType) return true;
+        return false;
+    }
+};
+
+constexpr int kRolling = 5, kFalling = 1, kJumping = 2, kGrinding = 3, kSlamming = 4;
+
+HeadlessRun RunLevel(const std::string& level, const std::string& extra) {
+    const std::filesystem::path dir = FreshTempDir("rider_run_" + level);
+    const std::filesystem::path out = dir / "out.json", trace = dir / "trace.txt";
+    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level 1-1 --level-file " +
+                                TRICKLINE_TEST_LEVELS + "/" + level + ".txt --save-dir " + (dir / "save").string() +
+                                " --trace " + trace.string() + " " + extra + " > " + out.string() + " 2>/dev/null";
+    HeadlessRun run;
+    run.exitCode = std::system(command.c_str());
+    std::ifstream json(out);
+    run.outcome = nlohmann::json::parse(json, nullptr, false);
+    std::ifstream lines(trace);
+    TraceRow r{};
+    while (lines >> r.frame >> r.x >> r.y >> r.rotation >> r.speedX >> r.speedY >> r.moveType >> r.trick >>
+           r.sheetFrame)
+        run.trace.push_back(r);
+    return run;
+}
+
+TEST(RiderRun, PushesOffAndRollsToTheRightEndOfTheMap) {
+    HeadlessRun run = RunLevel("flat", "--frames 3000");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.outcome.is_object());
+    EXPECT_TRUE(run.outcome["levelFinished"].get<bool>());  // rode off the last column
+    EXPECT_EQ(run.outcome["gameState"], 4);
+    EXPECT_GE(run.outcome["x"].get<float>(), 395);
+    // The level-complete popup asked for, and the run ended a second after it.
+    EXPECT_EQ(run.outcome["menu"], 1);
+    EXPECT_LT(run.outcome["frames"].get<int>(), 3000);
+    ASSERT_EQ(run.trace.size(), run.outcome["frames"].get<size_t>());
+    EXPECT_FLOAT_EQ(run.trace[0].x, 32);  // standing at the start line
+    EXPECT_EQ(run.trace[0].moveType, 0);
+    EXPECT_EQ(run.trace[0].sheetFrame, 91);
+    // Rolling on the half floor keeps the root 4.1 above its surface line.
+    for (const TraceRow& r : run.trace)
+        if (r.moveType == kRolling && r.x < 390) ASSERT_NEAR(r.y, -5.9f, 1e-3f) << r.frame;
+}
+
+TEST(RiderRun, RollsOffALedgeFallsLandsAndRollsOn) {
+    HeadlessRun run = RunLevel("ledge", "--frames 900");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.Any(kFalling));
+    EXPECT_EQ(run.outcome["moveType"], kRolling);
+    EXPECT_NEAR(run.outcome["y"].get<float>(), -25.9f, 1e-3f);  // on the floor two rows down
+    EXPECT_GT(run.outcome["x"].get<float>(), 200);
+    EXPECT_EQ(run.outcome["slams"], 0);
+    // Past the start line, falling happens only over the edge (column 10
+    // starts at x = 95), and the rider lands within a second.
+    int fallingFrames = 0;
+    for (const TraceRow& r : run.trace) {
+        if (r.moveType != kFalling || r.x < 40) continue;
+        EXPECT_GT(r.x, 94) << r.frame;
+        ++fallingFrames;
+    }
+    EXPECT_GT(fallingFrames, 5);
+    EXPECT_LT(fallingFrames, 60);
+}
+
+TEST(RiderRun, JumpsAGapFromATap) {
+    HeadlessRun hop = RunLevel("gap", "--manual --script " + std::string(TRICKLINE_TEST_LEVELS) + "/gap_tap.txt --frames 900");
+    ASSERT_EQ(hop.exitCode, 0);
+    EXPECT_TRUE(hop.Any(kJumping));
+    EXPECT_NEAR(hop.outcome["y"].get<float>(), -5.9f, 1e-3f);  // still on the top floor
+    EXPECT_GT(hop.outcome["x"].get<float>(), 200);
+    bool bunnyHop = false;
+    for (const TraceRow& r : hop.trace) bunnyHop |= r.trick == 2;
+    EXPECT_TRUE(bunnyHop);
+    // Without the tap the rider drops into the pit.
+    HeadlessRun drop = RunLevel("gap", "--manual --frames 900");
+    EXPECT_NEAR(drop.outcome["y"].get<float>(), -45.9f, 1e-3f);
+    EXPECT_FALSE(drop.Any(kJumping));
+}
+
+TEST(RiderRun, LandsOnARailGrindsItAndFallsOffItsEnd) {
+    HeadlessRun run = RunLevel("rail", "--frames 900");
+    ASSERT_EQ(run.exitCode, 0);
+    long firstGrind = -1, lastGrind = -1;
+    for (const TraceRow& r : run.trace) {
+        if (r.moveType != kGrinding) continue;
+        if (firstGrind < 0) firstGrind = r.frame;
+        lastGrind = r.frame;
+        // On the rail line (row 2's top edge, y = -15) with the wheels 1.15 under it.
+        EXPECT_NEAR(r.y, -15 - 1.15f + 4.8f, 1e-3f) << r.frame;
+        EXPECT_GE(r.speedX, 44 - 5 * 2.0f) << r.frame;  // the grind minimum, less its friction
+    }
+    ASSERT_GE(firstGrind, 0);
+    EXPECT_GT(lastGrind - firstGrind, 60);
+    // Off the end of the rail (column 17 ends at x = 175): a fall, then rolling below.
+    const TraceRow& end = run.trace[static_cast<size_t>(lastGrind + 1)];
+    EXPECT_EQ(end.moveType, kFalling);
+    EXPECT_GT(end.x, 175);
+    EXPECT_EQ(run.outcome["moveType"], kRolling);
+    EXPECT_NEAR(run.outcome["y"].get<float>(), -35.9f, 1e-3f);
+}
+
+TEST(RiderRun, SlamsIntoAWallFaceAndIsPutBackAfterTwoSeconds) {
+    HeadlessRun run = RunLevel("wall", "--frames 600");
+    ASSERT_EQ(run.exitCode, 0);
+    long slam = -1;
+    for (const TraceRow& r : run.trace)
+        if (r.moveType == kSlamming) {
+            slam = r.frame;
+            break;
+        }
+    ASSERT_GE(slam, 0);
+    EXPECT_GT(run.trace[static_cast<size_t>(slam)].x, 120);  // the face is column 12's right half
+    // Two seconds of tumbling (120 frames at 60 a second), then back at the start line.
+    long back = -1;
+    for (size_t i = static_cast<size_t>(slam); i < run.trace.size(); ++i)
+        if (run.trace[i].moveType == 0) {
+            back = run.trace[i].frame;
+            break;
+        }
+    ASSERT_GE(back, 0);
+    EXPECT_NEAR(back - slam, 120, 1);
+    const TraceRow& reset = run.trace[static_cast<size_t>(back)];
+    EXPECT_FLOAT_EQ(reset.x, 32);
+    EXPECT_FLOAT_EQ(reset.y, -5.9f);
+    EXPECT_FLOAT_EQ(reset.rotation, 0);
+    EXPECT_GE(run.outcome["slams"].get<int>(), 1);
+    EXPECT_EQ(run.outcome["lives"].get<int>(), 5 - run.outcome["slams"].get<int>());
+}
+
+TEST(RiderRun, BadArgumentsGetOneLineAndExitCodeTwo) {
+    const std::filesystem::path dir = FreshTempDir("rider_run_bad");
+    for (const char* args : {"--headless --level 5-1", "--headless --level 1-16", "--headless --race 31",
+                             "--headless --level 1-1 --race 2", "--headless --level-file nowhere.txt"}) {
+        const std::string command =
+            std::string(TRICKLINE_BINARY) + " " + args + " > " + (dir / "out.txt").string() + " 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << args;
+        std::ifstream in(dir / "out.txt");
+        std::string first, rest;
+        std::getline(in, first);
+        std::getline(in, rest, '\0');
+        EXPECT_NE(first.find("trickline: "), std::string::npos) << args;
+        EXPECT_TRUE(rest.empty()) << args << ": " << rest;
+    }
+}
+
+}  // namespace
+}  // namespace tl::test
