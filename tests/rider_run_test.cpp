@@ -70,8 +70,11 @@ TEST(RiderRun, PushesOffAndRollsToTheRightEndOfTheMap) {
     EXPECT_EQ(run.trace[0].moveType, 0);
     EXPECT_EQ(run.trace[0].sheetFrame, 91);
     // Rolling on the half floor keeps the root 4.1 above its surface line.
-    for (const TraceRow& r : run.trace)
-        if (r.moveType == kRolling && r.x < 390) ASSERT_NEAR(r.y, -5.9f, 1e-3f) << r.frame;
+    for (const TraceRow& r : run.trace) {
+        if (r.moveType == kRolling && r.x < 390) {
+            ASSERT_NEAR(r.y, -5.9f, 1e-3f) << r.frame;
+        }
+    }
 }
 
 TEST(RiderRun, RollsOffALedgeFallsLandsAndRollsOn) {
@@ -175,6 +178,28 @@ TEST(RiderRun, BadArgumentsGetOneLineAndExitCodeTwo) {
         EXPECT_NE(first.find("trickline: "), std::string::npos) << args;
         EXPECT_TRUE(rest.empty()) << args << ": " << rest;
     }
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST(RiderRun, ABrokenLevelDoesNotStartTheRun) {
+    const std::filesystem::path dir = FreshTempDir("rider_run_broken");
+    std::ofstream(dir / "broken.txt") << "1,1,1\n1,x,1\n";
+    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level 1-1 --level-file " +
+                                (dir / "broken.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(dir / "out.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("trickline: " + (dir / "broken.txt").string() + ": line 2, field 2"), std::string::npos)
+        << text.str();
+    EXPECT_EQ(text.str().find("\"frames\""), std::string::npos);  // no outcome for a run that never started
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     }
     GlobalSettings::useSkater = o.skater;
     if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
+    SkaterControl::developmentEditor = o.dev;
     std::string levelText;
     if (o.levelFile) {
         auto bytes = ReadFileBytes(*o.levelFile);
@@ -86,11 +87,18 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     };
     h.shouldStop = [&](long frame) {
         if (sceneRequested >= 0) return true;
+        if (SkaterControl* rider = FindRider(engine); rider && rider->levelLoadFailed) return true;
         bool scriptDone = !script || script->LastFrame() <= frame;
         return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
     };
     HeadlessResult result = RunHeadless(engine, h);
-    if (SkaterControl* rider = FindRider(engine)) ReportRun(*rider, engine.report);
+    SkaterControl* rider = FindRider(engine);
+    if (rider && rider->levelLoadFailed) {
+        const std::string& why = rider->levelSetupScript->lastLoad.error;
+        std::cerr << "trickline: " << (why.empty() ? "the level did not load" : why) << "\n";
+        return 2;
+    }
+    if (rider) ReportRun(*rider, engine.report);
     if (sceneRequested >= 0) engine.report["sceneRequested"] = sceneRequested;
     if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
     return 0;

@@ -75,6 +75,7 @@ void SkaterControl::SetUpScene() {
         }
     }
     BuildTrickTables();
+    keysEnabled = developmentEditor;
     moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
     SetUpTileMappings();
@@ -132,7 +133,10 @@ void SkaterControl::StepFrame() {
         return;
     }
     if (showIngameMenu) return;
-    if (firstRun) LoadLevelOnFirstFrame();
+    if (firstRun) {
+        LoadLevelOnFirstFrame();
+        if (levelLoadFailed) return;
+    }
     if (currentGameState == GAME_STATE_LEVEL_FINISHED) {
         UpdateFinish();
         return;
@@ -199,7 +203,13 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         if (levelNumberAtStart >= 1 && levelNumberAtStart <= GlobalSettings::numberOfRaces)
             prevFlagCount = GlobalSettings::raceFlags[static_cast<size_t>(levelNumberAtStart - 1)];
     }
-    levelSetupScript->LoadMap();
+    if (!levelSetupScript->LoadMap()) {
+        // The loader has logged why; a run on no map would fall forever.
+        Log("The run does not start: the level did not load");
+        levelLoadFailed = true;
+        enabled = false;
+        return;
+    }
     tileWidth = levelSetupScript->tileWidth;
     tileHeight = levelSetupScript->tileHeight;
     firstRun = false;

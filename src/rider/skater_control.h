@@ -215,7 +215,10 @@ public:
     bool showEndgameMenu = false;
     int currentMenuMode = MENU_NONE;
     bool finishNextFrame = false;
+    bool levelLoadFailed = false;  // the level gave no grid: the run does not start
     bool keysEnabled = false;
+    // The level editor's keys: set by the app's --dev switch before a run.
+    static inline bool developmentEditor = false;
     float timeSinceCarHorn = 0;  // s
     float carHornDelay = 5;      // s between horns
     int backToMenuPanel = 1;

@@ -5,6 +5,7 @@
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "rider/skater_control.h"
+#include "scenes/ingame_templates.h"
 
 namespace tl {
 
@@ -85,6 +86,7 @@ void BuildLevelLoader(Scene& scene) {
     setup.tileMaterial->name = "Tiles";
     SceneNode* background = scene.Find("Main Camera")->Find("Background");
     setup.backgroundMaterial = background->renderer->sharedMaterial;
+    WireLevelSetupTemplates(setup, BuildIngameTemplates(scene));
 }
 
 }  // namespace

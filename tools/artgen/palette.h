@@ -17,6 +17,7 @@ struct Palette {
     Rgb rail, railDark;            // grind rails and coping
     Rgb wood, woodDark;            // kickers and signs
     Rgb vehicle;                   // parked vehicle paint
+    bool openSlamsAreHazards;      // slam parts of groundless cells look deadly, not solid
 };
 
 // Locations 1 to 4.

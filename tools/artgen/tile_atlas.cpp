@@ -169,10 +169,11 @@ void DrawRailRun(cairo_t* cr, const TileSurvey& s, const Run& r, const Palette& 
 // standing on rolling ground, otherwise as a solid block (walls, ledges).
 enum class SlamLook { Hidden, Obstacle, Block };
 
-SlamLook LookOf(const TileSurvey& s, int i, int j) {
+SlamLook LookOf(const TileSurvey& s, bool deadlyPits, int i, int j) {
     if (!s.SlamAt(i, j)) return SlamLook::Hidden;
     const int k = std::min(s.columns - 1, i * s.columns / s.slamRes);
     const float line = s.line[k];
+    if (deadlyPits) return SlamLook::Obstacle;
     if (std::isnan(line) || s.grind[k]) return SlamLook::Block;
     return s.SampleD(j) < line ? SlamLook::Obstacle : SlamLook::Hidden;
 }
@@ -210,13 +211,19 @@ cairo_pattern_t* HazardPattern(const Palette& p, int location) {
 // sample meets one that is not (never along the picture's sides).
 void SlamMasks(const TileSurvey& s, SlamLook look, Canvas& fill, Canvas& edge) {
     const int n = s.slamRes;
+    const bool deadlyPits = !s.HasGround() && PaletteOf(s.location).openSlamsAreHazards;
+    std::vector<SlamLook> looks(static_cast<std::size_t>(n * n));
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) looks[static_cast<std::size_t>(j * n + i)] = LookOf(s, deadlyPits, i, j);
     cairo_surface_flush(fill.surface());
     cairo_surface_flush(edge.surface());
     unsigned char* fp = cairo_image_surface_get_data(fill.surface());
     unsigned char* ep = cairo_image_surface_get_data(edge.surface());
     const int fs = cairo_image_surface_get_stride(fill.surface());
     const int es = cairo_image_surface_get_stride(edge.surface());
-    auto shown = [&](int i, int j) { return i >= 0 && j >= 0 && i < n && j < n && LookOf(s, i, j) == look; };
+    auto shown = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < n && j < n && looks[static_cast<std::size_t>(j * n + i)] == look;
+    };
     auto inside = [&](int i, int j) { return i >= 0 && j >= 0 && i < n && j < n; };
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
