@@ -204,3 +204,22 @@ TEST(RiderRun, ABrokenLevelDoesNotStartTheRun) {
 
 }  // namespace
 }  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST(RiderRun, AComboOfSwipesIsLandedAndScored) {
+    HeadlessRun run = RunLevel(
+        "rail", "--manual --script " + std::string(TRICKLINE_TEST_LEVELS) + "/rail_combo.txt --frames 900");
+    ASSERT_EQ(run.exitCode, 0);
+    // 360, peg grind, tailwhip off the rail, peg grind again: 0 + 100 + 200 + 100,
+    // the last trick once more (100), times 2 for four tricks.
+    const nlohmann::json expected = nlohmann::json::parse(R"([{"key": "7_11_9_11_", "points": 1000}])");
+    EXPECT_EQ(run.outcome["combos"], expected);
+    EXPECT_EQ(run.outcome["score"], 1000);
+    EXPECT_EQ(run.outcome["combosFailed"], 0);
+    EXPECT_EQ(run.outcome["moveType"], kRolling);
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -10,7 +10,9 @@
 #include "platform/engine.h"
 #include "rider/skater_control.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/progress_at_start.h"
 #include "settings/global_settings.h"
+#include "settings/pref_store.h"
 #include "test_support.h"
 
 namespace tl::test {
@@ -42,11 +44,14 @@ protected:
     // (set-up, level load, ready state).
     void Start(const std::string& levelText, bool skater = false, int location = 1) {
         GlobalSettings::ResetAllToDefaults();
+        engine.saveDir = FreshTempDir("rider_save");
+        PrefStore::UseSaveFolder(engine.saveDir);
+        LoadProgressAtStart();  // a fresh installation
         GlobalSettings::useSkater = skater;
+        GlobalSettings::SaveLevelSelectUserData();
         GlobalSettings::levelSelectMode = true;
         GlobalSettings::levelSelectCurrentLocationNumber = location;
         GlobalSettings::levelSelectCurrentLevelNumber = 1;
-        engine.saveDir = FreshTempDir("rider_save");
         engine.RegisterScene(GlobalSettings::SCENE_INGAME, "in-game", BuildInGameScene);
         engine.LoadScene(GlobalSettings::SCENE_INGAME);
         level = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<LevelSetup>();
@@ -57,7 +62,10 @@ protected:
     }
 
     void Frames(int n, float dt = kDt) {
-        for (int i = 0; i < n; ++i) engine.Step(dt);
+        for (int i = 0; i < n; ++i) {
+            engine.input.BeginFrame();  // held fingers become stationary
+            engine.Step(dt);
+        }
     }
     // Runs until the rider is playing and rolling (past the ready state and
     // the push-off), at most `limit` frames.

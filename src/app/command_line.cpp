@@ -66,10 +66,10 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         ->excludes(levelOpt);
     app.add_option("--level-file", o.levelFile, "Ride this level text instead of the packaged one")
         ->check(CLI::ExistingFile);
-    app.add_flag("--skater", o.skater, "Ride the skateboard instead of the BMX");
+    app.add_flag("--skater", o.skater, "Ride the skateboard (kept as the setting)");
     bool autoControls = false, manualControls = false;
-    auto* autoOpt = app.add_flag("--auto", autoControls, "Two-button auto controls");
-    app.add_flag("--manual", manualControls, "Joystick and swipe controls")->excludes(autoOpt);
+    auto* autoOpt = app.add_flag("--auto", autoControls, "Two-button auto controls (kept as the setting)");
+    app.add_flag("--manual", manualControls, "Joystick and swipe controls (kept as the setting)")->excludes(autoOpt);
     app.add_option("--trace", o.trace, "Write one line per frame of the rider's state (headless)");
     app.add_flag("--dev", o.dev, "Enable the level editor's development keys");
 

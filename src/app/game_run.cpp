@@ -9,6 +9,7 @@
 #include "rider/run_report.h"
 #include "rider/skater_control.h"
 #include "scenes/ingame_scene.h"
+#include "scenes/progress_at_start.h"
 #include "settings/global_settings.h"
 
 namespace tl {
@@ -26,6 +27,12 @@ SkaterControl* FindRider(Engine& engine) {
 }  // namespace
 
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
+    LoadProgressAtStart();
+    // The rider and the controls are settings: chosen here as in the
+    // settings menu, and kept for the next start.
+    if (o.skater) GlobalSettings::useSkater = true;
+    if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
+    GlobalSettings::SaveLevelSelectUserData();
     GlobalSettings::levelSelectMode = true;
     GlobalSettings::raceMode = o.race > 0;
     if (o.race > 0) {
@@ -34,8 +41,6 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
         GlobalSettings::levelSelectCurrentLocationNumber = o.location;
         GlobalSettings::levelSelectCurrentLevelNumber = o.level;
     }
-    GlobalSettings::useSkater = o.skater;
-    if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
     SkaterControl::developmentEditor = o.dev;
     std::string levelText;
     if (o.levelFile) {

@@ -32,9 +32,9 @@ public:
 };
 
 // The store in store.sqlite directly in saveFolder; the folder and the
-// database are made at the first Save. An empty folder, or a database that
-// cannot be read or written, gives a store that works in memory only (one
-// log line says so).
+// database are made at the first Save. An empty folder gives a store that
+// works in memory only; so does a database that cannot be read or written
+// (one log line says so).
 std::unique_ptr<KeyValueStore> OpenKeyValueStore(const std::filesystem::path& saveFolder);
 
 }  // namespace tl

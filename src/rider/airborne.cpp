@@ -136,9 +136,9 @@ void SkaterControl::OnSlamStart() {
     currentMoveType = MOVE_SLAMMING;
     CancelCombo();
     if (GlobalSettings::levelSelectMode) {
-        AddLevelSelectSlamCount();
-        SaveLevelSelectUserData();
-        LoadLevelSelectUserData();
+        GlobalSettings::AddLevelSelectSlamCount();
+        GlobalSettings::SaveLevelSelectUserData();
+        GlobalSettings::LoadLevelSelectUserData();
     }
     UpdateCurrentScore();
     ResetTokens();

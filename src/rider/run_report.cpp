@@ -20,6 +20,17 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["tokens"] = GlobalSettings::levelSelectTokensCollectedLevel;
     report["menu"] = rider.showEndgameMenu ? rider.currentMenuMode : SkaterControl::MENU_NONE;
     report["levelFinished"] = rider.finishedLevel;
+    nlohmann::json combos = nlohmann::json::array();
+    for (const auto& c : rider.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
+    report["combos"] = combos;
+    report["combosFailed"] = rider.failedCombos;
+    report["checkpoints"] = rider.reachCount;
+    report["livesGained"] = rider.livesGained;
+    report["livesLost"] = rider.livesLost;
+    report["tokensCollected"] = rider.tokensCollected;
+    report["starsCollected"] = rider.starsCollected;
+    report["boosts"] = rider.boostCount;
+    report["obstacleHits"] = rider.obstacleHits;
 }
 
 std::string TraceLine(long frame, const SkaterControl& rider) {

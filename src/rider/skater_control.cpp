@@ -22,7 +22,7 @@ void SkaterControl::SetUpScene() {
         return;
     }
     GlobalSettings::timesPlayed += 1;
-    SaveTimesPlayed();
+    GlobalSettings::SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;
     GlobalSettings::IsIpadAspect();  // every device takes the phone layout below
     if (GlobalSettings::soundMenuMusic) {
@@ -30,11 +30,12 @@ void SkaterControl::SetUpScene() {
         GlobalSettings::soundMenuMusic = nullptr;
     }
     backToMenuPanel = GlobalSettings::raceMode ? 5 : GlobalSettings::levelSelectCurrentLocationNumber;
-    SaveMenuCurrentPanel(backToMenuPanel);
+    GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
     FillRandomTrickLists();
     GlobalSettings::levelSelectCurrentScore = 0;
+    GlobalSettings::SaveLevelSelectScore();
     GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
-    SaveLevelSelectScoreAndLives();
+    GlobalSettings::SaveLevelSelectUserLives();
     RememberPopupButtonPositions();
     if (GlobalSettings::raceMode)
         GlobalSettings::levelSelectCurrentLocationNumber =
@@ -62,7 +63,7 @@ void SkaterControl::SetUpScene() {
     showIngameMenu = false;
     currentMenuMode = MENU_NONE;
     ResumeSounds();
-    LoadLevelSelectUserData();
+    GlobalSettings::LoadLevelSelectUserData();
     ResetSkaterPosition();
     if (GlobalSettings::levelSelectMode) {
         if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
@@ -80,10 +81,13 @@ void SkaterControl::SetUpScene() {
     cameraStartPos = mainCamera->Position();
     SetUpTileMappings();
     ApplyRiderKindFrames();
-    if (GlobalSettings::raceMode) LoadRaceTimesAndFlags();
+    if (GlobalSettings::raceMode) {
+        GlobalSettings::LoadRaceTimes();
+        GlobalSettings::LoadRaceFlags();
+    }
     SetStandingPose();
     RefreshLives();
-    SaveLevelSelectUserData();
+    GlobalSettings::SaveLevelSelectUserData();
 }
 
 // Set-up step 15: the skateboard's default grind, sounds and tuning.

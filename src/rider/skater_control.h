@@ -19,7 +19,11 @@
 //  13. Finish (rules/finish.cpp)
 //  14. Touch controls (controls.cpp, swipes.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
-//  16. Operations of the rules and GUI still to come (pending.cpp)
+//  16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
+//  17. In-game HUD labels (ui/hud_labels.cpp)
+//  18. Operations of the rules and GUI still to come (pending.cpp)
+//  19. Pickups (rules/pickups.cpp)
+//  20. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 #pragma once
 
 #include <array>
@@ -413,6 +417,7 @@ public:
     int reachCount = 0;
     bool achievedLives = true;  // the no-slams flag still holds
     int slamCount = 0;          // slams of this run, for run reports
+    int livesGained = 0, livesLost = 0;
 
     bool CheckReachedCheckpoint();
     void OnReachedCheckpoint();
@@ -503,15 +508,83 @@ public:
     int DrawFrom(const std::vector<int>& list);
     int StanceSwapped(int trickType) const;
 
-    // ==== 16. Operations of the rules and GUI still to come ==============
-    // (pending.cpp) Declared so the run calls them at their place in the
-    // frame; each does nothing until its part of the game is built.
+    // ==== 16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
+    std::vector<int> currentComboList;   // trick ids of the running combo
+    std::vector<std::string> comboList;  // keys of the combos landed since the (re)start
+    bool inTrickCombo = false;
+    float currentComboScore = 0;
+    int currentScoringTrick = TRICK_NONE;
+    int fillerTrickInWaiting = TRICK_NONE;  // a grind asked for before the rail
+    float timeInAirSinceLastTrick = 0;      // s not grinding since the last hang-time bonus
+    float bigGapHangTime = 1;               // s
+    bool bigTrickBonus = false;
+    bool comboBonus = false;
+    int comboMultiplier = 0;
+    bool dudLanding = false;                // landed mid-animation: sketchy
+    float extraLifeScore = 30000;           // a life at every multiple
+    float autoModeTrickScore = 100;
+    std::string tricksDisplayText;
+    float trickDisplayTimer = 0;
+    float trickDisplayDelay = 1;            // s a landed combo stays up
+    float textRowsVisible = 2;
+    float trickRowOffsetAmount = 3.13f;     // world units a row
+    float trickDisplayOffsetY = 0;
+    Vec3 tricksTextStartPosition{0, 0, 0};
+    Color guiTextColor{0.3f, 0.3f, 0.3f, 1};
+    Color guiComboLandedColor{0.1f, 0.1f, 0.2f, 1};
+    Color guiComboFailedColor{0.9f, 0.2f, 0.2f, 1};
+    // HUD labels and the bailed sign (none until the HUD is built).
+    SceneNode* GUI_tricks3DText = nullptr;
+    TextLabel* tricksTextMesh = nullptr;
+    SceneNode* GUI_bailedTransform = nullptr;
+    // What the run's combos came to, for run reports.
+    struct LandedCombo {
+        std::string key;
+        int points;
+    };
+    std::vector<LandedCombo> landedCombos;
+    int failedCombos = 0;
+
     void AddTrickToCombo(int trickType);
+    float CalculateTrickScore(int trickType);
+    float BaseTrickScore(int trickType) const;  // by the control mode
+    void StartTrickCombo();
     void EndTrickCombo();
     void CancelCombo();
+    void AddCurrentComboScore();
+    void RefreshTrickDisplay();
     void FlushDisplayTricks();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
+    static std::string ArrayListToString(const std::vector<int>& list);
+    void SetTrickListColor(Color color);
+    void UseLocationFourColors();
+
+    // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================
+    SceneNode* GUI_lives3DText = nullptr;
+    SceneNode* GUI_score3DText = nullptr;
+    SceneNode* GUI_tokens3DText = nullptr;
+    SceneNode* GUI_levelInfo = nullptr;
+    SceneNode* GUI_levelInfoShadow = nullptr;
+    SceneNode* GUI_levelInfoSmaller = nullptr;
+    SceneNode* GUI_levelInfoSmallerShadow = nullptr;
+    TextLabel* livesTextMesh = nullptr;
+    TextLabel* scoreTextMesh = nullptr;
+    TextLabel* tokensTextMesh = nullptr;
+    TextLabel* levelInfoText = nullptr;
+    TextLabel* levelInfoShadowText = nullptr;
+    TextLabel* levelInfoSmallerText = nullptr;
+    TextLabel* levelInfoSmallerShadowText = nullptr;
+
+    // Finds and colours the labels, empties the trick list, shows "0/5".
+    void SetUpHudLabels();
+    void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
+    void SetGuiLevelInfoSubText(const std::string& subText, bool append);
+    void ShowLevelTitle(bool show);  // the four caption labels
+
+    // ==== 18. Operations of the rules and GUI still to come ==============
+    // (pending.cpp) Declared so the run calls them at their place in the
+    // frame; each does nothing until its part of the game is built.
     void UpdateMovingObjects();
     void ResetMovingItems();
     void StopAllMovingObjectSounds();
@@ -523,21 +596,64 @@ public:
     bool LoadGhost(int locationNumber, int raceNumber);
     void UpdateGhostRecordAndPlayback();
     void CreateGeneratedSprites();
-    void SetUpHudLabels();
-    void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
-    void ShowLevelTitle(bool show);
     void ShowEndgameMenu(int displayMenuMode);
     void UpdateEndgameMenu();
     void RememberPopupButtonPositions();
-    // Saved progress used by the run (settings/ persistence).
-    void SaveTimesPlayed();
-    void SaveMenuCurrentPanel(int panel);
-    void SaveLevelSelectScoreAndLives();
-    void SaveLevelSelectUserData();
-    void LoadLevelSelectUserData();
-    void AddLevelSelectSlamCount();
-    void LoadRaceTimesAndFlags();
-    bool HasLevelFlag(int flagIndex);
+
+    // ==== 19. Pickups (rules/pickups.cpp) ================================
+    // Collected tokens and stars, in collection order; a slam brings the
+    // ones still hidden back. Not emptied by the restart.
+    std::vector<SceneNode*> hiddenTokens;
+    std::vector<Vec2> hiddenTokenMapCoords;  // (column, row), same order
+    std::array<Vec2, 8> skaterCorners{};     // cells of this pass's sample points
+    int tokensCollected = 0;  // token pickups of this run, for run reports
+    int starsCollected = 0;
+    int boostCount = 0;
+
+    void TriggerTokenHit(int mapX, int mapY);
+    // Fills skaterCorners with the cells of the eight sample points, d
+    // either side of the rider's centre.
+    void FillSkaterCorners(float d);
+    // The grid value of a sample cell; false outside the grid.
+    bool PickupCell(Vec2 cell, int& id) const;
+    void DetectTokenOrStar(int pickupId);
+
+    // ==== 20. Moving obstacles (rules/moving_obstacles.cpp, ==============
+    //          rules/obstacle_contact.cpp, rules/obstacle_sounds.cpp)
+    float boulderTriggerDistance = 100;       // world units
+    Vec3 carVelocity{-18, -15, 0};            // units/s
+    Vec3 birdVelocity{-18, -15, 0};
+    Vec3 boulderVelocity{-15, -15, 0};
+    Vec3 boulderSlowVelocity{-5, -15, 0};
+    Vec3 currentBoulderVelocity{0, 0, 0};
+    float currentBoulderRotationSpeed = 0;    // degrees/s
+    Tile* currentBoulderTile = nullptr;       // tile under the probe point
+    SceneNode* movingObjectBasePoint = nullptr;  // probe under an obstacle
+    int obstacleHits = 0;                     // slams by obstacles, for run reports
+    static constexpr float carFollowDistance = 18;     // a car waits this close behind another
+    static constexpr float obstacleSoundThreshold = 130;  // silent from this far
+
+    // Smallest rider distance of each sound's obstacles this frame.
+    struct MovingObjectDistances {
+        float boulder = 9999999, engine = 9999999, scooter = 9999999, bird = 9999999, ghoul = 9999999;
+    };
+    bool CheckHitOtherCar(SceneNode* theCar);
+    // Each returns true when the obstacle touches the rider.
+    bool UpdateCar(SceneNode& car, float d, MovingObjectDistances& near);
+    bool UpdateScooterOrBuggy(SceneNode& vehicle, bool isSlow, float d, MovingObjectDistances& near);
+    bool UpdateBird(SceneNode& bird, float d, MovingObjectDistances& near);
+    bool UpdateBoulder(SceneNode& boulder, bool isSlow, float d, MovingObjectDistances& near);
+    bool UpdatePitchForks();
+    bool UpdateGhouls(MovingObjectDistances& near);
+    bool UpdateBoulderListEntry(SceneNode& node, MovingObjectDistances& near);
+    // Puts the probe point at (x, y) and returns the tile there, if any.
+    Tile* PlaceBasePoint(float x, float y);
+    SceneNode* MovingObjectBasePoint();
+    // A ray along +z from the probe, 100 long, hits the obstacle's box.
+    static bool DepthRayHits(const SceneNode* probe, const SceneNode& obstacle);
+    float DistanceToRider(const SceneNode& node) const;
+    void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
+    void PlayMovingObjectSounds(const MovingObjectDistances& near);
 };
 
 }  // namespace tl

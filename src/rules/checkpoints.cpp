@@ -29,7 +29,7 @@ void SkaterControl::OnReachedCheckpoint() {
     passedFirstCheckpoint = true;
     reachCount += 1;
     PlaySound(soundCheckPoint);
-    SaveLevelSelectScoreAndLives();
+    GlobalSettings::SaveLevelSelectScore();
 }
 
 // Only the column is compared.
@@ -48,12 +48,14 @@ void SkaterControl::SubtractLife() {
     if (passedFirstCheckpoint) achievedLives = false;  // slams before it are free
     if (GlobalSettings::levelSelectNumberOfLives > 0) {
         GlobalSettings::levelSelectNumberOfLives -= 1;
+        livesLost += 1;
         RefreshLives();
     }
 }
 
 void SkaterControl::AddLife() {
     GlobalSettings::levelSelectNumberOfLives += 1;
+    livesGained += 1;
     RefreshLives();
     PlaySound(soundExtraLife);
 }

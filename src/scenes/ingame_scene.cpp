@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "rider/skater_control.h"
 #include "scenes/ingame_templates.h"
+#include "settings/game_services_account.h"
 
 namespace tl {
 
@@ -42,6 +43,36 @@ SceneNode* AddQuad(SceneNode* node, float w, float h, const std::string& materia
     return node;
 }
 
+// The HUD's labels under the GUI parent, which rides with the camera. The
+// positions are relative to the camera's centre (half-height 20).
+void BuildHudLabels(SceneNode* hud) {
+    using L = InGameLayout;
+    hud->localPosition = {0, 0, L::kHudZ};
+    struct LabelRow {
+        const char* name;
+        Vec3 position;
+        float size;
+        TextAnchor anchor;
+    };
+    const LabelRow rows[] = {
+        {"GUI_lives3DText", {-30, 18.5f, 0}, 2.2f, TextAnchor::UpperLeft},
+        {"GUI_tricks3DText", {-26, 15, 0}, 1.6f, TextAnchor::UpperLeft},
+        {"GUI_score3DText", {30, 18.5f, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_tokens3DText", {30, 15.2f, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_levelInfoShadow", {0.25f, 4.75f, 0.1f}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfo", {0, 5, 0}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfoSmallerShadow", {0.2f, -0.2f, 0.1f}, 2.5f, TextAnchor::MiddleCenter},
+        {"GUI_levelInfoSmaller", {0, 0, 0}, 2.5f, TextAnchor::MiddleCenter},
+    };
+    for (const LabelRow& row : rows) {
+        SceneNode* node = hud->CreateChild(row.name);
+        node->localPosition = row.position;
+        TextLabel& label = node->AddTextLabel();
+        label.characterSize = row.size;
+        label.anchor = row.anchor;
+    }
+}
+
 void BuildRider(Scene& scene) {
     using L = InGameLayout;
     SceneNode* rider = AddQuad(scene.CreateNode("Skater"), L::kRiderSize, L::kRiderSize, "SkaterSheet");
@@ -65,7 +96,7 @@ void BuildCameraAndLayers(Scene& scene) {
     background->localPosition = {0, 0, L::kBackgroundZ - L::kCameraZ};
     SceneNode* midground = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
     midground->localPosition = {0, 0, L::kMidgroundZ};
-    scene.CreateNode("InGameGUI")->localPosition = {0, 0, L::kHudZ};
+    BuildHudLabels(scene.CreateNode("InGameGUI"));
     scene.CreateNode("EndgameMenu")->localPosition = {0, 0, L::kMenuZ};
     scene.CreateNode("TrickTipBackground");
     scene.CreateNode("TrickTipDarkScreen");
@@ -97,6 +128,8 @@ void BuildInGameScene(Scene& scene) {
     BuildEffects(scene);
     BuildLevelLoader(scene);
     scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
+    // Achievement confirmations arrive on a later frame, through this.
+    scene.CreateNode("GameServices")->AddBehaviour<GameServicesPump>();
 }
 
 }  // namespace tl

@@ -2,6 +2,8 @@
 // into a folder (as "<texture name>.png") and returns false on a write error.
 #pragma once
 
+#include <cairo.h>
+
 #include <filesystem>
 
 namespace artgen {
@@ -16,5 +18,15 @@ bool DrawTileAtlases(const std::filesystem::path& dir);
 // with its number.
 bool DrawTileContactSheets(const std::filesystem::path& dir);
 bool DrawRiderContactSheets(const std::filesystem::path& dir);
+// A mock scene per location (tiles, layers, rider, pickup, HUD) for review.
+bool DrawLocationPreviews(const std::filesystem::path& dir);
+
+// Painters shared by the pictures above and the previews.
+class Canvas;
+void PaintTileAtlas(Canvas& atlas, int location);                  // 1024 x 1024
+void PaintGuiAtlas(Canvas& atlas);                                 // 512 x 512
+void PaintBackground(cairo_t* cr, int location);                   // background pixels
+void PaintMidground(cairo_t* cr, int location);                    // midground pixels
+void DrawCoin(cairo_t* cr, double cx, double cy, double r);
 
 }  // namespace artgen

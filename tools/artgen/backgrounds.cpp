@@ -3,6 +3,7 @@
 // midground is transparent above its skyline and opaque below it, and its
 // left and right edges match so it can be repeated.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "artgen.h"
@@ -13,7 +14,12 @@
 namespace artgen {
 namespace {
 
+// The background is drawn at its texture size; the midground in a design
+// space twice its texture size (so its silhouettes keep the background's
+// scale of detail), then halved.
 constexpr double kW = tl::kBackgroundPixelsWide, kH = tl::kBackgroundPixelsHigh;
+constexpr double kMidScale = 0.5;
+constexpr double kMW = tl::kMidgroundPixelsWide / kMidScale, kMH = tl::kMidgroundPixelsHigh / kMidScale;
 
 // A closed band whose top is a sum of sines (periodic across the width).
 void HillsPath(cairo_t* cr, double w, double h, double base, double amp, int seed) {
@@ -130,10 +136,10 @@ void Spire(cairo_t* cr, double x, double ground, double w, double h, Rgb c, bool
     FillOutline(cr, c, 4);
 }
 
-void Embers(cairo_t* cr, int seed, int count, double y0, double y1) {
+void Embers(cairo_t* cr, int seed, int count, double w, double y0, double y1) {
     Scatter s(seed);
     for (int i = 0; i < count; ++i) {
-        CirclePath(cr, s.Range(0, kW), s.Range(y0, y1), s.Range(1.5, 4.5));
+        CirclePath(cr, s.Range(0, w), s.Range(y0, y1), s.Range(1.5, 4.5));
         FillOnly(cr, Hex(s.Next() < 0.5 ? 0xff8a2a : 0xffd04a, s.Range(0.5, 1)));
     }
 }
@@ -142,98 +148,112 @@ void Background(cairo_t* cr, int location, const Palette& p) {
     Sky(cr, p);
     switch (location) {
         case 1:
-            Sun(cr, 1500, 220, 90, p.sun);
+            Sun(cr, 1500, 190, 80, p.sun);
             Clouds(cr, 11, Hex(0xffffff, 0.85), 7);
-            HillsPath(cr, kW, kH, 760, 90, 3);
+            HillsPath(cr, kW, kH, 560, 80, 3);
             FillOnly(cr, p.farHills);
-            HillsPath(cr, kW, kH, 880, 50, 7);
+            HillsPath(cr, kW, kH, 650, 45, 7);
             FillOnly(cr, Shade(p.farHills, 0.85));
             break;
         case 2:
-            Sun(cr, 1024, 560, 170, p.sun);
+            Sun(cr, 1024, 420, 150, p.sun);
             for (int i = 0; i < 4; ++i) {
-                cairo_rectangle(cr, 800, 560 + 40 + i * 30, 450, 10 + i * 3);
+                cairo_rectangle(cr, 820, 450 + i * 24, 410, 8 + i * 3);
                 FillOnly(cr, Mix(p.skyBottom, p.sun, 0.3));
             }
-            cairo_rectangle(cr, 0, 720, kW, kH - 720);
-            FillVertical(cr, 720, Hex(0x38b3d9), kH, Hex(0x1f7fb3));
+            cairo_rectangle(cr, 0, 540, kW, kH - 540);
+            FillVertical(cr, 540, Hex(0x38b3d9), kH, Hex(0x1f7fb3));
             cairo_new_path(cr);
             for (int i = 0; i < 12; ++i) {
-                const double w = 70 + (i * 37) % 60, h = 120 + (i * 53) % 180;
-                cairo_rectangle(cr, 40 + i * 170, 722 - h, w, h);
+                const double w = 70 + (i * 37) % 60, h = 90 + (i * 53) % 140;
+                cairo_rectangle(cr, 40 + i * 170, 542 - h, w, h);
                 FillOnly(cr, Mix(p.farHills, p.skyBottom, 0.35));
             }
             break;
         case 3:
-            Sun(cr, 700, 700, 120, p.sun);
+            Sun(cr, 700, 520, 110, p.sun);
             Clouds(cr, 31, Hex(0x8a5a7a, 0.45), 6);
-            HillsPath(cr, kW, kH, 820, 30, 5);
+            HillsPath(cr, kW, kH, 600, 30, 5);
             FillOnly(cr, p.farHills);
-            for (int i = 0; i < 6; ++i) Refinery(cr, 80 + i * 340, 830, 0.8 + 0.1 * (i % 3), p.farHills, Hex(0xff5a3a));
+            for (int i = 0; i < 6; ++i) Refinery(cr, 80 + i * 340, 610, 0.75 + 0.1 * (i % 3), p.farHills, Hex(0xff5a3a));
             break;
         default:
-            Sun(cr, 1024, 1150, 380, Hex(0xff4a14, 0.5));
-            for (int i = 0; i < 9; ++i) Spire(cr, 120 + i * 230, -10, 140 + (i * 31) % 60, 180 + (i * 47) % 160, p.farHills, true);
-            HillsPath(cr, kW, kH, 850, 70, 9);
+            Sun(cr, 1024, 860, 340, Hex(0xff4a14, 0.5));
+            for (int i = 0; i < 9; ++i)
+                Spire(cr, 120 + i * 230, -10, 140 + (i * 31) % 60, 150 + (i * 47) % 130, p.farHills, true);
+            HillsPath(cr, kW, kH, 630, 60, 9);
             FillOnly(cr, p.farHills);
-            Embers(cr, 41, 90, 200, 1000);
+            Embers(cr, 41, 90, kW, 150, kH);
             break;
     }
 }
 
 double SkylineBase(int location) { return location == 4 ? 470 : 520; }
 
-void Midground(cairo_t* cr, int location, const Palette& p) {
-    const double base = SkylineBase(location), amp = 40;
-    const int seed = 20 + location;
-    auto groundAt = [&](double x) { return HillTop(kW, x, base, amp, seed); };
+// Repeated silhouettes along the skyline, evenly spread over the width so
+// the layer's ends meet.
+void Silhouettes(cairo_t* cr, int location, const Palette& p, const std::function<double(double)>& groundAt) {
     switch (location) {
         case 1:
-            for (int i = 0; i < 22; ++i) {
-                const double x = 50 + i * 93.0;
+            for (int i = 0; i < 44; ++i) {
+                const double x = 50 + i * kMW / 44;
                 Pine(cr, x, groundAt(x) + 10, 170 + (i * 29) % 70, Shade(p.nearHills, 0.85 + 0.05 * (i % 3)));
             }
             break;
         case 2:
-            for (int i = 0; i < 7; ++i) {
-                const double x = 60 + i * 290.0;
+            for (int i = 0; i < 14; ++i) {
+                const double x = 60 + i * kMW / 14;
                 Building(cr, x, groundAt(x + 60) + 20, 150, 170 + (i * 41) % 110,
                          Mix(i % 2 ? p.farHills : p.hazard, Hex(0xffffff), 0.25), Hex(0x7fd6c9));
                 Palm(cr, x + 210, groundAt(x + 210) + 14, 210, Hex(0xb58a5a), p.nearHills);
             }
             break;
         case 3:
-            for (int i = 0; i < 6; ++i) {
-                const double x = 40 + i * 340.0;
+            for (int i = 0; i < 12; ++i) {
+                const double x = 40 + i * kMW / 12;
                 Refinery(cr, x, groundAt(x + 80) + 20, 1.1, p.nearHills, Hex(0xffb36b));
             }
             break;
         default:
-            for (int i = 0; i < 12; ++i) {
-                const double x = 80 + i * 170.0;
+            for (int i = 0; i < 24; ++i) {
+                const double x = 80 + i * kMW / 24;
                 Spire(cr, x, groundAt(x) + 30, 90 + (i * 23) % 50, 140 + (i * 61) % 140, p.nearHills, false);
             }
             break;
     }
-    HillsPath(cr, kW, kH, base, amp, seed);
+}
+
+void Midground(cairo_t* cr, int location, const Palette& p) {
+    cairo_save(cr);
+    cairo_scale(cr, kMidScale, kMidScale);
+    const double base = SkylineBase(location), amp = 40;
+    const int seed = 20 + location;
+    auto groundAt = [&](double x) { return HillTop(kMW, x, base, amp, seed); };
+    Silhouettes(cr, location, p, groundAt);
+    HillsPath(cr, kMW, kMH, base, amp, seed);
     SetColor(cr, p.nearHills);
     cairo_fill_preserve(cr);
+    FillVertical(cr, base - amp, p.nearHills, kMH, Shade(p.nearHills, 0.7));
     StrokeOnly(cr, kInk, 5);
     if (location == 4) {
-        HillsPath(cr, kW, kH, base + 60, 20, seed + 1);
+        HillsPath(cr, kMW, kMH, base + 60, 20, seed + 1);
         FillOnly(cr, Hex(0xff5a14, 0.25));
-        Embers(cr, 43, 60, base, kH);
+        Embers(cr, 43, 120, kMW, base + 40, kMH);
     }
     if (location == 3) {
-        for (double x = 0; x < kW; x += 120) {
+        for (double x = 0; x < kMW; x += 120) {
             cairo_move_to(cr, x, groundAt(x) + 60);
             cairo_line_to(cr, x + 60, groundAt(x) + 60);
         }
         StrokeOnly(cr, Hex(0xf2c81e, 0.35), 14);
     }
+    cairo_restore(cr);
 }
 
 }  // namespace
+
+void PaintBackground(cairo_t* cr, int location) { Background(cr, location, PaletteOf(location)); }
+void PaintMidground(cairo_t* cr, int location) { Midground(cr, location, PaletteOf(location)); }
 
 bool DrawBackgrounds(const std::filesystem::path& dir) {
     bool ok = true;

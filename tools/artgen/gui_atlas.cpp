@@ -78,7 +78,7 @@ void DrawSkull(cairo_t* cr, Box b) {
 
 }  // namespace
 
-// Shared with the token sprite: a gold coin with a stamped "T".
+// A gold coin with a stamped "T" (also the token sprite).
 void DrawCoin(cairo_t* cr, double cx, double cy, double r) {
     CirclePath(cr, cx, cy, r);
     SetColor(cr, kGoldDark);
@@ -215,8 +215,7 @@ void DrawGrindTipPanel(const std::filesystem::path& dir, bool& ok) {
 
 }  // namespace
 
-bool DrawGuiAtlas(const std::filesystem::path& dir) {
-    Canvas c(tl::kGuiAtlasSize, tl::kGuiAtlasSize);
+void PaintGuiAtlas(Canvas& c) {
     cairo_t* cr = c.cr();
     DrawBailed(cr, Inside(tl::guiBailedCoords));
     DrawPause(cr, Inside(tl::guiPauseCoordsDark), Hex(0x1c1826, 0.75), Hex(0xfaf6ee));
@@ -232,6 +231,11 @@ bool DrawGuiAtlas(const std::filesystem::path& dir) {
     DrawJoystickKnob(cr, Inside(tl::guiJoystickKnobCoords));
     for (int k = 1; k <= 9; ++k) DrawProgressStar(cr, Inside(tl::GuiScoreStarCoords(k)), k);
     DrawHourglass(cr, Inside(tl::guiRaceHourglass));
+}
+
+bool DrawGuiAtlas(const std::filesystem::path& dir) {
+    Canvas c(tl::kGuiAtlasSize, tl::kGuiAtlasSize);
+    PaintGuiAtlas(c);
     bool ok = c.Save(dir / (std::string(tl::kGuiAtlasTexture) + ".png"));
     DrawGrindTipPanel(dir, ok);
     return ok;

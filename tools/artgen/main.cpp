@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path dir(sheets);
         ok = artgen::DrawTileContactSheets(dir) && ok;
         ok = artgen::DrawRiderContactSheets(dir) && ok;
+        ok = artgen::DrawLocationPreviews(dir) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -12,20 +12,30 @@
 
 namespace artgen {
 
-void DrawCoin(cairo_t* cr, double cx, double cy, double r);
-
 namespace {
 
-using Painter = std::function<void(cairo_t*, double px)>;  // px: pixels per world unit
+using Painter = std::function<void(cairo_t*, double px)>;  // px: pixels per drawing unit
+
+// How a painter's drawing sits in its sprite: scaled by (sx, sy) and raised
+// by dy world units, so one drawing serves the quad size the game uses.
+struct Fit {
+    double sx = 1, sy = 1, dy = 0;
+};
 
 // Runs the painter in world units, centre origin, y up.
-bool Paint(const std::filesystem::path& dir, const tl::SpriteArt& art, const Painter& painter) {
+void PaintInto(cairo_t* cr, const tl::SpriteArt& art, double px, const Fit& fit, const Painter& painter) {
+    cairo_scale(cr, px, -px);
+    cairo_translate(cr, 0, fit.dy);
+    cairo_scale(cr, fit.sx, fit.sy);
+    painter(cr, px * fit.sx);
+    (void)art;
+}
+
+bool Paint(const std::filesystem::path& dir, const tl::SpriteArt& art, const Fit& fit, const Painter& painter) {
     Canvas c(art.pixelsWide, art.pixelsHigh);
     cairo_t* cr = c.cr();
-    const double px = art.pixelsWide / art.worldWidth;
     cairo_translate(cr, art.pixelsWide / 2.0, art.pixelsHigh / 2.0);
-    cairo_scale(cr, px, -px);
-    painter(cr, px);
+    PaintInto(cr, art, art.pixelsWide / art.worldWidth, fit, painter);
     return c.Save(dir / (std::string(art.texture) + ".png"));
 }
 
@@ -112,7 +122,9 @@ void SkullBoulder(cairo_t* cr, double px) {
 }
 
 void CarBody(cairo_t* cr, double px, Rgb paint) {
-    const double wx = tl::kCarWheelOffsetX, wy = tl::kCarWheelOffsetY, wr = tl::kCarWheelArt.worldWidth / 2;
+    // Wheel wells round the wheels; drawn at 1.3 x, these are the wheel
+    // offsets of the car's layout.
+    const double wx = 5.0, wy = -1.2, wr = 1.8;
     cairo_new_path(cr);
     cairo_move_to(cr, -7.7, -1.6);
     cairo_line_to(cr, -7.8, 0.6);
@@ -267,7 +279,7 @@ void Bird(cairo_t* cr, double px) {
 }
 
 void Pitchfork(cairo_t* cr, double px) {
-    cairo_rectangle(cr, -0.22, -5.9, 0.44, 8.2);
+    cairo_rectangle(cr, -0.22, -6.9, 0.44, 9.2);
     FillOutline(cr, Hex(0x6b3a1f), Lw(px, 5));
     cairo_new_path(cr);
     cairo_move_to(cr, -1.3, 5.8);
@@ -323,24 +335,28 @@ void Ghoul(cairo_t* cr, double px) {
     }
 }
 
-// Frame k of the fire loop: tongues sway with a phase that closes the loop.
+// Frame k of the fire loop: tongues sway with a phase that closes the loop;
+// the inner layers are smaller copies standing on the same base.
 void Flame(cairo_t* cr, double px, int k) {
     const double t = 2 * M_PI * k / tl::kFlameFrames;
     const struct {
-        double scale;
+        double scale, phase;
         Rgb color;
-    } layers[] = {{1.0, Hex(0xe8411c)}, {0.72, Hex(0xff9a1f)}, {0.42, Hex(0xffe45a)}};
+    } layers[] = {{1.0, 0, Hex(0xe8411c)}, {0.72, 1.3, Hex(0xff9a1f)}, {0.45, 2.6, Hex(0xffe45a)}};
     for (const auto& layer : layers) {
-        const double s = layer.scale;
-        const double sway = 0.35 * std::sin(t) * s, lift = 0.4 * std::sin(2 * t + 1);
+        const double sway = 0.45 * std::sin(t + layer.phase), lift = 0.5 * std::sin(2 * t + layer.phase);
+        cairo_save(cr);
+        cairo_translate(cr, 0, -3.9);
+        cairo_scale(cr, layer.scale, std::pow(layer.scale, 0.8));
         cairo_new_path(cr);
-        cairo_move_to(cr, -1.8 * s, -4);
-        cairo_curve_to(cr, -2.0 * s, -1.5, -1.2 * s + sway, 0.5 * s, -0.9 * s + sway, 1.5 * s);
-        cairo_curve_to(cr, -0.4 * s, 0.4, -0.2 * s, 0.6, sway * 2, (3.6 + lift) * s - 0.4);
-        cairo_curve_to(cr, 0.5 * s, 1.2 * s, 0.9 * s, 0.2, 1.0 * s - sway, 1.8 * s - 0.6);
-        cairo_curve_to(cr, 1.6 * s, 0.2, 2.0 * s, -1.5, 1.8 * s, -4);
+        cairo_move_to(cr, -1.8, 0);
+        cairo_curve_to(cr, -2.0, 2.5, -1.4 + sway, 4.2, -1.0 + sway, 5.4 + lift * 0.5);
+        cairo_curve_to(cr, -0.6, 4.6, -0.4, 4.8, sway * 1.6, 7.0 + lift * 0.8);
+        cairo_curve_to(cr, 0.5, 5.6, 0.9, 4.8, 1.1 - sway, 5.0 - lift * 0.5);
+        cairo_curve_to(cr, 1.7, 4.0, 2.0, 2.5, 1.8, 0);
         cairo_close_path(cr);
-        if (s == 1.0) {
+        cairo_restore(cr);
+        if (layer.scale == 1.0) {
             FillOutline(cr, layer.color, Lw(px, 6));
         } else {
             FillOnly(cr, layer.color);
@@ -348,17 +364,52 @@ void Flame(cairo_t* cr, double px, int k) {
     }
 }
 
+// A marker pole standing on its sprite's bottom edge.
+void Pole(cairo_t* cr, double px) {
+    cairo_rectangle(cr, -1.6, -5.9, 0.5, 11.4);
+    FillOutline(cr, Hex(0xeeeeee), Lw(px, 4));
+    CirclePath(cr, -1.35, 5.6, 0.4);
+    FillOutline(cr, Hex(0xffc62e), Lw(px, 3));
+}
+
+void CheckpointFlag(cairo_t* cr, double px) {
+    Pole(cr, px);
+    cairo_move_to(cr, -1.1, 5.2);
+    cairo_curve_to(cr, 0.2, 5.6, 0.8, 4.6, 1.9, 4.9);
+    cairo_line_to(cr, 1.9, 2.3);
+    cairo_curve_to(cr, 0.8, 2.0, 0.2, 3.0, -1.1, 2.6);
+    cairo_close_path(cr);
+    FillOutline(cr, Hex(0x2ecc71), Lw(px, 5));
+}
+
+void FinishFlag(cairo_t* cr, double px) {
+    Pole(cr, px);
+    cairo_save(cr);
+    cairo_rectangle(cr, -1.1, 2.4, 3.0, 2.8);
+    cairo_clip_preserve(cr);
+    FillOnly(cr, Hex(0xfafafa));
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if ((row + col) % 2) {
+                cairo_rectangle(cr, -1.1 + col * 0.75, 2.4 + row * 0.7, 0.75, 0.7);
+                FillOnly(cr, kInk);
+            }
+    cairo_restore(cr);
+    cairo_rectangle(cr, -1.1, 2.4, 3.0, 2.8);
+    StrokeOnly(cr, kInk, Lw(px, 5));
+}
+
+constexpr Fit kFireFit{1.25, 1.25, 0};
+
 bool FlameSheet(const std::filesystem::path& dir) {
     const tl::SpriteArt& art = tl::kFlameSheetArt;
     Canvas c(art.pixelsWide, art.pixelsHigh);
     cairo_t* cr = c.cr();
     const double frameW = static_cast<double>(art.pixelsWide) / tl::kFlameFrames;
-    const double px = frameW / art.worldWidth;
     for (int k = 0; k < tl::kFlameFrames; ++k) {
         cairo_save(cr);
         cairo_translate(cr, frameW * (k + 0.5), art.pixelsHigh / 2.0);
-        cairo_scale(cr, px, -px);
-        Flame(cr, px, k);
+        PaintInto(cr, art, art.pixelsWide / art.worldWidth, kFireFit, [k](cairo_t* cr2, double px) { Flame(cr2, px, k); });
         cairo_restore(cr);
     }
     return c.Save(dir / (std::string(art.texture) + ".png"));
@@ -378,37 +429,49 @@ void Glow(cairo_t* cr, double r, Rgb inner, Rgb outer) {
 }  // namespace
 
 bool DrawObjectSprites(const std::filesystem::path& dir) {
-    bool ok = true;
-    ok = Paint(dir, tl::kTokenArt, [](cairo_t* cr, double) {
-             cairo_scale(cr, 1, -1);  // text reads upright
-             DrawCoin(cr, 0, 0, 2.35);
-         }) && ok;
-    ok = Paint(dir, tl::kStarArt, Star) && ok;
-    ok = Paint(dir, tl::kArrowSignArt, ArrowSign) && ok;
-    ok = Paint(dir, tl::kBoulderArt, [](cairo_t* cr, double px) { Boulder(cr, px, Hex(0x9a8a78)); }) && ok;
-    ok = Paint(dir, tl::kSkullBoulderArt, SkullBoulder) && ok;
-    ok = Paint(dir, tl::kCarRedArt, FacingLeft([](cairo_t* cr, double px) { CarBody(cr, px, Hex(0xe0352b)); })) && ok;
-    ok = Paint(dir, tl::kCarBlueArt, FacingLeft([](cairo_t* cr, double px) { CarBody(cr, px, Hex(0x2f6fe0)); })) && ok;
-    ok = Paint(dir, tl::kCarBlackArt, FacingLeft([](cairo_t* cr, double px) { CarBody(cr, px, Hex(0x34343c)); })) && ok;
-    ok = Paint(dir, tl::kCarWheelArt, Wheel) && ok;
-    ok = Paint(dir, tl::kScooterArt, FacingLeft(Scooter)) && ok;
-    ok = Paint(dir, tl::kBuggyArt, FacingLeft(Buggy)) && ok;
-    ok = Paint(dir, tl::kBirdArt, Bird) && ok;
-    ok = Paint(dir, tl::kPitchforkArt, Pitchfork) && ok;
-    ok = Paint(dir, tl::kGhoulArt, Ghoul) && ok;
-    ok = FlameSheet(dir) && ok;
-    ok = Paint(dir, tl::kTokenParticleArt, [](cairo_t* cr, double) {
-             Glow(cr, 0.6, Hex(0xffffff), Hex(0xffc62e));
-         }) && ok;
-    ok = Paint(dir, tl::kStarParticleArt, [](cairo_t* cr, double) {
+    // Vehicles: wheels on the ground line the movement rules rest them on.
+    const Fit car{1.3, 1.3, 3.0 * 1.3 - tl::kCarGroundBelow};
+    const Fit scooter{1.2, 1.2, 3.5 * 1.2 - tl::kScooterGroundBelow};
+    const Fit buggy{1.1, 1.1, 3.5 * 1.1 - tl::kBuggyGroundBelow};
+    auto body = [](uint32_t paint) {
+        return FacingLeft([paint](cairo_t* cr, double px) { CarBody(cr, px, Hex(paint)); });
+    };
+    const struct {
+        const tl::SpriteArt& art;
+        Fit fit;
+        Painter painter;
+    } jobs[] = {
+        {tl::kTokenArt, {1, -1, 0}, [](cairo_t* cr, double) { DrawCoin(cr, 0, 0, 2.35); }},
+        {tl::kStarArt, {1.2, 1.2, 0}, Star},
+        {tl::kArrowSignArt, {0.72, 0.72, 0}, ArrowSign},
+        // Rolling boulders are as big as the distance at which they hit.
+        {tl::kBoulderArt, {0.77, 0.77, 0}, [](cairo_t* cr, double px) { Boulder(cr, px, Hex(0x9a8a78)); }},
+        {tl::kSkullBoulderArt, {0.77, 0.77, 0}, SkullBoulder},
+        {tl::kCarArt, car, body(0x34343c)},
+        {tl::kCarRedArt, car, body(0xe0352b)},
+        {tl::kCarBlueArt, car, body(0x2f6fe0)},
+        {tl::kCarBlackArt, car, body(0x34343c)},
+        {tl::kCarWheelArt, {1.28, 1.28, 0}, Wheel},
+        {tl::kScooterArt, scooter, FacingLeft(Scooter)},
+        {tl::kBuggyArt, buggy, FacingLeft(Buggy)},
+        {tl::kBirdArt, {1.3, 1.3, 0}, Bird},
+        {tl::kFireArt, kFireFit, [](cairo_t* cr, double px) { Flame(cr, px, 0); }},
+        {tl::kPitchforkArt, {}, Pitchfork},
+        {tl::kGhoulArt, {1.15, 1.6, 0}, Ghoul},
+        {tl::kCheckpointArt, {}, CheckpointFlag},
+        {tl::kFinishArt, {}, FinishFlag},
+        {tl::kTokenParticleArt, {}, [](cairo_t* cr, double) { Glow(cr, 0.6, Hex(0xffffff), Hex(0xffc62e)); }},
+        {tl::kStarParticleArt, {},
+         [](cairo_t* cr, double) {
              Glow(cr, 0.6, Hex(0xffffff), Hex(0xfff08a));
              StarPath(cr, 0, 0, 0.58, 0.3, 4);
              FillOnly(cr, Hex(0xffffff, 0.9));
-         }) && ok;
-    ok = Paint(dir, tl::kBoostParticleArt, [](cairo_t* cr, double) {
-             Glow(cr, 0.75, Hex(0xffffff), Hex(0x3ce0ff));
-         }) && ok;
-    return ok;
+         }},
+        {tl::kBoostParticleArt, {}, [](cairo_t* cr, double) { Glow(cr, 0.75, Hex(0xffffff), Hex(0x3ce0ff)); }},
+    };
+    bool ok = true;
+    for (const auto& job : jobs) ok = Paint(dir, job.art, job.fit, job.painter) && ok;
+    return FlameSheet(dir) && ok;
 }
 
 }  // namespace artgen

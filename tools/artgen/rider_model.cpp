@@ -168,7 +168,7 @@ BoardPoints Board(const Pose& p) {
 
 void DrawBoard(cairo_t* cr, const View& v, const BoardPoints& b, const Pose& p) {
     const double roll = Rad(p.roll);
-    const double thick = 0.16 + 0.55 * std::fabs(std::sin(roll));
+    const double thick = 0.3 + 0.5 * std::fabs(std::sin(roll));
     const bool upright = std::cos(roll) >= 0;
     const V n = v(b.nose), t = v(b.tail);
     const V mid = (n + t) * 0.5;
@@ -184,8 +184,10 @@ void DrawBoard(cairo_t* cr, const View& v, const BoardPoints& b, const Pose& p) 
         FillOutline(cr, Hex(0xf4efe2), kInkW);
     }
     RoundRectPath(cr, -len / 2, -thick / 2, len, thick, thick / 2);
+    // Side on, the deck shows its wooden edge; rolled, its grip or its graphic.
+    const bool edgeOn = std::fabs(std::sin(roll)) < 0.3;
     const bool gripSide = upright == (std::sin(roll) >= 0);
-    FillOutline(cr, gripSide ? Hex(0xe8533a) : Hex(0x2a2a30), kInkW);
+    FillOutline(cr, edgeOn ? Hex(0xc98b4e) : gripSide ? Hex(0x2a2a30) : Hex(0xe8533a), kInkW);
     cairo_restore(cr);
     (void)p;
 }

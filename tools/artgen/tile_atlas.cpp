@@ -31,7 +31,7 @@ constexpr int kGapWarning1 = 95, kGapWarning2 = 98;
 
 constexpr double kInkW = 0.32;   // outline width, world units
 constexpr double kBand = 0.95;   // surface band below the line
-constexpr double kRail = 0.55;   // rail bar thickness
+constexpr double kRail = 0.7;    // rail bar thickness
 
 TileSurvey Survey(int id, int location) {
     return SurveyTile(id, location, kTexels * kColumnsPerTexel, kTexels * kSlamPerTexel);
@@ -384,11 +384,13 @@ void DrawAtlas(Canvas& c, int location, double picture, double pitchX, double pi
 
 }  // namespace
 
+void PaintTileAtlas(Canvas& atlas, int location) { DrawAtlas(atlas, location, kPicture, kPicture, kPicture, 0); }
+
 bool DrawTileAtlases(const std::filesystem::path& dir) {
     bool ok = true;
     for (int location = 1; location <= 4; ++location) {
         Canvas c(kAtlasSize, kAtlasSize);
-        DrawAtlas(c, location, kPicture, kPicture, kPicture, 0);
+        PaintTileAtlas(c, location);
         ok = c.Save(dir / ("location" + std::to_string(location) + "_tiles_HD.png")) && ok;
     }
     return ok;

@@ -1,0 +1,83 @@
+// The trick list on screen: the running combo's tricks, a landed combo's
+// points, and the scroll that keeps the newest rows in view.
+#include <algorithm>
+#include <cmath>
+
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const char* space = " \t\r\n";
+    size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos) return "";
+    size_t last = text.find_last_not_of(space);
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void SkaterControl::SetTrickListColor(Color color) {
+    if (tricksTextMesh) tricksTextMesh->color = color;
+}
+
+void SkaterControl::UseLocationFourColors() {
+    guiTextColor = {0.6f, 0.6f, 0.6f, 1};
+    guiComboLandedColor = {0.8f, 0.9f, 0.9f, 1};
+    guiComboFailedColor = {1, 0.3f, 0.3f, 1};
+}
+
+void SkaterControl::RefreshTrickDisplay() {
+    std::string text;
+    for (int t : currentComboList) {
+        const char* description = t >= 0 && t < numberOfTricks ? trickDescriptions[static_cast<size_t>(t)] : nullptr;
+        text += " + ";
+        text += t == TRICK_BUNNY_HOP && boostingCombo ? "BOOST" : (description ? description : "");
+        text += "\n";
+    }
+    if (dudLanding) text += "  SKETCHY!!!";
+    const auto count = static_cast<float>(currentComboList.size());
+    if (count > textRowsVisible) trickDisplayOffsetY = (count - textRowsVisible) * trickRowOffsetAmount;
+    if (comboBonus) {
+        comboBonus = false;
+        comboMultiplier = 0;
+        // An odd count ends on a trick of its own: it is called out.
+        if (currentComboList.size() % 2 == 1 && !text.empty() && text.back() == '\n')
+            text = Trimmed(text) + " OUT.\n";
+    }
+    if (!inTrickCombo) {
+        if (text.empty() || text.back() != '\n') text += "\n";
+        text += "   " + std::to_string(static_cast<long long>(std::trunc(currentComboScore))) + " pts";
+    }
+    tricksDisplayText = text;
+    if (tricksTextMesh) tricksTextMesh->text = text;
+}
+
+void SkaterControl::FlushDisplayTricks() {
+    tricksDisplayText.clear();
+    if (tricksTextMesh) tricksTextMesh->text.clear();
+    if (GUI_tricks3DText) GUI_tricks3DText->localPosition = tricksTextStartPosition;
+    trickDisplayOffsetY = 0;
+    if (!boosting) boostingCombo = false;
+    currentComboList.clear();
+    inTrickCombo = bigTrickBonus = vehicleBonus = comboBonus = dudLanding = false;
+    timeInAirSinceLastTrick = 0;
+    currentComboScore = 0;
+    trickDisplayTimer = 0;
+    comboMultiplier = 0;
+    fillerTrickInWaiting = currentScoringTrick = TRICK_NONE;
+}
+
+// Uses the uncapped frame time (it runs before the cap).
+void SkaterControl::UpdateScrollingTrickText() {
+    if (!GUI_tricks3DText) return;
+    Vec3 target = tricksTextStartPosition + Vec3{0, trickDisplayOffsetY, 0};
+    Vec3 from = GUI_tricks3DText->localPosition;
+    float t = std::clamp(5 * currentDelta, 0.0f, 1.0f);
+    GUI_tricks3DText->localPosition = from + (target - from) * t;
+}
+
+}  // namespace tl

@@ -1,0 +1,22 @@
+#include "scenes/progress_at_start.h"
+
+#include "settings/global_settings.h"
+
+namespace tl {
+
+void LoadProgressAtStart() {
+    using G = GlobalSettings;
+    G::LoadGCAchievements();
+    G::LoadAchievements();
+    G::LoadLevelSelectUserData();
+    G::LoadAchievements();
+    if (G::firstLoadApp) {
+        if (G::timesPlayed == 0) G::InitLevelSelectUserValues();  // a fresh installation
+        G::firstLoadApp = false;
+        G::timesPlayed += 1;
+        G::SaveLevelSelectUserData();
+    }
+    G::LoadLevelScores();
+}
+
+}  // namespace tl

@@ -1,0 +1,11 @@
+// What the start scene and the main menu's first start do with the saved
+// progress, for runs that start straight in a level (tools, tests, --level).
+#pragma once
+
+namespace tl {
+
+// Loads the saved members; on a fresh installation applies the first-run
+// values and saves them.
+void LoadProgressAtStart();
+
+}  // namespace tl

@@ -1,0 +1,167 @@
+// Touch controls: the two areas, taps and swipes by angle, the swipe
+// timeout, grind swipes, the cached push and hidden controls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rider_test_support.h"
+
+namespace tl::test {
+namespace {
+
+using SC = SkaterControl;
+
+class ControlsTest : public RiderFixture {
+protected:
+    void SetUp() override {
+        Start(FlatLevel(60));
+        GlobalSettings::levelSelectAutoMode = false;
+        RunUntilRolling();
+        Frames(40);  // past the first pedal stroke
+        rider->currentTrick = SC::TRICK_NONE;
+    }
+    void Touch(TouchPhase phase, Vec2 at, int finger = 0) {
+        engine.input.BeginFrame();
+        if (phase == TouchPhase::Began) engine.input.FingerDown(finger, at);
+        if (phase == TouchPhase::Moved) engine.input.FingerMove(finger, at);
+        if (phase == TouchPhase::Ended) engine.input.FingerUp(finger, at);
+        engine.Step(kDt);
+    }
+    // A swipe from the trick area's (1000, 300) at an angle, 50 pixels long.
+    int SwipeAt(float degrees, float length = 50) {
+        rider->currentTrick = SC::TRICK_NONE;
+        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->startSwipePos = {1000, 300};
+        float r = degrees * kPi / 180;
+        rider->RecogniseSwipe({1000 + length * std::cos(r), 300 + length * std::sin(r)});
+        return rider->currentTrick;
+    }
+};
+
+TEST_F(ControlsTest, SwipeAngleBands) {
+    struct Case {
+        float degrees;
+        int bmx, skater, joy;
+    } cases[] = {
+        {0, SC::TRICK_360_JUMP, SC::TRICK_360_OLLIE, SC::JOY_EAST},
+        {24.9f, SC::TRICK_360_JUMP, SC::TRICK_360_OLLIE, SC::JOY_EAST},
+        {-24.9f, SC::TRICK_360_JUMP, SC::TRICK_360_OLLIE, SC::JOY_EAST},
+        {25.1f, SC::TRICK_TAILWHIP, SC::TRICK_KICKFLIP, SC::JOY_NORTH_EAST},
+        {-25.1f, SC::TRICK_FRONTFLIP, SC::TRICK_360_KICKFLIP, SC::JOY_SOUTH_EAST},
+        {65.1f, SC::TRICK_BARSPIN, SC::TRICK_NOLLIE_POPSHUV, SC::JOY_NORTH},
+        {-90, SC::TRICK_NOHANDS, SC::TRICK_POPSHUV, SC::JOY_SOUTH},
+        {115.1f, SC::TRICK_BACKFLIP, SC::TRICK_NOLLIEFLIP, SC::JOY_NORTH_WEST},
+        {-135, SC::TRICK_NOHANDS_FLIP, SC::TRICK_NOLLIE_360_KICKFLIP, SC::JOY_SOUTH_WEST},
+        {155.1f, SC::TRICK_SUPERMAN, SC::TRICK_NOLLIE_360_OLLIE, SC::JOY_WEST},
+        {180, SC::TRICK_SUPERMAN, SC::TRICK_NOLLIE_360_OLLIE, SC::JOY_WEST},
+    };
+    for (bool skater : {false, true}) {
+        GlobalSettings::useSkater = skater;
+        for (const auto& c : cases) {
+            rider->isFlipping = false;
+            EXPECT_EQ(SwipeAt(c.degrees), skater ? c.skater : c.bmx) << c.degrees << (skater ? " board" : " bmx");
+            EXPECT_EQ(rider->currentJoyPosition, c.joy) << c.degrees;
+        }
+    }
+    // On the bike the flips also turn the rider.
+    GlobalSettings::useSkater = false;
+    rider->isFlipping = false;
+    SwipeAt(135);
+    EXPECT_TRUE(rider->isFlipping);
+    EXPECT_FALSE(rider->forwardFlipping);
+    rider->isFlipping = false;
+    SwipeAt(-45);
+    EXPECT_TRUE(rider->isFlipping);
+    EXPECT_TRUE(rider->forwardFlipping);
+}
+
+TEST_F(ControlsTest, GrindSwipesByQuadrantNeedARail) {
+    // In the air with nothing to grind: refused.
+    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->lastJumpTime = -100;  // the late-pop grace is over
+    rider->currentTrick = SC::TRICK_NONE;
+    rider->startSwipePos = {1000, 300};
+    rider->RecogniseSwipe({1040, 340});
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE);
+    // With a rail in reach two rows below: the quadrant picks the grind;
+    // an end at the start's height counts as down.
+    Vec2 cell = rider->GetCurrentTileIndex();
+    level->levelMap(static_cast<int>(cell.y) + 2, static_cast<int>(cell.x)) = 76;
+    struct Case {
+        Vec2 end;
+        int grind;
+    } cases[] = {{{1040, 340}, SC::TRICK_TOOTHPICK}, {{1040, 300}, SC::TRICK_BMX_SMITH},
+                 {{960, 340}, SC::TRICK_ICEPICK},    {{960, 260}, SC::TRICK_BMX_FEEBLE}};
+    for (const auto& c : cases) {
+        rider->currentTrick = SC::TRICK_NONE;
+        rider->RecogniseSwipe(c.end);
+        EXPECT_EQ(rider->currentTrick, c.grind) << c.end.x << ", " << c.end.y;
+    }
+}
+
+TEST_F(ControlsTest, TapHopsSwipeTricksAndTheSwipeTimesOut) {
+    // A touch that moves less than 10 pixels is a tap: a bunny hop.
+    Touch(TouchPhase::Began, {1000, 300});
+    Touch(TouchPhase::Moved, {1006, 305});
+    Touch(TouchPhase::Ended, {1006, 305});
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
+    ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 400));
+    // A swipe up-left held past the 1 s timeout does nothing.
+    Touch(TouchPhase::Began, {1000, 300});
+    Frames(66);
+    Touch(TouchPhase::Moved, {950, 350});
+    Touch(TouchPhase::Ended, {950, 350});
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE);
+    // The same swipe at once: a backflip.
+    Touch(TouchPhase::Began, {1000, 300});
+    Touch(TouchPhase::Moved, {950, 350});
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
+    Touch(TouchPhase::Ended, {950, 350});
+}
+
+TEST_F(ControlsTest, PushDuringAStrokeIsCachedAndPlaysWhenItEnds) {
+    Touch(TouchPhase::Began, {200, 300});  // the push area
+    ASSERT_EQ(rider->currentTrick, SC::TRICK_PEDAL);
+    EXPECT_TRUE(rider->pushButtonDown);
+    Touch(TouchPhase::Ended, {200, 300});
+    Touch(TouchPhase::Began, {200, 300});
+    EXPECT_TRUE(rider->pushButtonCached);
+    Touch(TouchPhase::Ended, {200, 300});
+    // The stroke runs out; the cached push starts the next one straight away.
+    bool restarted = RunUntil([&] { return !rider->pushButtonCached; }, 120);
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_PEDAL);
+    EXPECT_LE(rider->currentFrame, 2);
+    // A jump drops a cached push.
+    rider->pushButtonCached = true;
+    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->CheckCachedButtonMoves();
+    EXPECT_FALSE(rider->pushButtonCached);
+}
+
+TEST_F(ControlsTest, HiddenControlsStillWork) {
+    GlobalSettings::showControls = false;
+    SceneNode* knob = engine.CurrentScene().CreateNode("knob");
+    rider->GUI_joystickKnobTransform = knob;
+    rider->SetJoystickPosition(SC::JOY_NORTH_EAST);
+    EXPECT_TRUE(rider->movedJoy);
+    ExpectNear(knob->localPosition, {0, 0, 0});  // the graphic did not move
+    Touch(TouchPhase::Began, {1000, 300});
+    Touch(TouchPhase::Ended, {1000, 300});
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
+    // With controls shown the knob takes the direction's offset.
+    GlobalSettings::showControls = true;
+    rider->SetJoystickPosition(SC::JOY_SOUTH_EAST);
+    ExpectNear(knob->localPosition, {2, -1.5f, 0});
+}
+
+TEST_F(ControlsTest, AreasSplitAtHalfTheWiderSide) {
+    EXPECT_TRUE(rider->IsPushArea({640, 10}));
+    EXPECT_FALSE(rider->IsSwipeArea({640, 10}));
+    EXPECT_TRUE(rider->IsSwipeArea({640.5f, 10}));
+    engine.SetScreenSize({720, 1280});  // portrait: the height is the wider side
+    EXPECT_TRUE(rider->IsPushArea({640, 10}));
+}
+
+}  // namespace
+}  // namespace tl::test
