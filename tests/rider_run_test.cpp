@@ -223,3 +223,34 @@ TEST(RiderRun, AComboOfSwipesIsLandedAndScored) {
 
 }  // namespace
 }  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST(RiderRun, SlamsAfterACheckpointReturnToItUntilTheLivesRunOut) {
+    HeadlessRun run = RunLevel("checkpoint_wall", "--manual --script " + std::string(TRICKLINE_TEST_LEVELS) +
+                                                      "/checkpoint_hops.txt --frames 4000");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.outcome["checkpoints"], 1);
+    // The hop before the checkpoint (50) was saved there; the one after it
+    // (a repeat: 25) is lost with the slam.
+    ASSERT_EQ(run.outcome["combos"].size(), 2u);
+    EXPECT_EQ(run.outcome["combos"][1]["points"], 25);
+    EXPECT_EQ(run.outcome["score"], 50);
+    // Five slams into the wall, each put back at the checkpoint, then game over.
+    EXPECT_EQ(run.outcome["slams"], 5);
+    EXPECT_EQ(run.outcome["lives"], 0);
+    EXPECT_EQ(run.outcome["menu"], 2);
+    EXPECT_FLOAT_EQ(run.outcome["x"].get<float>(), 90);  // the checkpoint cell (9, 1)
+    EXPECT_NEAR(run.outcome["y"].get<float>(), -5.7f, 1e-4f);
+    int restarts = 0;
+    for (size_t i = 1; i < run.trace.size(); ++i)
+        if (run.trace[i].moveType == 0 && run.trace[i - 1].moveType == kSlamming) {
+            ++restarts;
+            EXPECT_FLOAT_EQ(run.trace[i].x, 90) << run.trace[i].frame;
+        }
+    EXPECT_EQ(restarts, 5);
+}
+
+}  // namespace
+}  // namespace tl::test

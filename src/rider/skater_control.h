@@ -24,6 +24,7 @@
 //  18. Operations of the rules and GUI still to come (pending.cpp)
 //  19. Pickups (rules/pickups.cpp)
 //  20. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
+//  21. GUI sprites, HUD set-up and popups (ui/*.cpp)
 #pragma once
 
 #include <array>
@@ -654,6 +655,88 @@ public:
     float DistanceToRider(const SceneNode& node) const;
     void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSounds(const MovingObjectDistances& near);
+
+    // ==== 21. GUI sprites, HUD set-up and popups (ui/gui_sprites.cpp, =====
+    //          ui/hud_setup.cpp, ui/popup_menus.cpp, ui/popup_actions.cpp)
+    // Atlas rectangles (x0, y0, x1, y1), atlas pixels from the top-left.
+    using AtlasCoords = std::array<float, 4>;
+    AtlasCoords guiBailedCoords{}, guiPauseCoordsDark{}, guiPauseCoordsLight{}, guiSkullCoords{},
+        guiTokenCoords{}, guiButtonPushUpCoords{}, guiButtonPushDownCoords{}, guiButtonTrickUpCoords{},
+        guiButtonTrickDownCoords{}, guiJoystickRingCoords{}, guiJoystickKnobCoords{}, guiRaceHourglass{};
+    std::array<AtlasCoords, 9> guiScoreStarCoords{};  // fill states 1..9 at [0..8]
+    std::shared_ptr<Material> inGameGuiAtlasMaterial;  // scene-wired
+    std::string fastShader = "fast";
+    float centerX = -16.75f, centerY = -10.25f;
+    SceneNode* GUI_skullTransform = nullptr;
+    SceneNode* GUI_tokenTransform = nullptr;
+    // The progress star's nine fill states; UpdateCurrentScore shows one.
+    SceneNode *GUI_star1 = nullptr, *GUI_star2 = nullptr, *GUI_star3 = nullptr, *GUI_star4 = nullptr,
+              *GUI_star5 = nullptr, *GUI_star6 = nullptr, *GUI_star7 = nullptr, *GUI_star8 = nullptr,
+              *GUI_star9 = nullptr;
+    std::array<SceneNode*, 9> ScoreStars() const {
+        return {GUI_star1, GUI_star2, GUI_star3, GUI_star4, GUI_star5, GUI_star6, GUI_star7, GUI_star8, GUI_star9};
+    }
+    SceneNode* GUI_hourglassTransform = nullptr;  // race mode only
+    SceneNode* loadingIcon = nullptr;
+
+    // Popup nodes (children of endgameMenuParent).
+    SceneNode *popupTitle = nullptr, *popupTitleShadow = nullptr;
+    SceneNode *popupTextScore = nullptr, *popupTextHighScore = nullptr;
+    SceneNode *popupTextScoreShadow = nullptr, *popupTextHighScoreShadow = nullptr;
+    TextLabel *popupTitleMesh = nullptr, *popupTitleShadowMesh = nullptr;
+    TextLabel *popupTextScoreMesh = nullptr, *popupTextHighScoreMesh = nullptr;
+    TextLabel *popupTextScoreShadowMesh = nullptr, *popupTextHighScoreShadowMesh = nullptr;
+    SceneNode *popupLevelCompleteBackPanelLHS = nullptr, *popupLevelCompleteBackPanelRHS = nullptr;
+    SceneNode* popupLevelCompleteNoSlamsAchievement = nullptr;
+    SceneNode* popupLevelCompleteHighScoreAchievement = nullptr;
+    SceneNode* popupLevelCompleteAllTokensAchievement = nullptr;
+    SceneNode *popupRaceBackPanelLHS = nullptr, *popupRaceBackPanelRHS = nullptr;
+    SceneNode *popupRaceFlag1 = nullptr, *popupRaceFlag2 = nullptr, *popupRaceFlag3 = nullptr;
+    SceneNode *popupButtonResume = nullptr, *popupButtonReplay = nullptr, *popupButtonNext = nullptr;
+    SceneNode *popupButtonMainMenu = nullptr, *popupButtonContinue = nullptr, *popupButtonTryAgain = nullptr;
+    SceneNode *popupButtonSoundOn = nullptr, *popupButtonSoundOff = nullptr;
+    Vec3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
+    int menuItemPressed = MENU_ITEM_NONE;
+    float menuPressedTimer = 0;
+    float menuPressedDelay = 0.25f;  // s a touched button stays grey before it acts
+    float revealTimer = 0.2f;        // so the first flag shows 0.8 s after opening
+    float revealDelay = 1;           // s between flags
+    bool shownLives = false, shownTokens = false, shownScore = false;
+    bool shownFlag1 = false, shownFlag2 = false, shownFlag3 = false;
+    Color buttonPressedColor{0.6f, 0.6f, 0.6f, 1};
+    Color resetButtonColor{1, 1, 1, 1};
+    Color popupShadowColor{0.1f, 0.1f, 0.1f, 1};
+
+    // Builds one atlas quad at world (pos_x, pos_y, pos_z).
+    SceneNode* CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y, float pos_z,
+                              float quadWidth, float quadHeight, std::shared_ptr<Material> objMaterial,
+                              const AtlasCoords& atlasCoords, float textureWidth, float textureHeight);
+    void FillGuiAtlasCoords();
+    // Same as GlobalSettings::SetTransformRelativeToCorner.
+    void SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels, float yPaddingScreenPixels,
+                                      SceneNode* theTransform, Camera* theCamera);
+    void PlaceHudLabelsAtCorners();
+    // Set-up after the saved settings are loaded: race parts, controls, score.
+    void SetUpHudVisibility();
+    void FindPopupNodes();
+    void ColourPopupLabels();
+    void HideEndgameMenu();
+    void ResetEndgameButtonColors();
+    void SetPopupTitleText(const std::string& theText);
+    void ShowPopupPartsForMode(int displayMenuMode);
+    void ShowEarlierRaceFlags();
+    void ShowLevelFlagsAlreadyHeld();
+    void UpdateFlagReveal();
+    void UpdateMenuPress();
+    void RunMenuItem(int item);
+    bool CreditsDue();
+    void PopupReplay();
+    void PopupNext();
+    void PopupMainMenu();
+    void PopupTryAgain();
+    void PopupSoundToggle(bool turnOn);
+    void ContinueGame();
+    std::vector<SceneNode*> PopupButtons() const;
 };
 
 }  // namespace tl

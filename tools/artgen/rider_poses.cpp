@@ -96,7 +96,7 @@ std::vector<PoseKey> SkaterKeys() {
         return p;
     };
     std::vector<PoseKey> k = {
-        Key(0, P{.crouch = 0.3, .lean = 8}),
+        Key(0, P{.crouch = 0.35, .lean = 8}),  // as rolling: the push starts from it
         // Push: the back foot steps down, drives back and returns.
         Key(1, P{.crouch = 0.4, .lean = 10, .footBack = 0.3}),
         Key(2, P{.crouch = 0.5, .lean = 12, .footBack = 0.6}),

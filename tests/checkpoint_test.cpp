@@ -1,0 +1,124 @@
+// Checkpoints, lives and the restart after a slam.
+#include <gtest/gtest.h>
+
+#include "rider_test_support.h"
+
+namespace tl::test {
+namespace {
+
+using SC = SkaterControl;
+
+// Flat row 1 with a checkpoint cell (94) at column 6 and another (97) at 7.
+std::string CheckpointLevel() {
+    std::vector<std::vector<int>> g(6, std::vector<int>(30, 0));
+    for (int c = 0; c < 30; ++c) g[1][static_cast<size_t>(c)] = 1;
+    g[1][6] = 94;
+    g[1][7] = 97;
+    g[5][12] = 94;  // low down, to test the row window
+    return LevelText(g);
+}
+
+TEST_F(RiderFixture, CheckpointWindowIsItsColumnOrTheNextAndFourRowsAbove) {
+    Start(CheckpointLevel());
+    ASSERT_EQ(level->checkPoints.size(), 3u);
+    struct Case {
+        Vec2 riderCell;  // of the mid probe
+        bool reached;
+    } cases[] = {{{12, 3}, true}, {{13, 2}, true}, {{12, 0}, false}, {{14, 4}, false}, {{11, 4}, false},
+                 {{12, 6}, false}};
+    for (const auto& c : cases) {
+        level->checkPoints = {{12, 5}};
+        PlaceRider(10 * c.riderCell.x, -10 * c.riderCell.y + 4.8f - 1);
+        EXPECT_EQ(rider->CheckReachedCheckpoint(), c.reached) << c.riderCell.x << ", " << c.riderCell.y;
+    }
+    level->checkPoints = {{12, 5}};
+    PlaceRider(120, -50 + 3.8f);
+    ASSERT_TRUE(rider->CheckReachedCheckpoint());
+    EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentCheckpointXPos, 120);
+    EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentCheckpointYPos, 4.3f - 50);
+    EXPECT_TRUE(level->checkPoints.empty());
+}
+
+TEST_F(RiderFixture, AdjacentCheckpointsAreReachedOnePerFrame) {
+    Start(CheckpointLevel());
+    level->checkPoints.pop_back();
+    PlaceRider(72, -5.9f);  // column 7: in the window of both 6 and 7
+    EXPECT_TRUE(rider->CheckReachedCheckpoint());
+    EXPECT_EQ(level->checkPoints.size(), 1u);
+    EXPECT_EQ(level->checkPoints[0].x, 7);  // the first in list order went first
+    EXPECT_TRUE(rider->CheckReachedCheckpoint());
+    EXPECT_FALSE(rider->CheckReachedCheckpoint());
+    EXPECT_EQ(rider->reachCount, 2);
+}
+
+TEST_F(RiderFixture, OnlySlamsAfterTheFirstCheckpointCostTheNoSlamsFlag) {
+    Start(CheckpointLevel());
+    rider->SubtractLife();
+    EXPECT_TRUE(rider->achievedLives);
+    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 4);
+    rider->passedFirstCheckpoint = true;
+    rider->SubtractLife();
+    EXPECT_FALSE(rider->achievedLives);
+    GlobalSettings::levelSelectNumberOfLives = 0;
+    rider->SubtractLife();
+    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 0);  // never below 0
+}
+
+TEST_F(RiderFixture, SlamPutsTheRiderBackAtTheCheckpointWithItsScore) {
+    Start(CheckpointLevel());
+    RunUntilRolling();
+    ASSERT_TRUE(RunUntil([&] { return rider->reachCount == 1; }, 600));
+    const float checkpointX = GlobalSettings::levelSelectCurrentCheckpointXPos;
+    EXPECT_FLOAT_EQ(checkpointX, 60);
+    GlobalSettings::levelSelectCurrentScore = 700;  // points after the checkpoint
+    Frames(5);
+    rider->OnSlamStart();
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 0);  // back to what the checkpoint saved
+    constexpr float kExactDt = 1.0f / 32;  // sums to 2 s exactly
+    Frames(63, kExactDt);
+    EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
+    Frames(1, kExactDt);  // two seconds after the slam
+    EXPECT_EQ(rider->currentMoveType, SC::MOVE_NONE);
+    EXPECT_EQ(rider->currentGameState, SC::GAME_STATE_READY);
+    EXPECT_FLOAT_EQ(RiderPos().x, checkpointX);
+    EXPECT_FLOAT_EQ(RiderPos().y, 4.3f - 10);
+    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 4);
+    EXPECT_FALSE(rider->gameStarted);
+    // The restart put the camera back at its start; the same frame's follow
+    // then moved it onto the rider at the checkpoint.
+    ExpectNear(rider->mainCamera->Position(), RiderPos() + Vec3{10, -5, rider->mainCamera->Position().z - RiderPos().z});
+}
+
+TEST_F(RiderFixture, LastLifeEndsInTheGameOverPopupAndRacesAtTheFirstSlam) {
+    for (bool race : {false, true}) {
+        Start(CheckpointLevel());
+        GlobalSettings::raceMode = race;
+        RunUntilRolling();
+        GlobalSettings::levelSelectNumberOfLives = race ? 5 : 1;
+        rider->OnSlamStart();
+        Frames(64, 1.0f / 32);
+        EXPECT_TRUE(rider->showEndgameMenu) << race;
+        EXPECT_EQ(rider->currentMenuMode, SC::MENU_GAME_OVER) << race;
+    }
+}
+
+TEST_F(RiderFixture, ResumingAtAStoredCheckpointDropsTheCheckpointsUpToIt) {
+    GlobalSettings::ResetAllToDefaults();
+    Start(CheckpointLevel());
+    // A second run of the level with the checkpoint of column 6 stored.
+    GlobalSettings::levelSelectCurrentCheckpointXPos = 60;
+    GlobalSettings::levelSelectCurrentCheckpointYPos = -5.7f;
+    GlobalSettings::SaveLevelSelectScore();
+    engine.LoadScene(GlobalSettings::SCENE_INGAME);
+    level = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<LevelSetup>();
+    level->useCustomLevel = true;
+    level->currentCustomLevel = CheckpointLevel();
+    rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(RiderPos().x, 60);
+    ASSERT_EQ(level->checkPoints.size(), 2u);  // column 6 is gone, 7 and 12 stay
+    EXPECT_EQ(level->checkPoints[0].x, 7);
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,185 @@
+// Pickups: tokens, stars and arrow boosts touched by the rider's sample
+// points, and the tokens brought back after a slam.
+#include <gtest/gtest.h>
+
+#include "rider_test_support.h"
+
+namespace tl::test {
+namespace {
+
+using SC = SkaterControl;
+
+// Half floor in row 1; `cells` puts ids in row 0, where the rolling
+// rider's sample points are.
+std::string FloorUnder(int columns, std::vector<std::pair<int, int>> cells) {
+    std::vector<std::vector<int>> grid(4, std::vector<int>(static_cast<size_t>(columns), 0));
+    for (int c = 0; c < columns; ++c) grid[1][static_cast<size_t>(c)] = 1;
+    for (auto [column, id] : cells) grid[0][static_cast<size_t>(column)] = id;
+    return LevelText(grid);
+}
+
+class PickupTest : public RiderFixture {
+protected:
+    void Load(std::vector<std::pair<int, int>> cells, int columns = 30) {
+        Start(FloorUnder(columns, std::move(cells)));
+        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->currentDelta = 0.02f;
+    }
+    int Cell(int column) const { return level->levelMap(0, column); }
+    SceneNode* Node(int column) const { return level->tokenHash.at(std::to_string(column) + "_0"); }
+    void Detect() {
+        rider->UpdateDetectToken();
+        rider->UpdateDetectBoost();
+        rider->UpdateDetectStar();
+    }
+    std::string TokenLabel() const { return rider->tokensTextMesh->text; }
+};
+
+TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {
+    Load({{4, 99}});
+    const Vec3 home = Node(4)->Position();
+    EXPECT_EQ(TokenLabel(), "0/5");
+    Detect();  // the rider's right-hand points (x 35.3) reach column 4
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    EXPECT_EQ(rider->tokensCollected, 1);
+    EXPECT_EQ(Cell(4), 99 - 999);
+    EXPECT_EQ(Node(4)->Position(), (home + Vec3{-99999, -99999, -99999}));
+    ASSERT_EQ(rider->hiddenTokens.size(), 1u);
+    EXPECT_EQ(rider->hiddenTokenMapCoords[0], (Vec2{4, 0}));
+    EXPECT_TRUE(rider->soundToken->IsPlaying());
+    EXPECT_EQ(TokenLabel(), "1/5");
+    EXPECT_EQ(rider->GetTileAtIndex(4, 0, false), nullptr);  // no ground there now
+    // A copy of the token emitter bursts in front of where the token was.
+    auto emitters = [&] {
+        std::vector<SceneNode*> found;
+        engine.CurrentScene().ForEachNode([&](SceneNode& n) {
+            if (n.particles) found.push_back(&n);
+        });
+        return found;
+    };
+    const size_t wired = 3;  // the token, star and boost emitters
+    std::vector<SceneNode*> bursts = emitters();
+    ASSERT_EQ(bursts.size(), wired + 1);
+    SceneNode* burst = bursts.back();
+    EXPECT_FALSE(burst->particles->particles.empty());
+    EXPECT_EQ(burst->Position(), (home + Vec3{0, 0, -4}));
+    Frames(120);  // and is gone once it has faded
+    EXPECT_EQ(emitters().size(), wired);
+    Detect();
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    EXPECT_EQ(rider->hiddenTokens.size(), 1u);
+}
+
+// Column 6 starts at x 55. Tokens and stars reach a third of the rider's
+// width either side of its centre, boosts a sixth.
+TEST_F(PickupTest, SamplePointsReachAThirdForTokensAndASixthForBoosts) {
+    struct Case {
+        int id;
+        float riderX;
+        bool touched;
+    } cases[] = {
+        {99, 51.8f, true}, {99, 51.6f, false}, {100, 51.8f, true}, {100, 51.6f, false},
+        {101, 53.4f, true}, {101, 53.2f, false},
+        {99, 68.1f, true}, {99, 68.4f, false},  // from the right: 65 + 3.33
+    };
+    for (const Case& c : cases) {
+        Load({{6, c.id}});
+        PlaceRider(c.riderX, -5.9f);
+        Detect();
+        const bool touched = c.id == 101 ? rider->boosting : Cell(6) < 0;
+        EXPECT_EQ(touched, c.touched) << c.id << " at " << c.riderX;
+        TearDown();
+    }
+}
+
+TEST_F(PickupTest, ASixthTokenVanishesButTheCountStaysAtFive) {
+    Load({{5, 99}, {6, 99}, {7, 99}, {8, 99}, {9, 99}, {10, 99}});
+    RunUntilRolling();
+    ASSERT_TRUE(RunUntil([&] { return RiderPos().x > 120; }, 600));
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 5);
+    EXPECT_EQ(rider->tokensCollected, 6);
+    EXPECT_EQ(TokenLabel(), "5/5");
+    for (int column = 5; column <= 10; ++column) {
+        EXPECT_EQ(Cell(column), -900) << column;
+        EXPECT_LT(Node(column)->Position().x, -90000) << column;
+    }
+}
+
+TEST_F(PickupTest, NothingIsCollectedWhileSlamming) {
+    Load({{3, 99}, {4, 100}, {6, 101}});
+    rider->currentMoveType = SC::MOVE_SLAMMING;
+    const float score = GlobalSettings::levelSelectCurrentScore;
+    Detect();
+    EXPECT_EQ(Cell(3), 99);
+    EXPECT_EQ(Cell(4), 100);
+    PlaceRider(60, -5.9f);  // on the arrow
+    Detect();
+    EXPECT_FALSE(rider->boosting);
+    EXPECT_EQ(rider->boostCount, 0);
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, score);
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 0);
+}
+
+TEST_F(PickupTest, SamplePointsOutsideTheGridAreIgnored) {
+    Load({{0, 99}, {29, 100}});
+    const Vec2 places[] = {{-40, -5.9f}, {-40, 60}, {32, 60}, {400, -5.9f}, {32, -80}};
+    for (Vec2 at : places) {
+        PlaceRider(at.x, at.y);
+        Detect();
+        EXPECT_EQ(Cell(0), 99) << at.x << "," << at.y;
+        EXPECT_EQ(Cell(29), 100) << at.x << "," << at.y;
+    }
+    PlaceRider(-1, -5.9f);  // its left points lie left of column 0 but within its reach
+    Detect();
+    EXPECT_EQ(Cell(0), -900);
+}
+
+TEST_F(PickupTest, StarsScoreTwoHundredAndComeBackAfterASlam) {
+    Load({{4, 100}, {3, 99}});
+    Detect();
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 200);
+    EXPECT_EQ(rider->starsCollected, 1);
+    EXPECT_TRUE(rider->soundStar->IsPlaying());
+    EXPECT_EQ(Cell(4), 100 - 999);
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    const Vec3 starHome = Node(4)->Position() + Vec3{99999, 99999, 99999};
+
+    rider->ResetTokens();
+    EXPECT_EQ(Cell(4), 100);
+    EXPECT_EQ(Cell(3), 99);
+    EXPECT_EQ(Node(4)->Position(), starHome);
+    // The count is left to the slam's reload of the saved values.
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    rider->ResetTokens();  // nothing hidden now: nothing changes
+    EXPECT_EQ(Cell(4), 100);
+    EXPECT_EQ(Node(4)->Position(), starHome);
+
+    Detect();
+    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 400);
+    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 2);
+    EXPECT_EQ(rider->hiddenTokens.size(), 4u);  // the lists keep every pickup
+}
+
+TEST_F(PickupTest, ABoostIsNotRestartedMidBoostButIsAfterLanding) {
+    Load({{3, 101}});  // the rider's own column
+    rider->moveVector = {20, 0, 0};
+    Detect();
+    EXPECT_TRUE(rider->boosting);
+    EXPECT_EQ(rider->currentMoveType, SC::MOVE_JUMPING);
+    EXPECT_EQ(rider->moveVector.y, 175);
+    EXPECT_EQ(rider->moveVector.x, 45);
+    EXPECT_EQ(rider->boostCount, 1);
+    EXPECT_EQ(Cell(3), 101);  // never used up
+    rider->moveVector.y = 30;
+    Detect();
+    EXPECT_EQ(rider->moveVector.y, 30);
+    EXPECT_EQ(rider->boostCount, 1);
+    rider->boosting = false;  // landed
+    rider->currentMoveType = SC::MOVE_ROLLING;
+    Detect();
+    EXPECT_EQ(rider->moveVector.y, 175);
+    EXPECT_EQ(rider->boostCount, 2);
+}
+
+}  // namespace
+}  // namespace tl::test
