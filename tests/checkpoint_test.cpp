@@ -98,7 +98,7 @@ TEST_F(RiderFixture, LastLifeEndsInTheGameOverPopupAndRacesAtTheFirstSlam) {
         rider->OnSlamStart();
         Frames(64, 1.0f / 32);
         EXPECT_TRUE(rider->showEndgameMenu) << race;
-        EXPECT_EQ(rider->currentMenuMode, SC::MENU_GAME_OVER) << race;
+        EXPECT_EQ(rider->currentMenuMode, SC::MENU_ENDGAME_LOSE) << race;  // the game-over popup
     }
 }
 

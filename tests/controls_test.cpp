@@ -143,16 +143,17 @@ TEST_F(ControlsTest, HiddenControlsStillWork) {
     GlobalSettings::showControls = false;
     SceneNode* knob = engine.CurrentScene().CreateNode("knob");
     rider->GUI_joystickKnobTransform = knob;
+    knob->localPosition = rider->joystickKnobCenter;
     rider->SetJoystickPosition(SC::JOY_NORTH_EAST);
     EXPECT_TRUE(rider->movedJoy);
-    ExpectNear(knob->localPosition, {0, 0, 0});  // the graphic did not move
+    ExpectNear(knob->localPosition, rider->joystickKnobCenter);  // the graphic did not move
     Touch(TouchPhase::Began, {1000, 300});
     Touch(TouchPhase::Ended, {1000, 300});
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
     // With controls shown the knob takes the direction's offset.
     GlobalSettings::showControls = true;
     rider->SetJoystickPosition(SC::JOY_SOUTH_EAST);
-    ExpectNear(knob->localPosition, {2, -1.5f, 0});
+    ExpectNear(knob->localPosition, rider->joystickKnobCenter + Vec3{2, -1.5f, 0});
 }
 
 TEST_F(ControlsTest, AreasSplitAtHalfTheWiderSide) {

@@ -133,10 +133,11 @@ TEST_F(ObstacleTest, ACarWaitsWhereTheGroundAheadIsSlopedOrGone) {
             EXPECT_NEAR(car->Position().y, -7.7f, 1e-3f) << c.name;
         } else {
             EXPECT_LT(x, 50) << c.name;  // its probe well past column 5
-            if (c.aheadId == 0)
+            if (c.aheadId == 0) {
                 EXPECT_LT(car->Position().y, -20) << c.name;  // dropped into the gap
-            else
+            } else {
                 EXPECT_NEAR(car->Position().y, -7.7f, 1e-3f) << c.name;
+            }
         }
         TearDown();
     }
@@ -201,10 +202,11 @@ TEST_F(ObstacleTest, ScootersBuggiesAndBirds) {
         const Vec3 start = it->Position();
         Steps(10);
         EXPECT_NEAR(it->Position().x - start.x, 10 * c.dxPerStep, 1e-3f) << c.name;
-        if (c.keepsHeight)
+        if (c.keepsHeight) {
             EXPECT_EQ(it->Position().y, start.y) << c.name;
-        else  // resting with its probe 3.5 under its centre on the floor
+        } else {  // resting with its probe 3.5 under its centre on the floor
             EXPECT_NEAR(it->Position().y, -10.7f + 3.5f, 1e-3f) << c.name;
+        }
         TearDown();
     }
 }

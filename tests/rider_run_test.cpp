@@ -62,8 +62,9 @@ TEST(RiderRun, PushesOffAndRollsToTheRightEndOfTheMap) {
     EXPECT_TRUE(run.outcome["levelFinished"].get<bool>());  // rode off the last column
     EXPECT_EQ(run.outcome["gameState"], 4);
     EXPECT_GE(run.outcome["x"].get<float>(), 395);
-    // The level-complete popup asked for, and the run ended a second after it.
-    EXPECT_EQ(run.outcome["menu"], 1);
+    // The level-complete popup (mode MENU_ENDGAME_WIN) opened, and the run
+    // ended a second after it.
+    EXPECT_EQ(run.outcome["menu"], 7);
     EXPECT_LT(run.outcome["frames"].get<int>(), 3000);
     ASSERT_EQ(run.trace.size(), run.outcome["frames"].get<size_t>());
     EXPECT_FLOAT_EQ(run.trace[0].x, 32);  // standing at the start line
@@ -240,7 +241,7 @@ TEST(RiderRun, SlamsAfterACheckpointReturnToItUntilTheLivesRunOut) {
     // Five slams into the wall, each put back at the checkpoint, then game over.
     EXPECT_EQ(run.outcome["slams"], 5);
     EXPECT_EQ(run.outcome["lives"], 0);
-    EXPECT_EQ(run.outcome["menu"], 2);
+    EXPECT_EQ(run.outcome["menu"], 8);  // the game-over popup (MENU_ENDGAME_LOSE)
     EXPECT_FLOAT_EQ(run.outcome["x"].get<float>(), 90);  // the checkpoint cell (9, 1)
     EXPECT_NEAR(run.outcome["y"].get<float>(), -5.7f, 1e-4f);
     int restarts = 0;

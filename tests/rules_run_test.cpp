@@ -33,10 +33,10 @@ struct RulesRun {
     }
 };
 
-RulesRun RunRules(const std::string& level, int frames) {
+RulesRun RunRules(const std::string& level, int frames, const std::string& where = "1-1") {
     const std::filesystem::path dir = FreshTempDir("rules_run_" + level);
     const std::filesystem::path out = dir / "out.json", trace = dir / "trace.txt";
-    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level 1-1 --level-file " +
+    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level " + where + " --level-file " +
                                 TRICKLINE_TEST_LEVELS + "/" + level + ".txt --save-dir " + (dir / "save").string() +
                                 " --trace " + trace.string() + " --frames " + std::to_string(frames) + " > " +
                                 out.string() + " 2>/dev/null";
@@ -94,6 +94,22 @@ TEST(RulesRun, ABoulderRollsIntoTheRider) {
     // Met well short of the boulder's cell: it had come towards the rider.
     EXPECT_GT(before.x, 120);
     EXPECT_LT(before.x, 220 - 30);
+}
+
+// Location 2: a car on the floor in column 24 (x 240) drives left once the
+// rider is within 100; its box, 26 wide, reaches the rider on the floor.
+TEST(RulesRun, ACarDrivesIntoTheRider) {
+    RulesRun run = RunRules("car", 650, "2-1");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.outcome.is_object());
+    EXPECT_EQ(run.outcome["obstacleHits"], 1);
+    EXPECT_EQ(run.outcome["slams"], 1);
+    const long slam = run.FirstFrame(kSlamming);
+    ASSERT_GT(slam, 0);
+    const RulesRun::Row& before = run.trace[static_cast<size_t>(slam - 1)];
+    EXPECT_EQ(before.moveType, kRolling);
+    EXPECT_GT(before.x, 140);
+    EXPECT_LT(before.x, 240 - 13 - 18);  // the car came a good way to meet it
 }
 
 }  // namespace

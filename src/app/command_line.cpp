@@ -66,6 +66,9 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         ->excludes(levelOpt);
     app.add_option("--level-file", o.levelFile, "Ride this level text instead of the packaged one")
         ->check(CLI::ExistingFile);
+    app.add_option("--ghost-file", o.ghostFile, "Race this ghost recording instead of the packaged one")
+        ->check(CLI::ExistingFile);
+    app.add_option("--record-ghost", o.recordGhost, "Write the rider's path as a ghost recording (headless)");
     app.add_flag("--skater", o.skater, "Ride the skateboard (kept as the setting)");
     bool autoControls = false, manualControls = false;
     auto* autoOpt = app.add_flag("--auto", autoControls, "Two-button auto controls (kept as the setting)");
@@ -94,6 +97,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     if (!level.empty() && !ParseLevel(level, o.location, o.level))
         return Fail("--level wants LOCATION-LEVEL with location 1-4 and level 1-15, got '" + level + "'");
     if (o.levelFile && !o.StartsInGame()) return Fail("--level-file needs --level or --race");
+    if (o.ghostFile && o.race == 0) return Fail("--ghost-file needs --race");
+    if (o.recordGhost && !o.StartsInGame()) return Fail("--record-ghost needs --level or --race");
     if (autoControls) o.autoMode = true;
     if (manualControls) o.autoMode = false;
     o.framesGiven = app.count("--frames") > 0;

@@ -23,6 +23,8 @@ struct AppOptions {
     // A level or race to start straight in (location 1..4, level 1..15; race 1..30).
     int location = 0, level = 0, race = 0;
     std::optional<std::string> levelFile;  // ride this level text instead
+    std::optional<std::string> ghostFile;    // race this ghost recording instead
+    std::optional<std::string> recordGhost;  // write the rider's path here as a ghost
     bool skater = false;
     std::optional<bool> autoMode;  // --auto / --manual; none: the saved setting
     std::optional<std::string> trace;

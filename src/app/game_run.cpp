@@ -4,10 +4,12 @@
 #include <iostream>
 
 #include "level/level_setup.h"
+#include "platform/atomic_file.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/resources.h"
 #include "rider/run_report.h"
 #include "rider/skater_control.h"
+#include "rules/ghost_file.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/progress_at_start.h"
 #include "settings/global_settings.h"
@@ -18,6 +20,13 @@ namespace {
 
 constexpr long kDefaultGameFrames = 20000;
 constexpr float kPopupSecondsBeforeStop = 1;
+
+bool WriteGhostRecording(const SkaterControl& rider, const std::string& file) {
+    std::string error;
+    if (WriteFileAtomically(file, EncodeGhostFile(rider.ghostRecording), &error)) return true;
+    std::cerr << "trickline: cannot write ghost recording " << file << ": " << error << "\n";
+    return false;
+}
 
 SkaterControl* FindRider(Engine& engine) {
     SceneNode* node = engine.CurrentScene().Find("SkaterControl");
@@ -33,8 +42,11 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     if (o.skater) GlobalSettings::useSkater = true;
     if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
     GlobalSettings::SaveLevelSelectUserData();
-    GlobalSettings::levelSelectMode = true;
+    // As the level menu's button does: a fresh run of the level.
     GlobalSettings::raceMode = o.race > 0;
+    GlobalSettings::levelSelectMode = true;
+    GlobalSettings::resetStartLevel = o.race > 0 ? o.race : o.level;
+    GlobalSettings::ResetLevelSelectGame();
     if (o.race > 0) {
         GlobalSettings::levelSelectCurrentLevelNumber = o.race;
     } else {
@@ -42,6 +54,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
         GlobalSettings::levelSelectCurrentLevelNumber = o.level;
     }
     SkaterControl::developmentEditor = o.dev;
+    SkaterControl::ghostFileOverride = o.ghostFile.value_or("");
     std::string levelText;
     if (o.levelFile) {
         auto bytes = ReadFileBytes(*o.levelFile);
@@ -79,6 +92,7 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
         sceneRequested = number;
         return false;  // the run ends here; the caller learns which scene was asked for
     };
+    if (SkaterControl* rider = FindRider(engine); rider && o.recordGhost) rider->recordGhost = true;
     float popupSeconds = 0;
     HeadlessOptions h;
     h.frames = o.framesGiven ? o.frames : kDefaultGameFrames;
@@ -98,6 +112,7 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     };
     HeadlessResult result = RunHeadless(engine, h);
     SkaterControl* rider = FindRider(engine);
+    if (rider && o.recordGhost && !WriteGhostRecording(*rider, *o.recordGhost)) return 2;
     if (rider && rider->levelLoadFailed) {
         const std::string& why = rider->levelSetupScript->lastLoad.error;
         std::cerr << "trickline: " << (why.empty() ? "the level did not load" : why) << "\n";

@@ -18,7 +18,8 @@ bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
 // Runs the loaded in-game scene headless until --frames (default 20000),
 // a popup that has been open for a second with no script event left, or a
 // request for another scene; prints the JSON outcome with --json. The exit
-// code: 0, or 2 when the trace file cannot be written.
+// code: 0, or 2 when the trace file or the --record-ghost recording
+// cannot be written.
 int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script);
 
 }  // namespace tl

@@ -64,12 +64,22 @@ int main(int argc, char** argv) {
     const tl::AppOptions& o = *parsed.options;
     tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
     engine.resources.SetRoots(tl::DataRoots(o.dataDir));
+    // Pictures are decoded before any scene is built, so templates made at
+    // build time carry their pixels too (headless runs only need sizes).
+    if (!o.headless) tl::sdl::InstallImageDecoder(engine.resources);
     engine.saveDir = tl::SaveDir(o.saveDir);
     RegisterScenes(engine);
     engine.LoadScene(kFirstScene);
-    if (o.StartsInGame()) {
+    // Until the menus exist, a window with no level chosen opens level 1-1
+    // when it is packaged (the demo scene otherwise).
+    tl::AppOptions run = o;
+    if (!o.headless && !o.screenshot && !o.StartsInGame() && engine.resources.Resolve("Levels/Location1/Level1", {".txt"})) {
+        run.location = 1;
+        run.level = 1;
+    }
+    if (run.StartsInGame()) {
         std::string error;
-        if (!tl::StartInGame(engine, o, error)) {
+        if (!tl::StartInGame(engine, run, error)) {
             std::cerr << "trickline: " << error << "\n";
             return 2;
         }

@@ -1,5 +1,7 @@
 // The camera follows the rider rigidly; the HUD rides with the camera and
 // the midground drifts against it by how far the camera has travelled.
+#include "level/level_setup.h"
+#include "platform/engine.h"
 #include "rider/skater_control.h"
 
 namespace tl {
@@ -29,6 +31,13 @@ void SkaterControl::UpdateMidgroundLayerPosition() {
     newLayerYPos = midLayerStartY + (midLayerEndY - midLayerStartY) * mainCamFractionY;
     Vec3 layer = midgroundLayer->Position();
     midgroundLayer->SetPosition({c.x + newLayerXPos, c.y + newLayerYPos, layer.z});
+}
+
+// The parallax layer wears the loaded location's midground picture.
+void SkaterControl::ShowLocationMidground() {
+    if (!midgroundLayer->renderer) return;
+    const std::string name = "location" + levelSetupScript->locationNumber + "_midground";
+    midgroundLayer->renderer->sharedMaterial->mainTexture = GetEngine().resources.LoadTexture(name);
 }
 
 void SkaterControl::PlaceEndgameMenuByCamera() {

@@ -6,26 +6,6 @@
 
 namespace tl {
 
-namespace {
-
-// Hidden GUI parts sit this far along the depth axis.
-constexpr float kGuiHideOffset = 9999999;
-constexpr float kGuiHiddenBelow = -999999;
-
-}  // namespace
-
-void SkaterControl::ShowGUIPart(SceneNode* node) {
-    if (!node) return;
-    Vec3 p = node->Position();
-    if (p.z < kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z + kGuiHideOffset});
-}
-
-void SkaterControl::HideGUIPart(SceneNode* node) {
-    if (!node) return;
-    Vec3 p = node->Position();
-    if (p.z > kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z - kGuiHideOffset});
-}
-
 float SkaterControl::FrameSeconds() const { return GetEngine().time.deltaTime; }
 int SkaterControl::PushTrick() const { return GlobalSettings::useSkater ? TRICK_PUSH : TRICK_PEDAL; }
 
@@ -59,16 +39,19 @@ void SkaterControl::SetTrickGraphic(bool down) {
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonTrickDownTransform);
 }
 
+// A pressed graphic shows for buttonDownDelay; true when it just ended.
+bool SkaterControl::ButtonReleasedByTimer(bool& down, float& timer, int& touchId) {
+    if (!down) return false;
+    timer += FrameSeconds();
+    if (timer <= buttonDownDelay) return false;
+    down = false;
+    timer = 0;
+    touchId = -1;
+    return true;
+}
+
 void SkaterControl::UpdateControls() {
-    if (pushButtonDown) {
-        pushButtonDownTimer += FrameSeconds();
-        if (pushButtonDownTimer > buttonDownDelay) {
-            pushButtonDown = false;
-            pushButtonDownTimer = 0;
-            SetPushGraphic(false);
-            pushButtonTouchID = -1;
-        }
-    }
+    if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID)) SetPushGraphic(false);
     if (currentMoveType == MOVE_SLAMMING) return;
     if (GlobalSettings::levelSelectAutoMode)
         UpdateAutoModeButtons();
@@ -165,15 +148,7 @@ void SkaterControl::UpdateJoystick() {
 }
 
 void SkaterControl::UpdateAutoModeButtons() {
-    if (trickButtonDown) {
-        trickButtonDownTimer += FrameSeconds();
-        if (trickButtonDownTimer > buttonDownDelay) {
-            trickButtonDown = false;
-            trickButtonDownTimer = 0;
-            SetTrickGraphic(false);
-            trickButtonTouchID = -1;
-        }
-    }
+    if (ButtonReleasedByTimer(trickButtonDown, trickButtonDownTimer, trickButtonTouchID)) SetTrickGraphic(false);
     for (const Touch& t : GetEngine().input.Touches()) {
         if (t.phase == TouchPhase::Began) {
             if (CheckButtonHit(GUI_pauseTransform, t.position)) {
@@ -217,10 +192,13 @@ void SkaterControl::CheckCachedButtonMoves() {
 
 void SkaterControl::HandleBackKey() {
     if (!GetEngine().input.BackKeyDown()) return;
-    if (currentMenuMode == MENU_NONE)
+    if (!showEndgameMenu) {
         ShowEndgameMenu(MENU_PAUSE);
-    else
-        GetEngine().LoadScene(GlobalSettings::SCENE_MENU_B);
+        return;
+    }
+    // With a popup open the key leaves for the level menu at once.
+    ShowGUIPart(loadingIcon);
+    GetEngine().LoadScene(GlobalSettings::SCENE_MENU_B);
 }
 
 }  // namespace tl

@@ -5,17 +5,5 @@
 
 namespace tl {
 
-bool SkaterControl::LoadGhost(int, int) { return false; }
-void SkaterControl::UpdateGhostRecordAndPlayback() {}
-void SkaterControl::CreateGeneratedSprites() {}
-void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
-    // Until the popups exist the run only records which one was asked for.
-    showEndgameMenu = true;
-    currentMenuMode = displayMenuMode;
-}
-void SkaterControl::UpdateEndgameMenu() {}
-void SkaterControl::RememberPopupButtonPositions() {}
-void SkaterControl::UpdateTimer() {}
-void SkaterControl::UpdateCurrentScore() {}
 
 }  // namespace tl

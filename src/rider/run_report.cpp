@@ -7,6 +7,44 @@
 
 namespace tl {
 
+namespace {
+
+// The finish's outcome: flags, race result, what was stored and what comes next.
+void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
+    using G = GlobalSettings;
+    const bool done = rider.finishedLevel;
+    const bool race = G::raceMode;
+    nlohmann::json earned = nlohmann::json::array();
+    if (done && !race) {
+        if (rider.achievedScore) earned.push_back("score");
+        if (rider.achievedTokens) earned.push_back("tokens");
+        if (rider.achievedLives) earned.push_back("noSlams");
+    }
+    report["flags"] = !done ? 0 : race ? rider.flagCount : rider.LevelFlagsEarned();
+    report["flagsEarned"] = earned;
+    report["raceWon"] = done && race && rider.wonRace;
+    report["raceLost"] = done && race && rider.lostTheRace;
+    report["raceTime"] = race ? rider.displayTimeElapsed : 0.0f;
+    report["raceMargin"] = done && race ? rider.raceMargin : 0.0f;
+    report["ghostState"] = rider.currentGhostPlayback;
+    report["ghostRecords"] = static_cast<int>(G::ghostNumberOfFrames);
+    const int loc = rider.locationNumberAtStart, level = rider.levelNumberAtStart;
+    if (race && level >= 1 && level <= G::numberOfRaces) {
+        const float best = G::raceTimes[static_cast<size_t>(level - 1)];
+        report["bestTime"] = best;
+        report["raceFlagsStored"] = G::raceFlags[static_cast<size_t>(level - 1)];
+    } else if (!race) {
+        report["bestScore"] = G::GetHighScoreForLocationAndLevel(loc, level);
+    }
+    report["nextLocation"] = G::levelSelectCurrentLocationNumber;
+    report["nextLevel"] = G::levelSelectCurrentLevelNumber;
+    report["nextBackToMenu"] = rider.nextBackToMenu;
+    report["backToMenuPanel"] = rider.backToMenuPanel;
+    report["showCredits"] = rider.showCredits || rider.showRaceCredits;
+}
+
+}  // namespace
+
 void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     Vec3 p = rider.theSkater ? rider.theSkater->Position() : Vec3{0, 0, 0};
     report["gameState"] = rider.currentGameState;
@@ -19,6 +57,8 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["score"] = GlobalSettings::levelSelectCurrentScore;
     report["tokens"] = GlobalSettings::levelSelectTokensCollectedLevel;
     report["menu"] = rider.showEndgameMenu ? rider.currentMenuMode : SkaterControl::MENU_NONE;
+    // Which popup was asked for: menu folds pause and game over together.
+    report["popup"] = rider.showEndgameMenu ? rider.popupShown : SkaterControl::MENU_NONE;
     report["levelFinished"] = rider.finishedLevel;
     nlohmann::json combos = nlohmann::json::array();
     for (const auto& c : rider.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
@@ -31,6 +71,7 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["starsCollected"] = rider.starsCollected;
     report["boosts"] = rider.boostCount;
     report["obstacleHits"] = rider.obstacleHits;
+    ReportFinish(rider, report);
 }
 
 std::string TraceLine(long frame, const SkaterControl& rider) {

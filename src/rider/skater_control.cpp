@@ -64,6 +64,7 @@ void SkaterControl::SetUpScene() {
     currentMenuMode = MENU_NONE;
     ResumeSounds();
     GlobalSettings::LoadLevelSelectUserData();
+    SetUpHudVisibility();
     ResetSkaterPosition();
     if (GlobalSettings::levelSelectMode) {
         if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
@@ -75,6 +76,8 @@ void SkaterControl::SetUpScene() {
             GlobalSettings::levelSelectCurrentCheckpointYPos = p.y;
         }
     }
+    UpdateCurrentScore();
+    UpdateTimer();
     BuildTrickTables();
     keysEnabled = developmentEditor;
     moveVector = {0, 0, 0};
@@ -214,6 +217,7 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         enabled = false;
         return;
     }
+    ShowLocationMidground();
     tileWidth = levelSetupScript->tileWidth;
     tileHeight = levelSetupScript->tileHeight;
     firstRun = false;

@@ -25,6 +25,8 @@
 //  19. Pickups (rules/pickups.cpp)
 //  20. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 //  21. GUI sprites, HUD set-up and popups (ui/*.cpp)
+//  22. Finish evaluation and race clock (rules/finish*.cpp)
+//  23. Race ghost (rules/ghost_*.cpp)
 #pragma once
 
 #include <array>
@@ -36,6 +38,7 @@
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
 #include "rules/trick_catalogue.h"
+#include "ui/quad_mesh.h"
 
 namespace tl {
 
@@ -371,6 +374,7 @@ public:
     void PlaceHudOnCamera();
     void UpdateMidgroundLayerPosition();
     void PlaceEndgameMenuByCamera();
+    void ShowLocationMidground();
 
     // ==== 10. Tricks and animation frames (tricks.cpp, trick_frames.cpp) ==
     std::array<const char*, numberOfTricks> trickDescriptions{};
@@ -397,6 +401,7 @@ public:
     void UpdateLandTrick(const FrameList& trickFrames);
     void UpdateJumpTrick(const FrameList& trickFrames, int contactFrame);
     void UpdateLinkTrick(const FrameList& trickFrames);
+    void StepToRollingPose(const FrameList& trickFrames);
     void OnPushStart();
     bool AnimationStepDue();  // adds currentDelta; true once frameDelay passed
 
@@ -490,6 +495,7 @@ public:
     void PressPushButton(int fingerId, bool cacheIfPushing);
     void PressTrickButton(int fingerId);
     void RecogniseSwipe(Vec2 endPos);
+    bool ButtonReleasedByTimer(bool& down, float& timer, int& touchId);
     void SetPushGraphic(bool down);
     void SetTrickGraphic(bool down);
     // Shows or hides a GUI node by the depth offset; an empty node is ignored.
@@ -559,6 +565,7 @@ public:
     void UpdateScrollingTrickText();
     static std::string ArrayListToString(const std::vector<int>& list);
     void SetTrickListColor(Color color);
+    void ClearComboState();
     void UseLocationFourColors();
 
     // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================
@@ -594,8 +601,6 @@ public:
     void UpdateDetectStar();
     void ResetTokens();
     void RefreshTokenDisplay();
-    bool LoadGhost(int locationNumber, int raceNumber);
-    void UpdateGhostRecordAndPlayback();
     void CreateGeneratedSprites();
     void ShowEndgameMenu(int displayMenuMode);
     void UpdateEndgameMenu();
@@ -659,14 +664,21 @@ public:
     // ==== 21. GUI sprites, HUD set-up and popups (ui/gui_sprites.cpp, =====
     //          ui/hud_setup.cpp, ui/popup_menus.cpp, ui/popup_actions.cpp)
     // Atlas rectangles (x0, y0, x1, y1), atlas pixels from the top-left.
-    using AtlasCoords = std::array<float, 4>;
-    AtlasCoords guiBailedCoords{}, guiPauseCoordsDark{}, guiPauseCoordsLight{}, guiSkullCoords{},
-        guiTokenCoords{}, guiButtonPushUpCoords{}, guiButtonPushDownCoords{}, guiButtonTrickUpCoords{},
-        guiButtonTrickDownCoords{}, guiJoystickRingCoords{}, guiJoystickKnobCoords{}, guiRaceHourglass{};
-    std::array<AtlasCoords, 9> guiScoreStarCoords{};  // fill states 1..9 at [0..8]
+    AtlasCoords guiBailedCoords = ToAtlasCoords(tl::guiBailedCoords);
+    AtlasCoords guiPauseCoordsDark = ToAtlasCoords(tl::guiPauseCoordsDark);
+    AtlasCoords guiPauseCoordsLight = ToAtlasCoords(tl::guiPauseCoordsLight);
+    AtlasCoords guiSkullCoords = ToAtlasCoords(tl::guiSkullCoords);
+    AtlasCoords guiTokenCoords = ToAtlasCoords(tl::guiTokenCoords);
+    AtlasCoords guiButtonPushUpCoords = ToAtlasCoords(tl::guiButtonPushUpCoords);
+    AtlasCoords guiButtonPushDownCoords = ToAtlasCoords(tl::guiButtonPushDownCoords);
+    AtlasCoords guiButtonTrickUpCoords = ToAtlasCoords(tl::guiButtonTrickUpCoords);
+    AtlasCoords guiButtonTrickDownCoords = ToAtlasCoords(tl::guiButtonTrickDownCoords);
+    AtlasCoords guiJoystickRingCoords = ToAtlasCoords(tl::guiJoystickRingCoords);
+    AtlasCoords guiJoystickKnobCoords = ToAtlasCoords(tl::guiJoystickKnobCoords);
+    AtlasCoords guiRaceHourglass = ToAtlasCoords(tl::guiRaceHourglass);
+    AtlasCoords guiScoreStarCoords = ToAtlasCoords(tl::guiScoreStarCoords);  // the 3 x 3 block
     std::shared_ptr<Material> inGameGuiAtlasMaterial;  // scene-wired
     std::string fastShader = "fast";
-    float centerX = -16.75f, centerY = -10.25f;
     SceneNode* GUI_skullTransform = nullptr;
     SceneNode* GUI_tokenTransform = nullptr;
     // The progress star's nine fill states; UpdateCurrentScore shows one.
@@ -696,6 +708,7 @@ public:
     SceneNode *popupButtonMainMenu = nullptr, *popupButtonContinue = nullptr, *popupButtonTryAgain = nullptr;
     SceneNode *popupButtonSoundOn = nullptr, *popupButtonSoundOff = nullptr;
     Vec3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
+    int popupShown = MENU_NONE;  // the popup asked for (currentMenuMode folds some together)
     int menuItemPressed = MENU_ITEM_NONE;
     float menuPressedTimer = 0;
     float menuPressedDelay = 0.25f;  // s a touched button stays grey before it acts
@@ -711,7 +724,6 @@ public:
     SceneNode* CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y, float pos_z,
                               float quadWidth, float quadHeight, std::shared_ptr<Material> objMaterial,
                               const AtlasCoords& atlasCoords, float textureWidth, float textureHeight);
-    void FillGuiAtlasCoords();
     // Same as GlobalSettings::SetTransformRelativeToCorner.
     void SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels, float yPaddingScreenPixels,
                                       SceneNode* theTransform, Camera* theCamera);
@@ -737,6 +749,57 @@ public:
     void PopupSoundToggle(bool turnOn);
     void ContinueGame();
     std::vector<SceneNode*> PopupButtons() const;
+
+    // ==== 22. Finish evaluation and race clock (rules/finish.cpp, =========
+    //          rules/finish_next_level.cpp, rules/finish_displays.cpp)
+    bool wonRace = false, lostTheRace = false;
+    int flagCount = 3;  // race flags of this run
+    bool achievedScore = false, achievedTokens = false;
+    bool alreadyHadScore = false, alreadyHadTokens = false, alreadyHadLives = false;
+    bool showCredits = false, showRaceCredits = false;
+    bool nextBackToMenu = false;
+    float timeElapsed = 0;         // s of race clock
+    float displayTimeElapsed = 0;  // s as shown: tenths, thousandths after the finish
+    int timerAccuracy = 10;
+    int finalTimerAccuracy = 1000;
+    float raceMargin = 0;          // s between the finish and the ghost's last record
+    // The end-of-level popup's two numbers, filled at the finish.
+    std::string finishScoreText, finishBestText;
+
+    void MoveNextLevel();
+    // Which of the level's three flags the store already holds.
+    void NoteFlagsAlreadyHeld();
+    void JudgeFinish();
+    void JudgeRace();
+    void JudgeLevelScore();
+    void CaptionLevelFlags();
+    void StoreFinish(int scoreValue);
+    void ShowFinishCaption();
+    void SetFinishPopupTexts();
+    int LevelFlagsEarned() const;  // flags this finish met, 0..3
+
+    // ==== 23. Race ghost (rules/ghost_playback.cpp, rules/ghost_recorder.cpp)
+    bool firstFramePlayback = true;
+    int currentGhostPlayback = GHOST_PLAYBACK_WAITING_TO_START;
+    float ghostPlaybackTimer = 0;  // s since the race start
+    Vec3 ghostLastFramePosition{0, 0, 0};
+    Quat ghostLastFrameRotation;
+    // A ghost file to race instead of the packaged recording (tools, tests).
+    static inline std::string ghostFileOverride;
+    // The rider's own path, one record per run step, while recordGhost.
+    bool recordGhost = false;
+    std::vector<std::array<float, 5>> ghostRecording;  // x, y, z-rotation, time, frame
+    float ghostRecordClock = 0;  // s of run steps recorded
+
+    // Loads race raceNumber's recording (or ghostFileOverride); false when
+    // there is none or it holds no records.
+    bool LoadGhost(int locationNumber, int raceNumber);
+    static void ResetGhostRecordAndPlayback();
+    // Once per run step in races: plays while the ghost is on its way.
+    void UpdateGhostRecordAndPlayback();
+    void UpdateGhostPlayback();
+    void SetGhostSkaterFrame(int newFrame);
+    void RecordGhostStep();
 };
 
 }  // namespace tl

@@ -122,16 +122,8 @@ void SkaterControl::CancelCombo() {
     if (inTrickCombo || !currentComboList.empty()) failedCombos += 1;
     SetTrickListColor(guiComboFailedColor);
     ShowGUIPart(GUI_bailedTransform);
-    tricksDisplayText.clear();
-    if (tricksTextMesh) tricksTextMesh->text.clear();
-    currentComboList.clear();
-    boostingCombo = inTrickCombo = false;
-    bigTrickBonus = vehicleBonus = comboBonus = dudLanding = false;
-    timeInAirSinceLastTrick = 0;
-    currentComboScore = 0;
-    comboMultiplier = 0;
-    trickDisplayTimer = 0;
-    fillerTrickInWaiting = currentScoringTrick = TRICK_NONE;
+    boostingCombo = false;
+    ClearComboState();
 }
 
 void SkaterControl::UpdateTrickDisplay() {

@@ -1,46 +1,210 @@
-// Reaching the finish: the two-frame hand-over and the finish pose.
+// Reaching the finish: the two-frame hand-over, judging and storing the
+// run (flags, best score or time), the finish pose and caption, and the
+// wait before the popup.
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
+#include "rules/finish_numbers.h"
 #include "settings/global_settings.h"
 
 namespace tl {
 
+namespace {
+
+using G = GlobalSettings;
+
+constexpr int kFinishRowReach = 4;     // a finish cell this many rows away does not count
+constexpr int kTokensForFlag = 5;
+constexpr float kNoBestTime = 99999;   // s: the race has no best time yet
+
+size_t Race(int raceNumber) { return static_cast<size_t>(raceNumber - 1); }
+
+}  // namespace
+
 bool SkaterControl::CheckReachedFinish() {
     Vec2 cell = GetCurrentTileIndex(POINT_MID);
     for (Vec2 f : levelSetupScript->finishPoints)
-        if (cell.x > f.x && std::abs(cell.y - f.y) < 4) return true;
+        if (cell.x > f.x && std::abs(cell.y - f.y) < kFinishRowReach) return true;
     return false;
 }
 
+void SkaterControl::NoteFlagsAlreadyHeld() {
+    const int location = locationNumberAtStart > 0 ? locationNumberAtStart : G::levelSelectCurrentLocationNumber;
+    const int level = levelNumberAtStart > 0 ? levelNumberAtStart : G::levelSelectCurrentLevelNumber;
+    alreadyHadScore = G::HasAchievement(location, level, G::ACHIEVE_TYPE_SCORE);
+    alreadyHadTokens = G::HasAchievement(location, level, G::ACHIEVE_TYPE_TOKENS);
+    alreadyHadLives = G::HasAchievement(location, level, G::ACHIEVE_TYPE_LIVES);
+}
+
+// Won while the ghost is still on its way; flags by the winning margin.
+void SkaterControl::JudgeRace() {
+    wonRace = currentGhostPlayback != GHOST_PLAYBACK_FINISHED;
+    lostTheRace = !wonRace;
+    displayTimeElapsed = RoundToFraction(timeElapsed, finalTimerAccuracy);
+    raceMargin = std::fabs(timeElapsed - G::ghostFinishTimeLoaded);
+    finishScoreText = NumberText(displayTimeElapsed);
+    if (levelNumberAtStart < 1 || levelNumberAtStart > G::numberOfRaces) return;  // no table entry
+    const size_t race = Race(levelNumberAtStart);
+    const float target = G::raceTimesToBeat[race];
+    flagCount = lostTheRace ? 0 : raceMargin > target ? 3 : raceMargin > target * 0.5f ? 2 : 1;
+    if (flagCount > prevFlagCount) {
+        G::raceFlags[race] = flagCount;
+        G::SaveRaceFlags();
+        if (G::totalFlags == G::numberOfRaces * 3) showRaceCredits = true;
+    }
+    const float best = G::raceTimes[race];
+    finishBestText = best >= kNoBestTime ? "N/A" : NumberText(RoundToFraction(best, finalTimerAccuracy));
+    if (timeElapsed < best) {
+        G::raceTimes[race] = displayTimeElapsed;
+        G::SaveRaceTimes();
+    }
+}
+
+// Steps 6 and 7: the high score and the score flag.
+void SkaterControl::JudgeLevelScore() {
+    if (locationNumberAtStart < 1 || locationNumberAtStart > G::numberOfLocations || levelNumberAtStart < 1 ||
+        levelNumberAtStart > G::numberOfLevelsPerLocation)
+        return;  // no such level: nothing to store or award
+    const int score = static_cast<int>(G::levelSelectCurrentScore);
+    if (score > G::GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart))
+        G::SetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart, score);
+    const int target = G::levelScoresToBeat[static_cast<size_t>(locationNumberAtStart - 1)]
+                                           [static_cast<size_t>(levelNumberAtStart - 1)];
+    if (score - G::levelSelectLevelStartScore >= target) {
+        G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_SCORE);
+        achievedScore = true;
+    }
+}
+
+// The sub caption lists this run's flags; the fanfare plays once.
+void SkaterControl::CaptionLevelFlags() {
+    const char* lines[] = {"HIGH SCORE ACHIEVEMENT!\n", "ALL TOKENS ACHIEVEMENT!\n", "NO SLAMS ACHIEVEMENT!\n"};
+    const bool earned[] = {achievedScore, achievedTokens, achievedLives};
+    bool fanfare = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!earned[i]) continue;
+        SetGuiLevelInfoSubText(lines[i], true);
+        if (!fanfare) PlaySound(soundAchievement);
+        fanfare = true;
+    }
+}
+
+int SkaterControl::LevelFlagsEarned() const {
+    return int(achievedScore) + int(achievedTokens) + int(achievedLives);
+}
+
+void SkaterControl::ShowFinishCaption() {
+    std::string caption;
+    if (G::raceMode) {
+        DoTrick(wonRace ? TRICK_VICTORY : TRICK_RACE_LOST);
+        caption = "RACE " + std::to_string(levelNumberAtStart) + (wonRace ? " WON!" : " LOST!");
+    } else {
+        DoTrick(TRICK_VICTORY);
+        caption = "LEVEL " + std::to_string(locationNumberAtStart) + "-" + std::to_string(levelNumberAtStart) +
+                  " COMPLETE!";
+    }
+    SetGuiLevelInfoText(caption, "");
+    ShowLevelTitle(true);
+}
+
+void SkaterControl::SetFinishPopupTexts() {
+    for (TextLabel* label : {popupTextScoreMesh, popupTextScoreShadowMesh})
+        if (label) label->text = finishScoreText;
+    for (TextLabel* label : {popupTextHighScoreMesh, popupTextHighScoreShadowMesh})
+        if (label) label->text = finishBestText;
+}
+
+// Steps 2 to 11: the race result or the level's score, tokens and
+// no-slams flags, and what a finish gives back (a life, the tokens).
+void SkaterControl::JudgeFinish() {
+    NoteFlagsAlreadyHeld();
+    if (G::raceMode) {
+        JudgeRace();
+    } else {
+        finishScoreText = NumberText(G::levelSelectCurrentScore);
+        finishBestText = NumberText(
+            static_cast<float>(G::GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart)));
+    }
+    SetFinishPopupTexts();
+    if (G::levelSelectAutoMode)
+        ResetAutoModeButtons();
+    else
+        ResetManualModeButtons();
+    G::levelSelectLastTokenCount = G::levelSelectTokensCollectedLevel;
+    if (!G::raceMode) JudgeLevelScore();
+    if (!G::raceMode && G::levelSelectLastTokenCount >= kTokensForFlag) {
+        G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_TOKENS);
+        achievedTokens = true;
+    }
+    G::levelSelectNumberOfLives += 1;
+    RefreshLives();
+    G::levelSelectTokensCollectedTotal += G::levelSelectTokensCollectedLevel;
+    G::levelSelectTokensCollectedLevel = 0;
+    G::levelSelectCurrentCheckpointXPos = 0;
+    G::levelSelectCurrentCheckpointYPos = 0;
+    G::SaveLevelSelectScore();
+    if (achievedLives && !G::raceMode)
+        G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
+}
+
+// Steps 16 to 18: the level's tables, the way on, and the menu panel.
+void SkaterControl::StoreFinish(int scoreValue) {
+    if (!G::raceMode) {
+        G::AddLevelScore(locationNumberAtStart, levelNumberAtStart, scoreValue);
+        G::SaveAchievements();
+        G::SaveLevelScores();
+    }
+    MoveNextLevel();
+    G::SynchAchievements();
+    G::levelSelectTokensCollectedLevel = 0;
+    G::SaveLevelSelectUserData();
+    G::SaveMenuCurrentPanel(G::raceMode ? G::racePanelNumber : G::levelSelectCurrentLocationNumber);
+    G::ResetLevelSelectLevelValues();
+}
+
 // The first call only marks the finish, so the frame that found it runs to
-// its end; the next frame calls again before anything else.
+// its end; the next frame calls again before anything else and judges.
 void SkaterControl::OnReachedFinish() {
-    if (finishNextFrame) return;  // already handed over to the next frame
+    if (finishNextFrame || finishedLevel) return;
     if (!lastFrameBeforeFinish) {
         lastFrameBeforeFinish = true;
         finishNextFrame = true;
         return;
     }
-    finishedLevel = true;
+    finishedLevel = true;  // the race clock stops
+    const int scoreValue = static_cast<int>(G::levelSelectCurrentScore) - G::levelSelectLevelStartScore;
+    JudgeFinish();
     StopAllSounds();
     PlaySound(soundOllieHit);
     boosting = false;
     currentGameState = GAME_STATE_LEVEL_FINISHED;
     TrickFinished();
-    DoTrick(TRICK_VICTORY);
+    ShowFinishCaption();
+    if (!G::raceMode) {
+        if (levelNumberAtStart == G::numberOfLevelsPerLocation && locationNumberAtStart == G::numberOfLocations)
+            showCredits = true;
+        CaptionLevelFlags();
+    }
+    StoreFinish(scoreValue);
 }
 
 void SkaterControl::UpdateFinish() {
-    if (currentFrame < static_cast<int>(victoryFrames.size())) {
+    if (G::playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
+    const size_t poseFrames = lostTheRace ? raceLostFrames.size() : victoryFrames.size();
+    if (currentFrame < static_cast<int>(poseFrames)) {
         UpdateSkaterFrames();
         return;
     }
     finishTimer += currentDelta;
     if (finishTimer > finishDelay) {
         finishTimer = 0;
-        ShowEndgameMenu(GlobalSettings::raceMode ? MENU_RACE_WON : MENU_LEVEL_COMPLETE);
+        if (G::raceMode)
+            ShowEndgameMenu(lostTheRace ? MENU_RACE_LOST : MENU_RACE_WON);
+        else
+            ShowEndgameMenu(MENU_LEVEL_COMPLETE);
     }
 }
 

@@ -57,11 +57,16 @@ void SkaterControl::RefreshTrickDisplay() {
 }
 
 void SkaterControl::FlushDisplayTricks() {
-    tricksDisplayText.clear();
-    if (tricksTextMesh) tricksTextMesh->text.clear();
     if (GUI_tricks3DText) GUI_tricks3DText->localPosition = tricksTextStartPosition;
     trickDisplayOffsetY = 0;
     if (!boosting) boostingCombo = false;
+    ClearComboState();
+}
+
+// What a flushed and a failed combo both forget.
+void SkaterControl::ClearComboState() {
+    tricksDisplayText.clear();
+    if (tricksTextMesh) tricksTextMesh->text.clear();
     currentComboList.clear();
     inTrickCombo = bigTrickBonus = vehicleBonus = comboBonus = dudLanding = false;
     timeInAirSinceLastTrick = 0;

@@ -140,8 +140,8 @@ void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {
     currentFrame += 1;
 }
 
-void SkaterControl::UpdateLandTrick(const FrameList& trickFrames) {
-    if (!AnimationStepDue()) return;
+// One step of a list that ends back in the rolling pose.
+void SkaterControl::StepToRollingPose(const FrameList& trickFrames) {
     if (currentFrame < static_cast<int>(trickFrames.size())) {
         SetSkaterFrame(trickFrames[static_cast<size_t>(currentFrame)]);
     } else {
@@ -151,16 +151,14 @@ void SkaterControl::UpdateLandTrick(const FrameList& trickFrames) {
     currentFrame += 1;
 }
 
+void SkaterControl::UpdateLandTrick(const FrameList& trickFrames) {
+    if (AnimationStepDue()) StepToRollingPose(trickFrames);
+}
+
 void SkaterControl::UpdateJumpTrick(const FrameList& trickFrames, int contactFrame) {
     if (!AnimationStepDue()) return;
     if (currentFrame == contactFrame) OnJumpStart(false);
-    if (currentFrame < static_cast<int>(trickFrames.size())) {
-        SetSkaterFrame(trickFrames[static_cast<size_t>(currentFrame)]);
-    } else {
-        TrickFinished();
-        SetSkaterFrame(rollingFrame);
-    }
-    currentFrame += 1;
+    StepToRollingPose(trickFrames);
 }
 
 void SkaterControl::UpdateLinkTrick(const FrameList& trickFrames) {

@@ -5,6 +5,7 @@
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "rider/skater_control.h"
+#include "scenes/ingame_popups.h"
 #include "scenes/ingame_templates.h"
 #include "settings/game_services_account.h"
 
@@ -44,7 +45,8 @@ SceneNode* AddQuad(SceneNode* node, float w, float h, const std::string& materia
 }
 
 // The HUD's labels under the GUI parent, which rides with the camera. The
-// positions are relative to the camera's centre (half-height 20).
+// four number labels are pinned to their screen corners at set-up; the
+// caption sits at the centre (the camera's half-height is 20).
 void BuildHudLabels(SceneNode* hud) {
     using L = InGameLayout;
     hud->localPosition = {0, 0, L::kHudZ};
@@ -55,10 +57,10 @@ void BuildHudLabels(SceneNode* hud) {
         TextAnchor anchor;
     };
     const LabelRow rows[] = {
-        {"GUI_lives3DText", {-30, 18.5f, 0}, 2.2f, TextAnchor::UpperLeft},
-        {"GUI_tricks3DText", {-26, 15, 0}, 1.6f, TextAnchor::UpperLeft},
-        {"GUI_score3DText", {30, 18.5f, 0}, 2.2f, TextAnchor::UpperRight},
-        {"GUI_tokens3DText", {30, 15.2f, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_lives3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperLeft},
+        {"GUI_tricks3DText", {0, 0, 0}, 1.6f, TextAnchor::UpperLeft},
+        {"GUI_score3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_tokens3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_levelInfoShadow", {0.25f, 4.75f, 0.1f}, 4, TextAnchor::MiddleCenter},
         {"GUI_levelInfo", {0, 5, 0}, 4, TextAnchor::MiddleCenter},
         {"GUI_levelInfoSmallerShadow", {0.2f, -0.2f, 0.1f}, 2.5f, TextAnchor::MiddleCenter},
@@ -70,6 +72,9 @@ void BuildHudLabels(SceneNode* hud) {
         TextLabel& label = node->AddTextLabel();
         label.characterSize = row.size;
         label.anchor = row.anchor;
+        // The right-hand numbers grow leftwards from their corner.
+        if (row.anchor == TextAnchor::UpperRight) label.alignment = TextAlignment::Right;
+        if (row.anchor == TextAnchor::MiddleCenter) label.alignment = TextAlignment::Center;
     }
 }
 
@@ -125,6 +130,7 @@ void BuildLevelLoader(Scene& scene) {
 void BuildInGameScene(Scene& scene) {
     BuildRider(scene);
     BuildCameraAndLayers(scene);
+    BuildInGamePopups(scene);
     BuildEffects(scene);
     BuildLevelLoader(scene);
     scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();

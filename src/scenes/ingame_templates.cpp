@@ -38,16 +38,6 @@ constexpr TemplateLook kFinish{"finishMaster", "objects/finish", {4, 12}, {0, 0,
 // Where the wheel copies start before the car places them (world units).
 constexpr Vec3 kWheelTemplatePosition{0, -9999, -0.7f};
 
-std::shared_ptr<Mesh> CentredQuad(Vec2 size) {
-    auto mesh = std::make_shared<Mesh>();
-    float w = size.x / 2, h = size.y / 2;
-    mesh->vertices = {{-w, h, 0}, {w, h, 0}, {w, -h, 0}, {-w, -h, 0}};
-    mesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    mesh->triangles = {0, 1, 2, 2, 3, 0};
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 std::shared_ptr<Material> SpriteMaterial(Scene& scene, const char* texture, Color color) {
     auto material = std::make_shared<Material>();
     material->name = texture;
@@ -59,7 +49,7 @@ std::shared_ptr<Material> SpriteMaterial(Scene& scene, const char* texture, Colo
 
 SceneNode* MakeTemplate(Scene& scene, SceneNode* parent, const TemplateLook& look) {
     SceneNode* n = parent->CreateChild(look.name);
-    n->AddRenderer(CentredQuad(look.sprite), SpriteMaterial(scene, look.texture, look.color));
+    n->AddRenderer(QuadMesh(look.sprite.x, look.sprite.y), SpriteMaterial(scene, look.texture, look.color));
     if (look.collider.x > 0) n->AddCollider(Collider::Box({0, 0, 0}, look.collider));
     return n;
 }

@@ -15,7 +15,27 @@ const Color kCaptionColor = Color::White();
 const Color kCaptionSmallerColor{0.97f, 0.97f, 0.99f, 1};
 const Color kShadowColor{0, 0, 0, 1};
 
+struct LabelCorner {
+    const char* name;
+    int corner;
+    float padX, padY;  // world units of the main camera
+};
+
+const LabelCorner kLabelCorners[] = {
+    {"GUI_lives3DText", CORNER_TOP_LEFT, 11, 0.25f},
+    {"GUI_tricks3DText", CORNER_TOP_LEFT, 15, 0.25f},
+    {"GUI_score3DText", CORNER_TOP_RIGHT, 5, 0.25f},
+    {"GUI_tokens3DText", CORNER_TOP_RIGHT, 5, 3.3f},
+};
+
 }  // namespace
+
+// Called with the quads, while the HUD parent sits on the camera.
+void SkaterControl::PlaceHudLabelsAtCorners() {
+    for (const LabelCorner& row : kLabelCorners)
+        SetTransformRelativeToCorner(row.corner, row.padX, row.padY, inGameGuiParent->FindInDescendants(row.name),
+                                     mainCameraActualCamera);
+}
 
 void SkaterControl::SetUpHudLabels() {
     SceneNode* hud = inGameGuiParent;
@@ -51,6 +71,7 @@ void SkaterControl::SetUpHudLabels() {
     if (levelInfoSmallerText) levelInfoSmallerText->color = kCaptionSmallerColor;
     for (TextLabel* shadow : {levelInfoShadowText, levelInfoSmallerShadowText})
         if (shadow) shadow->color = kShadowColor;
+    ColourPopupLabels();
     RefreshLives();
 }
 

@@ -23,19 +23,18 @@ struct Fit {
 };
 
 // Runs the painter in world units, centre origin, y up.
-void PaintInto(cairo_t* cr, const tl::SpriteArt& art, double px, const Fit& fit, const Painter& painter) {
+void PaintInto(cairo_t* cr, double px, const Fit& fit, const Painter& painter) {
     cairo_scale(cr, px, -px);
     cairo_translate(cr, 0, fit.dy);
     cairo_scale(cr, fit.sx, fit.sy);
     painter(cr, px * fit.sx);
-    (void)art;
 }
 
 bool Paint(const std::filesystem::path& dir, const tl::SpriteArt& art, const Fit& fit, const Painter& painter) {
     Canvas c(art.pixelsWide, art.pixelsHigh);
     cairo_t* cr = c.cr();
     cairo_translate(cr, art.pixelsWide / 2.0, art.pixelsHigh / 2.0);
-    PaintInto(cr, art, art.pixelsWide / art.worldWidth, fit, painter);
+    PaintInto(cr, art.pixelsWide / art.worldWidth, fit, painter);
     return c.Save(dir / (std::string(art.texture) + ".png"));
 }
 
@@ -409,7 +408,7 @@ bool FlameSheet(const std::filesystem::path& dir) {
     for (int k = 0; k < tl::kFlameFrames; ++k) {
         cairo_save(cr);
         cairo_translate(cr, frameW * (k + 0.5), art.pixelsHigh / 2.0);
-        PaintInto(cr, art, art.pixelsWide / art.worldWidth, kFireFit, [k](cairo_t* cr2, double px) { Flame(cr2, px, k); });
+        PaintInto(cr, art.pixelsWide / art.worldWidth, kFireFit, [k](cairo_t* cr2, double px) { Flame(cr2, px, k); });
         cairo_restore(cr);
     }
     return c.Save(dir / (std::string(art.texture) + ".png"));

@@ -167,6 +167,7 @@ BoardPoints Board(const Pose& p) {
 }
 
 void DrawBoard(cairo_t* cr, const View& v, const BoardPoints& b, const Pose& p) {
+    // Roll turns the deck about its long axis; its thickness and face follow.
     const double roll = Rad(p.roll);
     const double thick = 0.3 + 0.5 * std::fabs(std::sin(roll));
     const bool upright = std::cos(roll) >= 0;
@@ -189,7 +190,6 @@ void DrawBoard(cairo_t* cr, const View& v, const BoardPoints& b, const Pose& p) 
     const bool gripSide = upright == (std::sin(roll) >= 0);
     FillOutline(cr, edgeOn ? Hex(0xc98b4e) : gripSide ? Hex(0x2a2a30) : Hex(0xe8533a), kInkW);
     cairo_restore(cr);
-    (void)p;
 }
 
 // ---- 4. The body and DrawRider --------------------------------------------

@@ -1,0 +1,144 @@
+// The in-game GUI's icons and touch buttons: quads cut from the 512 x 512
+// GUI atlas, pinned to screen corners and hung under the HUD parent, which
+// rides with the camera. Parts are shown and hidden by a depth offset so
+// they keep their screen place.
+#include "platform/engine.h"
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+namespace {
+
+// Hidden GUI parts sit this far along the depth axis (behind the camera).
+constexpr float kGuiHideOffset = 9999999;
+constexpr float kGuiHiddenBelow = -999999;
+constexpr float kAtlasSize = static_cast<float>(kGuiAtlasSize);
+constexpr float kColliderDepth = 0.1f;  // world units; touch rays run along z
+
+constexpr int kAtCentre = -1;  // not corner-placed: at the HUD's centre
+
+using SC = SkaterControl;
+
+struct SpriteRow {
+    const char* name;
+    SceneNode* SC::*field;
+    float width, height;  // world units
+    float z;              // depth relative to the HUD parent
+    AtlasCoords (*coords)(const SC&);
+    int corner;
+    float padX, padY;     // inset, world units of the main camera
+    bool collider;
+};
+
+AtlasCoords PauseCoords(const SC& sc) {
+    // Hell Hole's dark scenery takes the light icon.
+    return GlobalSettings::levelSelectCurrentLocationNumber == 4 ? sc.guiPauseCoordsLight : sc.guiPauseCoordsDark;
+}
+
+template <int K>
+AtlasCoords StarCoords(const SC&) {
+    return ToAtlasCoords(GuiScoreStarCoords(K));
+}
+
+// Creation order matters only for the knob, built after its ring.
+const SpriteRow kSprites[] = {
+    {"GEN_BAILED", &SC::GUI_bailedTransform, 14, 5.5f, -1, [](const SC& s) { return s.guiBailedCoords; },
+     kAtCentre, 0, 0, true},
+    {"GEN_PAUSE", &SC::GUI_pauseTransform, 7, 7, -1, PauseCoords, CORNER_TOP_LEFT, 5, 4, true},
+    {"GEN_SKULL", &SC::GUI_skullTransform, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiSkullCoords; },
+     CORNER_TOP_LEFT, 9, 2.4f, false},
+    {"GEN_TOKEN", &SC::GUI_tokenTransform, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiTokenCoords; },
+     CORNER_TOP_RIGHT, 3, 5.2f, false},
+    {"GEN_PUSH_UP", &SC::GUI_buttonPushUpTransform, 11.2f, 6.8f, -1,
+     [](const SC& s) { return s.guiButtonPushUpCoords; }, CORNER_BOTTOM_LEFT, 8, 5, false},
+    {"GEN_PUSH_DOWN", &SC::GUI_buttonPushDownTransform, 11.2f, 6.8f, -1,
+     [](const SC& s) { return s.guiButtonPushDownCoords; }, CORNER_BOTTOM_LEFT, 8, 5, false},
+    {"GEN_TRICK_UP", &SC::GUI_buttonTrickUpTransform, 11.2f, 6.8f, -1,
+     [](const SC& s) { return s.guiButtonTrickUpCoords; }, CORNER_BOTTOM_RIGHT, 8, 5, false},
+    {"GEN_TRICK_DOWN", &SC::GUI_buttonTrickDownTransform, 11.2f, 6.8f, -1,
+     [](const SC& s) { return s.guiButtonTrickDownCoords; }, CORNER_BOTTOM_RIGHT, 8, 5, false},
+    {"GEN_JOY_RING", &SC::GUI_joystickRingTransform, 12, 9.6f, -1,
+     [](const SC& s) { return s.guiJoystickRingCoords; }, CORNER_BOTTOM_RIGHT, 8, 7, false},
+    {"GEN_JOY_KNOB", &SC::GUI_joystickKnobTransform, 7.6f, 6, -1.1f,
+     [](const SC& s) { return s.guiJoystickKnobCoords; }, CORNER_BOTTOM_RIGHT, 8, 7.4f, false},
+    {"GEN_STAR_1", &SC::GUI_star1, 2.5f, 2.5f, -1, StarCoords<1>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_2", &SC::GUI_star2, 2.5f, 2.5f, -1, StarCoords<2>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_3", &SC::GUI_star3, 2.5f, 2.5f, -1, StarCoords<3>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_4", &SC::GUI_star4, 2.5f, 2.5f, -1, StarCoords<4>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_5", &SC::GUI_star5, 2.5f, 2.5f, -1, StarCoords<5>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_6", &SC::GUI_star6, 2.5f, 2.5f, -1, StarCoords<6>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_7", &SC::GUI_star7, 2.5f, 2.5f, -1, StarCoords<7>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_8", &SC::GUI_star8, 2.5f, 2.5f, -1, StarCoords<8>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_9", &SC::GUI_star9, 2.5f, 2.5f, -1, StarCoords<9>, CORNER_TOP_RIGHT, 3, 2, false},
+};
+
+const SpriteRow kHourglass = {"GEN_HOURGLASS", &SC::GUI_hourglassTransform, 2.3f, 2.5f, -1,
+                              [](const SC& s) { return s.guiRaceHourglass; }, CORNER_TOP_RIGHT, 2, 2, false};
+
+}  // namespace
+
+void SkaterControl::ShowGUIPart(SceneNode* node) {
+    if (!node) return;
+    Vec3 p = node->Position();
+    if (p.z < kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z + kGuiHideOffset});
+}
+
+void SkaterControl::HideGUIPart(SceneNode* node) {
+    if (!node) return;
+    Vec3 p = node->Position();
+    if (p.z > kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z - kGuiHideOffset});
+}
+
+void SkaterControl::SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels,
+                                                 float yPaddingScreenPixels, SceneNode* theTransform,
+                                                 Camera* theCamera) {
+    GlobalSettings::SetTransformRelativeToCorner(theCorner, xPaddingScreenPixels, yPaddingScreenPixels,
+                                                 theTransform, theCamera);
+}
+
+SceneNode* SkaterControl::CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y, float pos_z,
+                                         float quadWidth, float quadHeight, std::shared_ptr<Material> objMaterial,
+                                         const AtlasCoords& atlasCoords, float textureWidth, float textureHeight) {
+    SceneNode* quad = node->GetScene()->CreateNode(labelText);
+    if (objMaterial) {
+        if (objMaterial->mainTexture) {
+            objMaterial->mainTexture->filterMode = FilterMode::Bilinear;
+            objMaterial->mainTexture->anisoLevel = 0;
+        }
+        objMaterial->shader = fastShader;
+    }
+    quad->AddRenderer(AtlasQuadMesh(quadWidth, quadHeight, atlasCoords, textureWidth, textureHeight),
+                      std::move(objMaterial));
+    quad->SetPosition({pos_x, pos_y, pos_z});
+    return quad;
+}
+
+// The quads are built on the HUD parent's current place, so the parent is
+// first put on the camera: their local offsets are then screen offsets.
+void SkaterControl::CreateGeneratedSprites() {
+    PlaceHudOnCamera();
+    const Vec3 hud = inGameGuiParent->Position();
+    auto build = [&](const SpriteRow& row) {
+        SceneNode* quad = CreateQuadMesh(row.name, hud.x, hud.y, hud.z + row.z, row.width, row.height,
+                                         inGameGuiAtlasMaterial, row.coords(*this), kAtlasSize, kAtlasSize);
+        if (row.corner != kAtCentre)
+            SetTransformRelativeToCorner(row.corner, row.padX, row.padY, quad, mainCameraActualCamera);
+        quad->SetParent(inGameGuiParent, true);
+        if (row.collider) quad->AddCollider(Collider::Box({0, 0, 0}, {row.width, row.height, kColliderDepth}));
+        this->*row.field = quad;
+    };
+    for (const SpriteRow& row : kSprites) build(row);
+    if (GlobalSettings::raceMode) build(kHourglass);
+    HideGUIPart(GUI_bailedTransform);
+    joystickKnobCenter = GUI_joystickKnobTransform->localPosition;
+    SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);
+    PlaceHudLabelsAtCorners();
+    // Set-up step 12: the buttons start released.
+    ShowGUIPart(GUI_buttonPushUpTransform);
+    ShowGUIPart(GUI_buttonTrickUpTransform);
+    HideGUIPart(GUI_buttonPushDownTransform);
+    HideGUIPart(GUI_buttonTrickDownTransform);
+}
+
+}  // namespace tl

@@ -1,0 +1,43 @@
+// Which HUD parts a run shows: the race clock instead of lives, tokens and
+// the progress star, and the control graphics by the control mode and the
+// show-controls setting (the touch areas work whether drawn or not).
+#include "rider/skater_control.h"
+#include "settings/global_settings.h"
+
+namespace tl {
+
+// Runs once the saved settings are loaded, since they choose the controls.
+void SkaterControl::SetUpHudVisibility() {
+    if (GlobalSettings::raceMode) {
+        for (SceneNode* part : {GUI_lives3DText, GUI_tokens3DText, GUI_skullTransform, GUI_tokenTransform})
+            HideGUIPart(part);
+        for (SceneNode* star : ScoreStars()) HideGUIPart(star);
+        ShowGUIPart(GUI_hourglassTransform);
+    } else {
+        HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
+    }
+
+    const bool shown = GlobalSettings::showControls;
+    auto show = [](SceneNode* part, bool visible) { (visible ? ShowGUIPart : HideGUIPart)(part); };
+    if (GlobalSettings::levelSelectAutoMode) {
+        show(GUI_joystickRingTransform, false);
+        show(GUI_joystickKnobTransform, false);
+        show(GUI_buttonPushUpTransform, shown);
+        show(GUI_buttonTrickUpTransform, shown);
+        show(GUI_buttonPushDownTransform, false);
+    } else {
+        show(GUI_joystickRingTransform, shown);
+        show(GUI_joystickKnobTransform, shown);
+        show(GUI_buttonPushUpTransform, shown);
+        show(GUI_buttonPushDownTransform, false);
+        show(GUI_buttonTrickUpTransform, false);
+    }
+    HideGUIPart(GUI_buttonTrickDownTransform);
+    HideGUIPart(loadingIcon);
+
+    UpdateCurrentScore();
+    UpdateTimer();
+    RefreshLives();
+}
+
+}  // namespace tl

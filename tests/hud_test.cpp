@@ -1,0 +1,135 @@
+// The in-game HUD: the number labels at their corners and in their
+// colours, what a race shows instead, the control graphics by mode and
+// setting, the ready caption and the HUD leaving for a popup.
+#include <gtest/gtest.h>
+
+#include "gui_test_support.h"
+
+namespace tl::test {
+namespace {
+
+using SC = SkaterControl;
+
+class HudTest : public GuiFixture {};
+
+void ExpectColor(const TextLabel* label, Color want, const char* what) {
+    ASSERT_NE(label, nullptr) << what;
+    EXPECT_NEAR(label->color.r, want.r, 1e-6f) << what;
+    EXPECT_NEAR(label->color.g, want.g, 1e-6f) << what;
+    EXPECT_NEAR(label->color.b, want.b, 1e-6f) << what;
+}
+
+TEST_F(HudTest, NumberLabelsSitAtTheirCornersInTheirColours) {
+    StartGui({});
+    const float hw = 20.0f * 1280 / 720, hh = 20;
+    struct Case {
+        SceneNode* node;
+        Vec2 expected;
+    } cases[] = {
+        {rider->GUI_lives3DText, {-hw + 11, hh - 0.25f}},
+        {rider->GUI_tricks3DText, {-hw + 15, hh - 0.25f}},
+        {rider->GUI_score3DText, {hw - 5, hh - 0.25f}},
+        {rider->GUI_tokens3DText, {hw - 5, hh - 3.3f}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.node, nullptr);
+        Vec3 d = FromCamera(c.node);
+        EXPECT_NEAR(d.x, c.expected.x, 1e-3f) << c.node->name;
+        EXPECT_NEAR(d.y, c.expected.y, 1e-3f) << c.node->name;
+        EXPECT_TRUE(Visible(c.node)) << c.node->name;
+    }
+    const Color landed{0.1f, 0.1f, 0.2f, 1};
+    ExpectColor(rider->livesTextMesh, landed, "lives");
+    ExpectColor(rider->scoreTextMesh, landed, "score");
+    ExpectColor(rider->tokensTextMesh, landed, "tokens");
+    ExpectColor(rider->tricksTextMesh, {0.3f, 0.3f, 0.3f, 1}, "tricks");
+    EXPECT_EQ(rider->tokensTextMesh->text, "0/5");
+    EXPECT_EQ(rider->livesTextMesh->text, "5");
+    EXPECT_EQ(rider->tricksTextMesh->text, "");
+    // The popup's shadows are dark.
+    ExpectColor(rider->popupTitleShadowMesh, {0.1f, 0.1f, 0.1f, 1}, "title shadow");
+    ExpectColor(rider->popupTextScoreShadowMesh, {0.1f, 0.1f, 0.1f, 1}, "score shadow");
+    ExpectColor(rider->popupTextHighScoreShadowMesh, {0.1f, 0.1f, 0.1f, 1}, "best shadow");
+}
+
+TEST_F(HudTest, LocationFourNumbersAreLight) {
+    StartGui({.location = 4});
+    const Color light{0.8f, 0.9f, 0.9f, 1};
+    ExpectColor(rider->livesTextMesh, light, "lives");
+    ExpectColor(rider->scoreTextMesh, light, "score");
+    ExpectColor(rider->tokensTextMesh, light, "tokens");
+    ExpectColor(rider->tricksTextMesh, {0.6f, 0.6f, 0.6f, 1}, "tricks");
+}
+
+TEST_F(HudTest, ARaceShowsTheHourglassInsteadOfLivesTokensAndStar) {
+    StartGui({.level = 12, .race = true});
+    for (SceneNode* part : {rider->GUI_lives3DText, rider->GUI_tokens3DText, rider->GUI_skullTransform,
+                            rider->GUI_tokenTransform})
+        EXPECT_FALSE(Visible(part)) << part->name;
+    for (SceneNode* star : rider->ScoreStars()) EXPECT_FALSE(Visible(star)) << star->name;
+    EXPECT_TRUE(Visible(rider->GUI_hourglassTransform));
+    EXPECT_TRUE(Visible(rider->GUI_score3DText));  // the clock
+    // They stay away for the whole run.
+    RunUntilRolling();
+    Frames(120);
+    for (SceneNode* star : rider->ScoreStars()) EXPECT_FALSE(Visible(star)) << star->name;
+    EXPECT_FALSE(Visible(rider->GUI_lives3DText));
+}
+
+TEST_F(HudTest, ControlGraphicsFollowTheModeAndTheSetting) {
+    struct Case {
+        bool autoMode, showControls;
+        bool ring, knob, pushUp, trickUp;
+    } cases[] = {
+        {true, true, false, false, true, true},
+        {true, false, false, false, false, false},
+        {false, true, true, true, true, false},
+        {false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        StartGui({.autoMode = c.autoMode, .showControls = c.showControls});
+        const std::string what = std::string(c.autoMode ? "auto" : "manual") + (c.showControls ? " shown" : " hidden");
+        EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), c.ring) << what;
+        EXPECT_EQ(Visible(rider->GUI_joystickKnobTransform), c.knob) << what;
+        EXPECT_EQ(Visible(rider->GUI_buttonPushUpTransform), c.pushUp) << what;
+        EXPECT_EQ(Visible(rider->GUI_buttonTrickUpTransform), c.trickUp) << what;
+        EXPECT_FALSE(Visible(rider->GUI_buttonPushDownTransform)) << what;
+        EXPECT_FALSE(Visible(rider->GUI_buttonTrickDownTransform)) << what;
+        EXPECT_FALSE(Visible(rider->loadingIcon)) << what;
+    }
+}
+
+TEST_F(HudTest, TheReadyCaptionNamesTheLevelForOneSecond) {
+    StartGui({.location = 2, .level = 7});
+    EXPECT_EQ(rider->levelInfoText->text, "MIAMI SLICE");
+    EXPECT_EQ(rider->levelInfoShadowText->text, "MIAMI SLICE");
+    EXPECT_EQ(rider->levelInfoSmallerText->text, "LEVEL: 2-7");
+    EXPECT_EQ(rider->levelInfoSmallerShadowText->text, "LEVEL: 2-7");
+    EXPECT_TRUE(Visible(rider->GUI_levelInfo));
+    EXPECT_TRUE(Visible(rider->GUI_levelInfoSmallerShadow));
+    Frames(62);
+    EXPECT_EQ(rider->currentGameState, SC::GAME_STATE_PLAYING);
+    EXPECT_FALSE(Visible(rider->GUI_levelInfo));
+    EXPECT_FALSE(Visible(rider->GUI_levelInfoSmallerShadow));
+    rider->SetGuiLevelInfoSubText("!", true);
+    EXPECT_EQ(rider->levelInfoSmallerText->text, "LEVEL: 2-7!");
+    StartGui({.level = 9, .race = true});
+    EXPECT_EQ(rider->levelInfoSmallerText->text, "RACE: 9");
+}
+
+TEST_F(HudTest, TheHudLeavesForAPopupAndReturnsWithTheNextRunStep) {
+    StartGui({});
+    RunUntilRolling();
+    rider->ShowEndgameMenu(SC::MENU_PAUSE);
+    EXPECT_FLOAT_EQ(rider->inGameGuiParent->Position().x, -99999);
+    Frames(10);  // the run stands still
+    EXPECT_FLOAT_EQ(rider->inGameGuiParent->Position().x, -99999);
+    rider->HideEndgameMenu();
+    Frames(1);
+    const Vec3 cam = rider->mainCamera->Position(), hud = rider->inGameGuiParent->Position();
+    EXPECT_FLOAT_EQ(hud.x, cam.x);
+    EXPECT_FLOAT_EQ(hud.y, cam.y);
+}
+
+}  // namespace
+}  // namespace tl::test
