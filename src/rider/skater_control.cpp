@@ -91,6 +91,7 @@ void SkaterControl::SetUpScene() {
     SetStandingPose();
     RefreshLives();
     GlobalSettings::SaveLevelSelectUserData();
+    NoteFlagsAlreadyHeld();
 }
 
 // Set-up step 15: the skateboard's default grind, sounds and tuning.
