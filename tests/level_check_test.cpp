@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "level/level_inspection.h"
+#include "level/level_check.h"
 #include "settings/global_settings.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "level/level_inspection.h"
+#include "level/level_check.h"
 
 #include "level/level_setup.h"
 #include "level/level_text.h"
