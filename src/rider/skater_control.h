@@ -21,12 +21,11 @@
 //  15. Trick choice (rules/random_tricks.cpp)
 //  16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
-//  18. Operations of the rules and GUI still to come (pending.cpp)
-//  19. Pickups (rules/pickups.cpp)
-//  20. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
-//  21. GUI sprites, HUD set-up and popups (ui/*.cpp)
-//  22. Finish evaluation and race clock (rules/finish*.cpp)
-//  23. Race ghost (rules/ghost_*.cpp)
+//  18. Pickups (rules/pickups.cpp)
+//  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
+//  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
+//  21. Finish evaluation and race clock (rules/finish*.cpp)
+//  22. Race ghost (rules/ghost_*.cpp)
 #pragma once
 
 #include <array>
@@ -376,7 +375,7 @@ public:
     void PlaceEndgameMenuByCamera();
     void ShowLocationMidground();
 
-    // ==== 10. Tricks and animation frames (tricks.cpp, trick_frames.cpp) ==
+    // ==== 10. Tricks and animation frames (rules/tricks.cpp) =============
     std::array<const char*, numberOfTricks> trickDescriptions{};
     std::array<int, numberOfTricks> trickComboFrames{};
     std::array<const FrameList*, numberOfTricks> trickFrameIndexes{};
@@ -590,23 +589,12 @@ public:
     void SetGuiLevelInfoSubText(const std::string& subText, bool append);
     void ShowLevelTitle(bool show);  // the four caption labels
 
-    // ==== 18. Operations of the rules and GUI still to come ==============
-    // (pending.cpp) Declared so the run calls them at their place in the
-    // frame; each does nothing until its part of the game is built.
-    void UpdateMovingObjects();
-    void ResetMovingItems();
-    void StopAllMovingObjectSounds();
+    // ==== 18. Pickups (rules/pickups.cpp) ================================
     void UpdateDetectToken();
     void UpdateDetectBoost();
     void UpdateDetectStar();
     void ResetTokens();
     void RefreshTokenDisplay();
-    void CreateGeneratedSprites();
-    void ShowEndgameMenu(int displayMenuMode);
-    void UpdateEndgameMenu();
-    void RememberPopupButtonPositions();
-
-    // ==== 19. Pickups (rules/pickups.cpp) ================================
     // Collected tokens and stars, in collection order; a slam brings the
     // ones still hidden back. Not emptied by the restart.
     std::vector<SceneNode*> hiddenTokens;
@@ -624,8 +612,11 @@ public:
     bool PickupCell(Vec2 cell, int& id) const;
     void DetectTokenOrStar(int pickupId);
 
-    // ==== 20. Moving obstacles (rules/moving_obstacles.cpp, ==============
+    // ==== 19. Moving obstacles (rules/moving_obstacles.cpp, ==============
     //          rules/obstacle_contact.cpp, rules/obstacle_sounds.cpp)
+    void UpdateMovingObjects();
+    void ResetMovingItems();
+    void StopAllMovingObjectSounds();
     float boulderTriggerDistance = 100;       // world units
     Vec3 carVelocity{-18, -15, 0};            // units/s
     Vec3 birdVelocity{-18, -15, 0};
@@ -661,8 +652,12 @@ public:
     void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSounds(const MovingObjectDistances& near);
 
-    // ==== 21. GUI sprites, HUD set-up and popups (ui/gui_sprites.cpp, =====
+    // ==== 20. GUI sprites, HUD set-up and popups (ui/gui_sprites.cpp, =====
     //          ui/hud_setup.cpp, ui/popup_menus.cpp, ui/popup_actions.cpp)
+    void CreateGeneratedSprites();
+    void ShowEndgameMenu(int displayMenuMode);
+    void UpdateEndgameMenu();
+    void RememberPopupButtonPositions();
     // Atlas rectangles (x0, y0, x1, y1), atlas pixels from the top-left.
     AtlasCoords guiBailedCoords = ToAtlasCoords(tl::guiBailedCoords);
     AtlasCoords guiPauseCoordsDark = ToAtlasCoords(tl::guiPauseCoordsDark);
@@ -750,7 +745,7 @@ public:
     void ContinueGame();
     std::vector<SceneNode*> PopupButtons() const;
 
-    // ==== 22. Finish evaluation and race clock (rules/finish.cpp, =========
+    // ==== 21. Finish evaluation and race clock (rules/finish.cpp, =========
     //          rules/finish_next_level.cpp, rules/finish_displays.cpp)
     bool wonRace = false, lostTheRace = false;
     int flagCount = 3;  // race flags of this run
@@ -778,7 +773,7 @@ public:
     void SetFinishPopupTexts();
     int LevelFlagsEarned() const;  // flags this finish met, 0..3
 
-    // ==== 23. Race ghost (rules/ghost_playback.cpp, rules/ghost_recorder.cpp)
+    // ==== 22. Race ghost (rules/ghost_playback.cpp, rules/ghost_recorder.cpp)
     bool firstFramePlayback = true;
     int currentGhostPlayback = GHOST_PLAYBACK_WAITING_TO_START;
     float ghostPlaybackTimer = 0;  // s since the race start
