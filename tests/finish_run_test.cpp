@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "headless_run_support.h"
 #include "settings/global_settings.h"
 #include "settings/pref_store.h"
 #include "test_support.h"
@@ -23,20 +24,9 @@ namespace fs = std::filesystem;
 
 const std::string kLevels = TRICKLINE_TEST_LEVELS;
 
-struct Outcome {
-    int exitCode = -1;
-    nlohmann::json json;
-};
-
-Outcome RunGame(const std::string& args, const fs::path& dir) {
-    const fs::path out = dir / "out.json";
-    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --auto --frames 4000 --script " +
-                                kLevels + "/finish_push.txt " + args + " > " + out.string() + " 2>/dev/null";
-    Outcome o;
-    o.exitCode = std::system(command.c_str());
-    std::ifstream in(out);
-    o.json = nlohmann::json::parse(in, nullptr, false);
-    return o;
+// The finishing script, in auto mode, with the run's own arguments.
+HeadlessRun RunGame(const std::string& args, const fs::path& dir) {
+    return RunGameBinary(dir, "--auto --frames 4000 --script " + kLevels + "/finish_push.txt " + args, false);
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& file) {
@@ -67,17 +57,17 @@ protected:
 TEST_F(FinishRun, ALevelRunStoresItsFlagsBestScoreAndTheNextLevel) {
     const fs::path dir = FreshTempDir("finish_run_level"), save = dir / "save";
     const std::string args = "--level 1-1 --level-file " + kLevels + "/finish_flags.txt --save-dir " + save.string();
-    Outcome first = RunGame(args, dir);
+    HeadlessRun first = RunGame(args, dir);
     ASSERT_EQ(first.exitCode, 0);
-    ASSERT_TRUE(first.json.is_object());
-    EXPECT_TRUE(first.json["levelFinished"].get<bool>());
+    ASSERT_TRUE(first.outcome.is_object());
+    EXPECT_TRUE(first.outcome["levelFinished"].get<bool>());
     // 25 stars of 200 make exactly the level's target of 5000.
-    EXPECT_EQ(first.json["score"], 5000);
-    EXPECT_EQ(first.json["flags"], 3);
-    EXPECT_EQ(first.json["flagsEarned"], nlohmann::json::parse(R"(["score", "tokens", "noSlams"])"));
-    EXPECT_EQ(first.json["bestScore"], 5000);
-    EXPECT_EQ(first.json["nextLocation"], 1);
-    EXPECT_EQ(first.json["nextLevel"], 2);
+    EXPECT_EQ(first.outcome["score"], 5000);
+    EXPECT_EQ(first.outcome["flags"], 3);
+    EXPECT_EQ(first.outcome["flagsEarned"], nlohmann::json::parse(R"(["score", "tokens", "noSlams"])"));
+    EXPECT_EQ(first.outcome["bestScore"], 5000);
+    EXPECT_EQ(first.outcome["nextLocation"], 1);
+    EXPECT_EQ(first.outcome["nextLevel"], 2);
 
     OpenStore(save);
     const std::string scores = PrefStore::GetString("SCORES_1"), flags = PrefStore::GetString("ACHIEVEMENTS_1");
@@ -94,10 +84,10 @@ TEST_F(FinishRun, ALevelRunStoresItsFlagsBestScoreAndTheNextLevel) {
     EXPECT_EQ(GlobalSettings::numberOfLevelsUnlocked[0], 2);
     PrefStore::UseSaveFolder({});
 
-    Outcome second = RunGame(args, dir);
+    HeadlessRun second = RunGame(args, dir);
     ASSERT_EQ(second.exitCode, 0);
-    EXPECT_EQ(second.json["flags"], 3);
-    EXPECT_EQ(second.json["bestScore"], 5000);
+    EXPECT_EQ(second.outcome["flags"], 3);
+    EXPECT_EQ(second.outcome["bestScore"], 5000);
     OpenStore(save);
     EXPECT_EQ(PrefStore::GetString("SCORES_1"), scores);
     EXPECT_EQ(PrefStore::GetString("ACHIEVEMENTS_1"), flags);
@@ -111,14 +101,14 @@ TEST_F(FinishRun, ARaceRecordedAndRacedAgainFinishesLevelWithItsGhost) {
     std::ofstream(none, std::ios::binary).write("\0\0\0\0", 4);  // a recording of no records: no ghost
     const std::string race = "--race 1 --level-file " + kLevels + "/race_finish.txt ";
 
-    Outcome alone = RunGame(race + "--save-dir " + (dir / "s1").string() + " --ghost-file " + none.string() +
+    HeadlessRun alone = RunGame(race + "--save-dir " + (dir / "s1").string() + " --ghost-file " + none.string() +
                             " --record-ghost " + ghost.string(),
                         dir);
     ASSERT_EQ(alone.exitCode, 0);
-    EXPECT_TRUE(alone.json["raceWon"].get<bool>());
-    EXPECT_EQ(alone.json["flags"], 3);  // no ghost: the margin is the whole race
-    const float raceTime = alone.json["raceTime"].get<float>();
-    EXPECT_EQ(alone.json["bestTime"], raceTime);
+    EXPECT_TRUE(alone.outcome["raceWon"].get<bool>());
+    EXPECT_EQ(alone.outcome["flags"], 3);  // no ghost: the margin is the whole race
+    const float raceTime = alone.outcome["raceTime"].get<float>();
+    EXPECT_EQ(alone.outcome["bestTime"], raceTime);
 
     // The recording: 4 + 20 N bytes, one record per run step.
     const std::vector<uint8_t> bytes = ReadBytes(ghost);
@@ -148,15 +138,15 @@ TEST_F(FinishRun, ARaceRecordedAndRacedAgainFinishesLevelWithItsGhost) {
     EXPECT_NEAR(lastTime, raceTime, 0.0005f);
 
     // The same script against that recording: a dead heat, which the rider wins.
-    Outcome heat = RunGame(race + "--save-dir " + (dir / "s2").string() + " --ghost-file " + ghost.string() +
+    HeadlessRun heat = RunGame(race + "--save-dir " + (dir / "s2").string() + " --ghost-file " + ghost.string() +
                            " --record-ghost " + again.string(),
                        dir);
     ASSERT_EQ(heat.exitCode, 0);
-    EXPECT_EQ(heat.json["ghostRecords"], records);
-    EXPECT_TRUE(heat.json["raceWon"].get<bool>());
-    EXPECT_EQ(heat.json["raceMargin"], 0);
-    EXPECT_EQ(heat.json["flags"], 1);
-    EXPECT_EQ(heat.json["raceTime"], raceTime);
+    EXPECT_EQ(heat.outcome["ghostRecords"], records);
+    EXPECT_TRUE(heat.outcome["raceWon"].get<bool>());
+    EXPECT_EQ(heat.outcome["raceMargin"], 0);
+    EXPECT_EQ(heat.outcome["flags"], 1);
+    EXPECT_EQ(heat.outcome["raceTime"], raceTime);
     EXPECT_EQ(ReadBytes(again), bytes);  // the run replays bit for bit
 }
 
@@ -171,16 +161,16 @@ TEST_F(FinishRun, AGhostThatIsHomeFirstWinsTheRace) {
         put(2);
         for (float v : {32.0f, -5.9f, 0.0f, 0.5f, 11.0f, 320.0f, -5.9f, 0.0f, 1.0f, 11.0f}) put(v);
     }
-    Outcome lost = RunGame("--race 1 --level-file " + kLevels + "/race_finish.txt --save-dir " + (dir / "s").string() +
+    HeadlessRun lost = RunGame("--race 1 --level-file " + kLevels + "/race_finish.txt --save-dir " + (dir / "s").string() +
                            " --ghost-file " + fast.string(),
                        dir);
     ASSERT_EQ(lost.exitCode, 0);
-    EXPECT_TRUE(lost.json["levelFinished"].get<bool>());
-    EXPECT_FALSE(lost.json["raceWon"].get<bool>());
-    EXPECT_TRUE(lost.json["raceLost"].get<bool>());
-    EXPECT_EQ(lost.json["flags"], 0);
-    EXPECT_EQ(lost.json["nextLevel"], 1);  // a lost race leads nowhere
-    EXPECT_EQ(lost.json["raceFlagsStored"], 0);
+    EXPECT_TRUE(lost.outcome["levelFinished"].get<bool>());
+    EXPECT_FALSE(lost.outcome["raceWon"].get<bool>());
+    EXPECT_TRUE(lost.outcome["raceLost"].get<bool>());
+    EXPECT_EQ(lost.outcome["flags"], 0);
+    EXPECT_EQ(lost.outcome["nextLevel"], 1);  // a lost race leads nowhere
+    EXPECT_EQ(lost.outcome["raceFlagsStored"], 0);
 }
 
 TEST_F(FinishRun, GhostOptionsRefuseWhatTheyCannotDo) {

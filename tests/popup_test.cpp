@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gui_test_support.h"
+#include "headless_run_support.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sdl_test_support.h"
 #include "settings/pref_keys.h"
@@ -350,13 +351,9 @@ TEST(PopupRun, AScriptedButtonPressAsksForItsScene) {
         std::ofstream script(dir / "pause.txt");
         script << "screen 1280 720\n100 key escape\n110 tap 334 117\n";
     }
-    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level 1-1 --level-file " +
-                                TRICKLINE_TEST_LEVELS + "/flat.txt --save-dir " + (dir / "save").string() +
-                                " --script " + (dir / "pause.txt").string() + " > " + (dir / "out.json").string() +
-                                " 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream out(dir / "out.json");
-    nlohmann::json outcome = nlohmann::json::parse(out, nullptr, false);
+    HeadlessRun run = RunFixtureLevel(dir, "flat", "--script " + (dir / "pause.txt").string());
+    ASSERT_EQ(run.exitCode, 0);
+    const nlohmann::json& outcome = run.outcome;
     ASSERT_TRUE(outcome.is_object());
     EXPECT_EQ(outcome["popup"], SC::MENU_PAUSE);
     EXPECT_EQ(outcome["sceneRequested"], G::SCENE_MENU_B);

@@ -12,47 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "headless_run_support.h"
 #include "test_support.h"
 
 namespace tl::test {
 namespace {
 
-struct TraceRow {
-    long frame;
-    float x, y, rotation, speedX, speedY;
-    int moveType, trick, sheetFrame;
-};
-
-struct HeadlessRun {
-    int exitCode = -1;
-    nlohmann::json outcome;
-    std::vector<TraceRow> trace;
-
-    bool Any(int moveType) const {
-        for (const TraceRow& r : trace)
-            if (r.moveType == moveType) return true;
-        return false;
-    }
-};
-
 constexpr int kRolling = 5, kFalling = 1, kJumping = 2, kGrinding = 3, kSlamming = 4;
 
 HeadlessRun RunLevel(const std::string& level, const std::string& extra) {
-    const std::filesystem::path dir = FreshTempDir("rider_run_" + level);
-    const std::filesystem::path out = dir / "out.json", trace = dir / "trace.txt";
-    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level 1-1 --level-file " +
-                                TRICKLINE_TEST_LEVELS + "/" + level + ".txt --save-dir " + (dir / "save").string() +
-                                " --trace " + trace.string() + " " + extra + " > " + out.string() + " 2>/dev/null";
-    HeadlessRun run;
-    run.exitCode = std::system(command.c_str());
-    std::ifstream json(out);
-    run.outcome = nlohmann::json::parse(json, nullptr, false);
-    std::ifstream lines(trace);
-    TraceRow r{};
-    while (lines >> r.frame >> r.x >> r.y >> r.rotation >> r.speedX >> r.speedY >> r.moveType >> r.trick >>
-           r.sheetFrame)
-        run.trace.push_back(r);
-    return run;
+    return RunFixtureLevel(FreshTempDir("rider_run_" + level), level, extra);
 }
 
 TEST(RiderRun, PushesOffAndRollsToTheRightEndOfTheMap) {

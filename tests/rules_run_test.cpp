@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "headless_run_support.h"
 #include "test_support.h"
 
 namespace tl::test {
@@ -16,48 +17,15 @@ namespace {
 
 constexpr int kRolling = 5, kSlamming = 4, kStanding = 0;
 
-struct RulesRun {
-    int exitCode = -1;
-    nlohmann::json outcome;
-    struct Row {
-        long frame;
-        float x, y;
-        int moveType;
-    };
-    std::vector<Row> trace;
-
-    long FirstFrame(int moveType, long from = 0) const {
-        for (const Row& r : trace)
-            if (r.frame >= from && r.moveType == moveType) return r.frame;
-        return -1;
-    }
-};
-
-RulesRun RunRules(const std::string& level, int frames, const std::string& where = "1-1") {
-    const std::filesystem::path dir = FreshTempDir("rules_run_" + level);
-    const std::filesystem::path out = dir / "out.json", trace = dir / "trace.txt";
-    const std::string command = std::string(TRICKLINE_BINARY) + " --headless --json --level " + where + " --level-file " +
-                                TRICKLINE_TEST_LEVELS + "/" + level + ".txt --save-dir " + (dir / "save").string() +
-                                " --trace " + trace.string() + " --frames " + std::to_string(frames) + " > " +
-                                out.string() + " 2>/dev/null";
-    RulesRun run;
-    run.exitCode = std::system(command.c_str());
-    std::ifstream json(out);
-    run.outcome = nlohmann::json::parse(json, nullptr, false);
-    std::ifstream lines(trace);
-    RulesRun::Row r{};
-    float rotation, speedX, speedY;
-    int trick, sheetFrame;
-    while (lines >> r.frame >> r.x >> r.y >> rotation >> speedX >> speedY >> r.moveType >> trick >> sheetFrame)
-        run.trace.push_back(r);
-    return run;
+HeadlessRun RunRules(const std::string& level, int frames, const std::string& where = "1-1") {
+    return RunFixtureLevel(FreshTempDir("rules_run_" + level), level, "--frames " + std::to_string(frames), where);
 }
 
 // A token (column 6) and a star (column 8) above the floor, a wall face in
 // column 14. The rider collects both, slams at the wall, is put back at the
 // start and collects both again on its second ride.
 TEST(RulesRun, ATokenAndAStarAreCollectedAgainAfterASlam) {
-    RulesRun run = RunRules("pickups_slam", 1000);
+    HeadlessRun run = RunRules("pickups_slam", 1000);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.outcome.is_object());
     EXPECT_EQ(run.outcome["slams"], 1);
@@ -80,7 +48,7 @@ TEST(RulesRun, ATokenAndAStarAreCollectedAgainAfterASlam) {
 // A boulder on the floor in column 22 (x 220) starts rolling left once the
 // rider is within 100 and knocks it down on the open floor.
 TEST(RulesRun, ABoulderRollsIntoTheRider) {
-    RulesRun run = RunRules("boulder", 700);
+    HeadlessRun run = RunRules("boulder", 700);
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.outcome.is_object());
     EXPECT_EQ(run.outcome["slams"], 1);
@@ -88,7 +56,7 @@ TEST(RulesRun, ABoulderRollsIntoTheRider) {
     EXPECT_EQ(run.outcome["livesLost"], 1);
     const long slam = run.FirstFrame(kSlamming);
     ASSERT_GT(slam, 0);
-    const RulesRun::Row& before = run.trace[static_cast<size_t>(slam - 1)];
+    const TraceRow& before = run.trace[static_cast<size_t>(slam - 1)];
     EXPECT_EQ(before.moveType, kRolling);  // on flat ground, nothing else in the way
     EXPECT_NEAR(before.y, -5.9f, 1e-3f);
     // Met well short of the boulder's cell: it had come towards the rider.
@@ -99,14 +67,14 @@ TEST(RulesRun, ABoulderRollsIntoTheRider) {
 // Location 2: a car on the floor in column 24 (x 240) drives left once the
 // rider is within 100; its box, 26 wide, reaches the rider on the floor.
 TEST(RulesRun, ACarDrivesIntoTheRider) {
-    RulesRun run = RunRules("car", 650, "2-1");
+    HeadlessRun run = RunRules("car", 650, "2-1");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.outcome.is_object());
     EXPECT_EQ(run.outcome["obstacleHits"], 1);
     EXPECT_EQ(run.outcome["slams"], 1);
     const long slam = run.FirstFrame(kSlamming);
     ASSERT_GT(slam, 0);
-    const RulesRun::Row& before = run.trace[static_cast<size_t>(slam - 1)];
+    const TraceRow& before = run.trace[static_cast<size_t>(slam - 1)];
     EXPECT_EQ(before.moveType, kRolling);
     EXPECT_GT(before.x, 140);
     EXPECT_LT(before.x, 240 - 13 - 18);  // the car came a good way to meet it
