@@ -92,7 +92,10 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
         sceneRequested = number;
         return false;  // the run ends here; the caller learns which scene was asked for
     };
-    if (SkaterControl* rider = FindRider(engine); rider && o.recordGhost) rider->recordGhost = true;
+    // The run never changes scene (every load is refused), so the controller
+    // found now serves every frame.
+    SkaterControl* rider = FindRider(engine);
+    if (rider && o.recordGhost) rider->recordGhost = true;
     float popupSeconds = 0;
     HeadlessOptions h;
     h.frames = o.framesGiven ? o.frames : kDefaultGameFrames;
@@ -100,18 +103,16 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     h.script = script;
     h.countDrawing = false;
     h.afterFrame = [&](long frame) {
-        SkaterControl* rider = FindRider(engine);
         if (rider && trace.is_open()) trace << TraceLine(frame, *rider) << "\n";
         popupSeconds = rider && rider->showEndgameMenu ? popupSeconds + o.frameSeconds : 0;
     };
     h.shouldStop = [&](long frame) {
         if (sceneRequested >= 0) return true;
-        if (SkaterControl* rider = FindRider(engine); rider && rider->levelLoadFailed) return true;
+        if (rider && rider->levelLoadFailed) return true;
         bool scriptDone = !script || script->LastFrame() <= frame;
         return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
     };
     HeadlessResult result = RunHeadless(engine, h);
-    SkaterControl* rider = FindRider(engine);
     if (rider && o.recordGhost && !WriteGhostRecording(*rider, *o.recordGhost)) return 2;
     if (rider && rider->levelLoadFailed) {
         const std::string& why = rider->levelSetupScript->lastLoad.error;
