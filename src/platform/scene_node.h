@@ -119,4 +119,7 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 
+// The node's text label, or none (also for no node).
+inline TextLabel* LabelOf(SceneNode* node) { return node && node->text ? node->text.get() : nullptr; }
+
 }  // namespace tl

@@ -9,8 +9,6 @@ namespace tl {
 
 namespace {
 
-TextLabel* LabelOf(SceneNode* node) { return node && node->text ? node->text.get() : nullptr; }
-
 const Color kCaptionColor = Color::White();
 const Color kCaptionSmallerColor{0.97f, 0.97f, 0.99f, 1};
 const Color kShadowColor{0, 0, 0, 1};

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float kParkedX = -99999;  // the HUD and the closed popup wait here
 
-TextLabel* LabelOf(SceneNode* node) { return node && node->text ? node->text.get() : nullptr; }
-
 // The popup's flag icons and their empty places draw the GUI atlas.
 void GiveAtlasTexture(SceneNode* node, const std::shared_ptr<Texture>& texture) {
     if (node->renderer && node->renderer->sharedMaterial &&
