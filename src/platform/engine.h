@@ -25,6 +25,13 @@ namespace tl {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// What one game keeps between its scenes. The game layer derives its
+// session from this; the engine owns it, so a new engine is a new game.
+class EngineSession {
+public:
+    virtual ~EngineSession() = default;
+};
+
 struct SceneLoad {
     int sceneNumber = -1;
     bool isDone = false;
@@ -97,6 +104,11 @@ public:
     // The node under a screen point, picked with a ray through the camera.
     SceneNode* PickNode(const Camera& camera, Vec2 screenPoint) const;
 
+    // The game session, made by the game layer at first use (see
+    // GameSession::Of); destroyed after the scenes.
+    EngineSession* Session() const { return session_.get(); }
+    void SetSession(std::unique_ptr<EngineSession> session) { session_ = std::move(session); }
+
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
@@ -109,6 +121,7 @@ private:
         SceneBuilder builder;
     };
     std::map<int, Registered> registry_;
+    std::unique_ptr<EngineSession> session_;  // outlives the scenes below
     std::unique_ptr<Scene> current_;
     std::unique_ptr<Scene> persistent_;
     std::optional<int> pendingScene_;
