@@ -6,6 +6,7 @@
 #include "level/level_setup.h"
 #include "platform/atomic_file.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 #include "rider/run_report.h"
 #include "rider/skater_control.h"
@@ -34,6 +35,22 @@ SkaterControl* FindRider(Engine& engine) {
 }
 
 }  // namespace
+
+bool ReadScript(const AppOptions& o, std::optional<InputScript>& script) {
+    if (!o.script) return true;
+    auto text = ReadFileBytes(*o.script);
+    if (!text) {
+        std::cerr << "trickline: cannot read input script " << *o.script << "\n";
+        return false;
+    }
+    std::string error;
+    script = ParseInputScript(std::string(text->begin(), text->end()), *o.script, error);
+    if (!script) {
+        std::cerr << "trickline: " << error << "\n";
+        return false;
+    }
+    return true;
+}
 
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     GameSession& session = GameSession::Of(engine);
@@ -125,6 +142,20 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     if (sceneRequested >= 0) engine.report["sceneRequested"] = sceneRequested;
     if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
     return 0;
+}
+
+int RunHeadlessGame(const AppOptions& o) {
+    std::optional<InputScript> script;
+    if (!ReadScript(o, script)) return 2;
+    Engine engine({o.windowWidth, o.windowHeight}, o.seed);
+    engine.resources.SetRoots(DataRoots(o.dataDir));
+    engine.saveDir = SaveDir(o.saveDir);
+    std::string error;
+    if (!StartInGame(engine, o, error)) {
+        std::cerr << "trickline: " << error << "\n";
+        return 2;
+    }
+    return RunInGameHeadless(engine, o, script ? &*script : nullptr);
 }
 
 }  // namespace tl

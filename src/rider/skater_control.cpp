@@ -97,7 +97,7 @@ void SkaterControl::SetUpScene() {
     NoteFlagsAlreadyHeld();
 }
 
-// Set-up step 15: the skateboard's default grind, sounds and tuning.
+// Early in set-up: the skateboard's default grind, sounds and tuning.
 void SkaterControl::ApplyRiderKind() {
     defaultGrindTrick = TRICK_PEG_GRIND;
     if (!Globals().useSkater) return;
@@ -108,7 +108,8 @@ void SkaterControl::ApplyRiderKind() {
     UseSkateboardMovement();
 }
 
-// Set-up step 31: grind depths, sheet and the rider-dependent frame lists.
+// Late in set-up, once the nodes are wired: grind depths, sheet and the
+// rider-dependent frame lists.
 void SkaterControl::ApplyRiderKindFrames() {
     grindDepth = (Globals().useSkater ? kSkaterGrindDepths : kBmxGrindDepths).start;
     if (Globals().useSkater) {
@@ -160,7 +161,8 @@ void SkaterControl::StepFrame() {
     RunStep();
 }
 
-// Run step: steps 10 to 25 of the frame.
+// The run step: everything a playing frame does after the back key, the
+// frame time, the trick list, a pending finish and the popup.
 void SkaterControl::RunStep() {
     if (!gameStarted) {
         DoTrick(TRICK_PUSH_OFF);

@@ -217,7 +217,7 @@ public:
     int currentMoveType = MOVE_NONE;
     int currentTrick = TRICK_NONE;
     int currentGameState = 0;  // 0 until the first ready state
-    float currentDelta = 0;    // this frame's time, capped at 0.04 s after step 4
+    float currentDelta = 0;    // this frame's time, capped at 0.04 s
     bool standingStill = true;
     bool gameStarted = false;
     bool firstRun = true;
@@ -258,8 +258,8 @@ public:
     // Frame-loop pieces.
     void LoadLevelOnFirstFrame();
     void RunStep();
-    void ApplyRiderKind();        // set-up step 15
-    void ApplyRiderKindFrames();  // set-up step 31
+    void ApplyRiderKind();        // early in set-up: grind trick, sounds, tuning
+    void ApplyRiderKindFrames();  // late in set-up: grind depths, sheet, frame lists
     float GameTime() const;       // the engine's game time, s
 
     // ==== 5. Movement (movement.cpp) =====================================

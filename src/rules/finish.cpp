@@ -63,7 +63,7 @@ void SkaterControl::JudgeRace() {
     }
 }
 
-// Steps 6 and 7: the high score and the score flag.
+// The level's high score and its score flag.
 void SkaterControl::JudgeLevelScore() {
     if (locationNumberAtStart < 1 || locationNumberAtStart > G::numberOfLocations || levelNumberAtStart < 1 ||
         levelNumberAtStart > G::numberOfLevelsPerLocation)
@@ -117,7 +117,7 @@ void SkaterControl::SetFinishPopupTexts() {
         if (label) label->text = finishBestText;
 }
 
-// Steps 2 to 11: the race result or the level's score, tokens and
+// The judging: the race result or the level's score, tokens and
 // no-slams flags, and what a finish gives back (a life, the tokens).
 void SkaterControl::JudgeFinish() {
     NoteFlagsAlreadyHeld();
@@ -150,7 +150,7 @@ void SkaterControl::JudgeFinish() {
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
 
-// Steps 16 to 18: the level's tables, the way on, and the menu panel.
+// After the judging: the level's tables, the way on, and the menu panel.
 void SkaterControl::StoreFinish(int scoreValue) {
     if (!Globals().raceMode) {
         Globals().AddLevelScore(locationNumberAtStart, levelNumberAtStart, scoreValue);

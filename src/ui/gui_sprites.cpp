@@ -134,7 +134,7 @@ void SkaterControl::CreateGeneratedSprites() {
     joystickKnobCenter = GUI_joystickKnobTransform->localPosition;
     SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);
     PlaceHudLabelsAtCorners();
-    // Set-up step 12: the buttons start released.
+    // The buttons start released.
     ShowGUIPart(GUI_buttonPushUpTransform);
     ShowGUIPart(GUI_buttonTrickUpTransform);
     HideGUIPart(GUI_buttonPushDownTransform);

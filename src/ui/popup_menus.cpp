@@ -65,7 +65,7 @@ void SkaterControl::FindPopupNodes() {
         inGameGuiAtlasMaterial->mainTexture = GetEngine().resources.LoadTexture(kGuiAtlasTexture);
 }
 
-// Set-up step 8; the popup's nodes are looked up here, before anything uses them.
+// At set-up, before anything uses them: the popup's nodes are looked up here.
 void SkaterControl::RememberPopupButtonPositions() {
     FindPopupNodes();
     if (popupButtonMainMenu) popupButton1Pos = popupButtonMainMenu->localPosition;
