@@ -12,6 +12,7 @@
 #include "rules/ghost_file.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/progress_at_start.h"
+#include "settings/game_session.h"
 #include "settings/global_settings.h"
 
 namespace tl {
@@ -39,7 +40,9 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     LoadProgressAtStart();
     // The rider and the controls are settings: chosen here as in the
     // settings menu, and kept for the next start.
-    if (o.skater) GlobalSettings::useSkater = true;
+    GlobalSettings& gs = GameSession::Of(engine).globals;
+    if (o.skater) gs.useSkater = true;
+    if (o.bmx) gs.useSkater = false;
     if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
     GlobalSettings::SaveLevelSelectUserData();
     // As the level menu's button does: a fresh run of the level.

@@ -37,9 +37,14 @@ bool ReadScript(const tl::AppOptions& o, std::optional<tl::InputScript>& script)
     return true;
 }
 
-int RunHeadless(tl::Engine& engine, const tl::AppOptions& o) {
-    std::optional<tl::InputScript> script;
-    if (!ReadScript(o, script)) return 2;
+// A script's header lines stand in for the command line's choices.
+void TakeScriptHeader(const tl::InputScript& script, tl::AppOptions& o) {
+    if (script.seed) o.seed = *script.seed;
+    if (script.autoMode) o.autoMode = *script.autoMode;
+    if (script.skater) (*script.skater ? o.skater : o.bmx) = true;
+}
+
+int RunHeadless(tl::Engine& engine, const tl::AppOptions& o, const std::optional<tl::InputScript>& script) {
     if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script ? &*script : nullptr);
     tl::HeadlessOptions h;
     h.frames = o.frames;
@@ -61,7 +66,12 @@ int main(int argc, char** argv) {
         if (!parsed.output.empty() && parsed.output.back() != '\n') out << "\n";
         return parsed.exitCode;
     }
-    const tl::AppOptions& o = *parsed.options;
+    tl::AppOptions o = *parsed.options;
+    std::optional<tl::InputScript> script;
+    if (o.headless) {
+        if (!ReadScript(o, script)) return 2;
+        if (script) TakeScriptHeader(*script, o);
+    }
     tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
     engine.resources.SetRoots(tl::DataRoots(o.dataDir));
     // Pictures are decoded before any scene is built, so templates made at
@@ -93,7 +103,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (o.headless) return RunHeadless(engine, o);
+    if (o.headless) return RunHeadless(engine, run, script);
     tl::sdl::WindowOptions w;
     w.width = o.windowWidth;
     w.height = o.windowHeight;
