@@ -191,6 +191,15 @@ bool Van(Compiler& c, const Args& a) {
     return true;
 }
 
+// wall H: a rock face H rows above the ground, one column thick.
+bool Wall(Compiler& c, const Args& a) {
+    int h;
+    if (!Count(c, a, 1, 1, 1, h)) return false;
+    if (c.g - h < 0) return c.Fail("the wall rises above the top of the map");
+    c.Lay(c.g - h).cells[c.g - h] = kFill;
+    return true;
+}
+
 bool Checkpoint(Compiler& c, const Args& a) {
     if (a.size() > 1) return c.Fail("'checkpoint' takes no argument");
     return c.GroundCell(kCheckpoint);
@@ -234,7 +243,7 @@ const std::map<std::string, Piece>& Pieces() {
     static const std::map<std::string, Piece> table = {
         {"flat", Flat},   {"up", Up},       {"down", Down},   {"kicker", Kicker},         {"gap", Gap},
         {"drop", Drop},   {"rise", Drop},   {"rail", Rail},   {"high-rail", Rail},        {"ledge", Ledge},
-        {"van", Van},     {"checkpoint", Checkpoint},         {"finish", Finish},
+        {"van", Van},     {"wall", Wall},   {"checkpoint", Checkpoint},         {"finish", Finish},
         {"token", [](Compiler& c, const Args& a) { return Object(c, a, kToken, 1); }},
         {"star", [](Compiler& c, const Args& a) { return Object(c, a, kStar, 1); }},
         {"boost", [](Compiler& c, const Args& a) { return Object(c, a, kBoost, 1); }},

@@ -85,6 +85,7 @@ Outcome AttemptRunner::Run(const RunSetup& setup, const std::vector<Action>& act
     std::vector<std::string> args = {game_,       "--headless", "--json",
                                      "--level",   std::to_string(setup.location) + "-" + std::to_string(setup.level),
                                      "--script",  script,       "--save-dir", dir};
+    if (!setup.levelFile.empty()) args.insert(args.end(), {"--level-file", setup.levelFile});
     if (maxFrames > 0) args.insert(args.end(), {"--frames", std::to_string(maxFrames)});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

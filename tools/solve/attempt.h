@@ -25,6 +25,7 @@ struct RunSetup {
     int location = 1, level = 1;
     bool skater = false;
     unsigned long long seed = 1;
+    std::string levelFile;  // ride this level text in place of the packaged one
 };
 
 // The input-script text of a run: header lines, then one event a line.

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     app.add_option("--tolerance", toleranceMax, "largest shift tried per action (0: skip)");
     app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)");
     app.add_option("--game", game, "the trickline binary");
+    app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
     CLI11_PARSE(app, argc, argv);
     const auto dash = levelArg.find('-');
     try {

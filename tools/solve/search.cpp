@@ -22,7 +22,7 @@ struct Candidate {
 
 double Value(const Outcome& o, Goal goal) {
     if (!o.ran) return -1e18;
-    double v = o.x * 3;
+    double v = o.x * 0.5;  // progress breaks ties; the score leads
     if (goal == Goal::AllFlags) v += o.tokens * 1500.0 + o.score;
     if (o.slams > 0) v -= 1e9;
     return v;
