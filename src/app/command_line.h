@@ -26,6 +26,7 @@ struct AppOptions {
     std::optional<std::string> ghostFile;    // race this ghost recording instead
     std::optional<std::string> recordGhost;  // write the rider's path here as a ghost
     bool skater = false;
+    bool bmx = false;  // the bike chosen over a saved skateboard setting
     std::optional<bool> autoMode;  // --auto / --manual; none: the saved setting
     std::optional<std::string> trace;
     bool dev = false;

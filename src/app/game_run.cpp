@@ -52,6 +52,12 @@ bool ReadScript(const AppOptions& o, std::optional<InputScript>& script) {
     return true;
 }
 
+void TakeScriptHeader(const InputScript& script, AppOptions& o) {
+    if (script.seed) o.seed = *script.seed;
+    if (script.autoMode) o.autoMode = *script.autoMode;
+    if (script.skater) (*script.skater ? o.skater : o.bmx) = true;
+}
+
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     GameSession& session = GameSession::Of(engine);
     GlobalSettings& gs = session.globals;
@@ -59,6 +65,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     // The rider and the controls are settings: chosen here as in the
     // settings menu, and kept for the next start.
     if (o.skater) gs.useSkater = true;
+    if (o.bmx) gs.useSkater = false;
     if (o.autoMode) gs.levelSelectAutoMode = *o.autoMode;
     gs.SaveLevelSelectUserData();
     // As the level menu's button does: a fresh run of the level.
@@ -144,9 +151,11 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     return 0;
 }
 
-int RunHeadlessGame(const AppOptions& o) {
+int RunHeadlessGame(const AppOptions& options) {
+    AppOptions o = options;
     std::optional<InputScript> script;
     if (!ReadScript(o, script)) return 2;
+    if (script) TakeScriptHeader(*script, o);
     Engine engine({o.windowWidth, o.windowHeight}, o.seed);
     engine.resources.SetRoots(DataRoots(o.dataDir));
     engine.saveDir = SaveDir(o.saveDir);

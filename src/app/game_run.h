@@ -13,6 +13,8 @@ namespace tl {
 
 // Reads the --script file; false (after printing why) when it is unusable.
 bool ReadScript(const AppOptions& options, std::optional<InputScript>& script);
+// A script's header lines stand in for the command line's choices.
+void TakeScriptHeader(const InputScript& script, AppOptions& options);
 
 // Sets location, level or race, rider and controls; registers and loads
 // the in-game scene, riding the --level-file text when given. False (with

@@ -20,9 +20,7 @@ void RegisterScenes(tl::Engine& engine) {
     engine.RegisterScene(kFirstScene, "demo", tl::BuildDemoScene);
 }
 
-int RunHeadless(tl::Engine& engine, const tl::AppOptions& o) {
-    std::optional<tl::InputScript> script;
-    if (!tl::ReadScript(o, script)) return 2;
+int RunHeadless(tl::Engine& engine, const tl::AppOptions& o, const std::optional<tl::InputScript>& script) {
     if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script ? &*script : nullptr);
     tl::HeadlessOptions h;
     h.frames = o.frames;
@@ -44,7 +42,12 @@ int main(int argc, char** argv) {
         if (!parsed.output.empty() && parsed.output.back() != '\n') out << "\n";
         return parsed.exitCode;
     }
-    const tl::AppOptions& o = *parsed.options;
+    tl::AppOptions o = *parsed.options;
+    std::optional<tl::InputScript> script;
+    if (o.headless) {
+        if (!tl::ReadScript(o, script)) return 2;
+        if (script) tl::TakeScriptHeader(*script, o);
+    }
     tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
     engine.resources.SetRoots(tl::DataRoots(o.dataDir));
     // Pictures are decoded before any scene is built, so templates made at
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (o.headless) return RunHeadless(engine, o);
+    if (o.headless) return RunHeadless(engine, run, script);
     tl::sdl::WindowOptions w;
     w.width = o.windowWidth;
     w.height = o.windowHeight;

@@ -20,6 +20,10 @@ bool DrawTileContactSheets(const std::filesystem::path& dir);
 bool DrawRiderContactSheets(const std::filesystem::path& dir);
 // A mock scene per location (tiles, layers, rider, pickup, HUD) for review.
 bool DrawLocationPreviews(const std::filesystem::path& dir);
+// A wide preview of every level text under levels (LocationL/LevelN.txt)
+// and catalogue.md beside them, with the solver's figures from solutions.
+bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesystem::path& solutions,
+                        const std::filesystem::path& dir);
 
 // Painters shared by the pictures above and the previews.
 class Canvas;

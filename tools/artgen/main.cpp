@@ -1,6 +1,8 @@
 // artgen: draws every generated in-game texture with Cairo.
 //   artgen --out DIR             all textures into DIR (the build's textures folder)
 //   artgen --contact-sheet DIR   review sheets of the tiles and rider frames
+//   artgen --level-catalogue DIR --levels DIR --solutions DIR
+//                                level previews and their catalogue page
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -11,10 +13,17 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws Trickline's in-game textures"};
-    std::string out, sheets;
+    std::string out, sheets, catalogue, levels, solutions;
     app.add_option("--out", out, "folder the textures are written to");
     app.add_option("--contact-sheet", sheets, "folder for the review contact sheets");
+    app.add_option("--level-catalogue", catalogue, "folder for the level previews and catalogue.md");
+    app.add_option("--levels", levels, "level texts for the catalogue (LocationL/LevelN.txt)");
+    app.add_option("--solutions", solutions, "solver figures for the catalogue");
     CLI11_PARSE(app, argc, argv);
+    if (!catalogue.empty()) {
+        if (!artgen::DrawLevelCatalogue(levels, solutions, catalogue)) return 1;
+        if (out.empty() && sheets.empty()) return 0;
+    }
     if (out.empty() && sheets.empty()) {
         std::fprintf(stderr, "artgen: give --out DIR and/or --contact-sheet DIR\n");
         return 2;

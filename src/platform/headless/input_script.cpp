@@ -124,6 +124,23 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
             script.screen = {static_cast<int>(w), static_cast<int>(h)};
             continue;
         }
+        if (r.words[0] == "mode" || r.words[0] == "rider") {
+            const bool mode = r.words[0] == "mode";
+            const std::string* v = (r.Word(), r.Word());
+            const char* a = mode ? "manual" : "bmx";
+            const char* b = mode ? "auto" : "skater";
+            if (!v || (*v != a && *v != b) || !r.Done())
+                return fail(std::string("expected '") + r.words[0] + " " + a + "' or '" + r.words[0] + " " + b + "'");
+            (mode ? script.autoMode : script.skater) = *v == b;
+            continue;
+        }
+        if (r.words[0] == "seed") {
+            r.Word();
+            long seed = 0;
+            if (!ParseLong(r.Word(), seed) || seed < 0 || !r.Done()) return fail("expected 'seed N' with N from 0");
+            script.seed = static_cast<unsigned long long>(seed);
+            continue;
+        }
         long frame = 0;
         if (!ParseLong(r.Word(), frame) || frame < 0)
             return fail("bad frame number '" + r.words[0] + "'");

@@ -5,6 +5,9 @@
 //   200 tap 900 300            down on frame 200, up on 201, finger 0
 //   260 swipe 900 300 960 360  down, move on the next frame, up after that
 //   300 key escape             a key pressed (and released) on that frame
+//   mode manual | mode auto    header lines: the controls, the rider and the
+//   rider bmx | rider skater   seed a run needs, so a script replays with
+//   seed 7                     nothing else on the command line
 //
 // '#' starts a comment; blank lines are ignored. Pixel positions have the
 // origin at the bottom-left.
@@ -30,6 +33,10 @@ struct ScriptEvent {
 
 struct InputScript {
     ScreenSize screen;
+    // Header lines; none: the command line's choice (or the saved setting).
+    std::optional<bool> autoMode;
+    std::optional<bool> skater;
+    std::optional<unsigned long long> seed;
     std::map<long, std::vector<ScriptEvent>> framesEvents;  // frame -> events in order
 
     // Feeds the events of one frame into input (after its BeginFrame).

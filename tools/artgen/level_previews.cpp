@@ -1,0 +1,138 @@
+// Level previews: one wide picture of each whole level as the game draws
+// its tiles, with the tokens, stars, arrows and hazards marked, and a
+// catalogue page listing every level with its figures from the solver.
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "artgen.h"
+#include "canvas.h"
+#include "level/level_setup.h"
+#include "level/level_text.h"
+#include "settings/global_settings.h"
+
+namespace artgen {
+namespace {
+
+constexpr double kCellPx = 24;
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Cell(cairo_t* cr, const Canvas& atlas, int id, int col, int row) {
+    const double picture = 1024 / static_cast<double>(tl::LevelSetup::kAtlasK);
+    const double inset = tl::LevelSetup::kAtlasInset * picture, span = picture - 2 * inset;
+    cairo_save(cr);
+    cairo_rectangle(cr, col * kCellPx, row * kCellPx, kCellPx, kCellPx);
+    cairo_clip(cr);
+    cairo_translate(cr, col * kCellPx, row * kCellPx);
+    cairo_scale(cr, kCellPx / span, kCellPx / span);
+    cairo_translate(cr, -((id % 11) * picture + inset), -((id / 11) * picture + inset));
+    cairo_set_source_surface(cr, atlas.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Objects the loader makes from cells: a coloured mark where they start.
+void Mark(cairo_t* cr, int id, int col, int row) {
+    const double cx = (col + 0.5) * kCellPx, cy = (row + 0.5) * kCellPx;
+    if (id == tl::GlobalSettings::collectTokenID) {
+        DrawCoin(cr, cx, cy, kCellPx * 0.3);
+        return;
+    }
+    struct Look { double r, g, b; };
+    static const std::map<int, Look> looks = {
+        {100, {1, 0.85, 0.1}}, {101, {0.2, 0.8, 0.3}}, {102, {0.55, 0.45, 0.35}}, {103, {0.5, 0.4, 0.3}},
+        {104, {0.8, 0.2, 0.2}}, {110, {1, 0.4, 0}}, {111, {0.6, 0.6, 0.7}}, {113, {1, 0.45, 0}},
+        {115, {0.5, 0.9, 0.5}}, {117, {0.2, 0.2, 0.9}}, {68, {1, 0.3, 0}}};
+    auto it = looks.find(id);
+    if (it == looks.end()) return;
+    const bool onGround = id >= 102 && id <= 104;
+    cairo_arc(cr, cx, onGround ? cy - kCellPx * 0.7 : cy, kCellPx * 0.32, 0, 2 * 3.14159265358979);
+    cairo_set_source_rgb(cr, it->second.r, it->second.g, it->second.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+bool DrawLevel(const tl::LevelMap& map, int location, const std::filesystem::path& png) {
+    Canvas atlas(1024, 1024);
+    PaintTileAtlas(atlas, location);
+    Canvas c(static_cast<int>(map.Columns() * kCellPx), static_cast<int>(map.Rows() * kCellPx));
+    cairo_t* cr = c.cr();
+    cairo_set_source_rgb(cr, 0.72, 0.85, 0.95);
+    cairo_paint(cr);
+    for (int row = 0; row < map.Rows(); ++row)
+        for (int col = 0; col < map.Columns(); ++col)
+            if (map(row, col) > 0) Cell(cr, atlas, map(row, col), col, row);
+    for (int row = 0; row < map.Rows(); ++row)
+        for (int col = 0; col < map.Columns(); ++col) Mark(cr, map(row, col), col, row);
+    return c.Save(png);
+}
+
+std::string Figure(const nlohmann::json& f, const char* key, const std::string& none = "-") {
+    if (!f.contains(key)) return none;
+    const auto& v = f[key];
+    if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
+    if (v.is_number_float()) {
+        std::ostringstream s;
+        s.precision(1);
+        s << std::fixed << v.get<double>();
+        return s.str();
+    }
+    return v.dump();
+}
+
+}  // namespace
+
+bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesystem::path& solutions,
+                        const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::ostringstream md;
+    md << "# Trickline levels\n\nPreviews drawn from the level texts; figures from `tools/solve` "
+          "(BMX solution: ride time, score, flags, timing tolerance in frames; random riders earning "
+          "all three flags and finishing cleanly).\n";
+    bool ok = true;
+    for (int location = 1; location <= 4; ++location) {
+        std::ostringstream rows, curve;
+        for (int level = 1; level <= 15; ++level) {
+            const std::string name = "Location" + std::to_string(location) + "/Level" + std::to_string(level);
+            const auto text = levels / (name + ".txt");
+            if (!std::filesystem::exists(text)) continue;
+            tl::LevelTextResult parsed = tl::ParseLevelText(ReadAll(text), text.string());
+            if (!parsed.grid) {
+                ok = false;
+                continue;
+            }
+            const std::string png = "level" + std::to_string(location) + "-" + std::to_string(level) + ".png";
+            ok = DrawLevel(*parsed.grid, location, dir / png) && ok;
+            nlohmann::json f = nlohmann::json::parse(ReadAll(solutions / (name + ".figures.json")), nullptr, false);
+            if (f.is_discarded()) f = nlohmann::json::object();
+            const int target = tl::GlobalSettings::levelScoresToBeat[location - 1][level - 1];
+            rows << "| " << location << "-" << level << " | " << parsed.grid->Columns() << " | " << target << " | "
+                 << Figure(f, "rideSeconds") << " | " << Figure(f, "score") << " | " << Figure(f, "scoreFlag") << "/"
+                 << Figure(f, "tokensFlag") << "/" << Figure(f, "noSlamsFlag") << " | " << Figure(f, "toleranceMin")
+                 << " / " << Figure(f, "toleranceMedian") << " | " << Figure(f, "randomAllFlags") << " / "
+                 << Figure(f, "randomFinishedClean") << " of " << Figure(f, "randomRiders") << " | ![](" << png
+                 << ") |\n";
+            curve << " " << Figure(f, "toleranceMedian", "?");
+        }
+        if (rows.str().empty()) continue;
+        md << "\n## Location " << location << "\n\nMedian tolerance by level:" << curve.str() << "\n\n"
+           << "| level | columns | target | ride s | score | flags score/tokens/no slams | tolerance min / median | "
+              "random all flags / clean finish | preview |\n|---|---|---|---|---|---|---|---|---|\n"
+           << rows.str();
+    }
+    std::ofstream(dir / "catalogue.md", std::ios::trunc) << md.str();
+    return ok;
+}
+
+}  // namespace artgen

@@ -1,0 +1,381 @@
+// The level source compiler: pieces lay columns left to right from the
+// start, at row 1; objects are placed once every column is laid.
+//
+// Sections: ids - the compiler's state - pieces - objects - compile - text.
+#include "level_source.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "level/fill_tiles.h"
+
+namespace levelc {
+namespace {
+
+// ---- ids ---------------------------------------------------------------
+constexpr int kGround = 1, kFill = tl::kRockTileId, kEarth = tl::kEarthTileId;
+constexpr int kUpLow = 30, kUpHigh = 28;      // half-grade rise: middle to top, then bottom to middle
+constexpr int kDownHigh = 29, kDownLow = 31;  // half-grade fall: middle to bottom, then top to middle
+constexpr int kJumpTile = 116;                // the launching kicker (location 1 only)
+constexpr int kRail = 76, kLedge = 78;
+constexpr int kVehicleFace = 88, kVehicleRoof = 89;
+constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost = 101;
+constexpr int kStartRow = 1;
+constexpr int kRunOut = 8;  // flat cells after the finish line
+
+// Hazards and the locations whose loader makes them: word -> (id, where).
+struct Hazard {
+    int id;
+    bool onGround;         // replaces the ground cell (else hangs above it)
+    const char* locations;  // digits of the locations that have it
+};
+const std::map<std::string, Hazard>& Hazards() {
+    static const std::map<std::string, Hazard> table = {
+        {"boulder", {103, true, "14"}},   {"slow-boulder", {102, true, "14"}}, {"big-boulder", {104, true, "14"}},
+        {"scooter", {103, true, "2"}},    {"slow-scooter", {102, true, "2"}},  {"buggy", {103, true, "3"}},
+        {"slow-buggy", {102, true, "3"}}, {"car", {104, true, "23"}},          {"barrel", {110, true, "1234"}},
+        {"campfire", {113, true, "1"}},   {"pipe", {68, true, "3"}},           {"pitchfork", {111, true, "4"}},
+        {"bird", {117, false, "23"}},     {"ghoul", {115, false, "4"}},
+    };
+    return table;
+}
+
+// ---- the compiler's state ------------------------------------------------
+struct Column {
+    std::map<int, int> cells;  // row -> id
+    int groundRow = -1;        // the surface cell; fill goes below it (-1: a pit)
+    int levelRow = 0;          // the ground row the column belongs to (objects hang from it)
+};
+
+struct Placed {
+    int column, height, id, line;
+};
+
+struct Compiler {
+    CompiledLevel out;
+    std::string source;
+    int line = 0;
+    int rows = 0;
+    int g = kStartRow;  // the ground row at the cursor
+    std::vector<Column> columns;
+    std::vector<Placed> objects;
+    bool finished = false;
+
+    bool Fail(const std::string& why) {
+        if (out.error.empty()) out.error = source + ":" + std::to_string(line) + ": " + why;
+        return false;
+    }
+    int Cursor() const { return static_cast<int>(columns.size()); }
+    Column& Lay(int groundRow) {
+        columns.push_back({});
+        columns.back().groundRow = groundRow;
+        columns.back().levelRow = g;
+        return columns.back();
+    }
+    bool GroundCell(int id) {
+        Lay(g).cells[g] = id;
+        return true;
+    }
+    bool Pit() {
+        if (g + 2 >= rows - 1) return Fail("a pit needs two rows of depth under the ground (add rows)");
+        Column& c = Lay(-1);
+        c.cells[rows - 1] = kFill;  // the pit's floor: landing there slams
+        return true;
+    }
+    bool Moves(int newG) {
+        if (newG < kStartRow) return Fail("the ground cannot rise above row 1");
+        if (newG + 3 > rows) return Fail("the ground runs off the bottom of the map (add rows)");
+        g = newG;
+        return true;
+    }
+};
+
+using Args = std::vector<std::string>;
+
+bool Number(const std::string& s, int& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+// Reads argument i as a count (default when absent), at least min.
+bool Count(Compiler& c, const Args& a, size_t i, int def, int min, int& v) {
+    if (a.size() <= i) {
+        v = def;
+        if (def >= min) return true;
+        return c.Fail("'" + a[0] + "' needs a number");
+    }
+    if (!Number(a[i], v) || v < min) return c.Fail("'" + a[i] + "' is not a count of at least " + std::to_string(min));
+    return true;
+}
+
+// ---- pieces ------------------------------------------------------------
+bool Flat(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 1, n)) return false;
+    for (int i = 0; i < n; ++i) c.GroundCell(kGround);
+    return true;
+}
+
+bool Up(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, 1, 1, n)) return false;
+    for (int i = 0; i < n; ++i) {
+        if (!c.Moves(c.g - 1)) return false;
+        c.Lay(c.g + 1).cells[c.g + 1] = kUpLow;
+        c.Lay(c.g).cells[c.g] = kUpHigh;
+    }
+    return true;
+}
+
+bool Down(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, 1, 1, n)) return false;
+    for (int i = 0; i < n; ++i) {
+        if (!c.Moves(c.g + 1)) return false;
+        c.Lay(c.g - 1).cells[c.g - 1] = kDownHigh;
+        c.Lay(c.g).cells[c.g] = kDownLow;
+    }
+    return true;
+}
+
+bool Kicker(Compiler& c, const Args& a) {
+    if (a.size() > 1) return c.Fail("'kicker' takes no argument");
+    return c.GroundCell(c.out.location == 1 ? kJumpTile : kUpLow);
+}
+
+bool Gap(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 1, n)) return false;
+    for (int i = 0; i < n; ++i)
+        if (!c.Pit()) return false;
+    return true;
+}
+
+// drop N / rise N: the ground goes on N rows lower / higher after an edge.
+bool Drop(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, 1, 1, n)) return false;
+    return c.Moves(c.g + (a[0] == "drop" ? n : -n));
+}
+
+// rail N: a rail over a pit, half a row below the ground (ride off onto it);
+// the ground goes on a row lower, half a row under the rail's end.
+// high-rail N: level with the ground's cell top (hop onto it).
+bool Rail(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 1, n)) return false;
+    const int row = a[0] == "rail" ? c.g + 1 : c.g;
+    for (int i = 0; i < n; ++i) {
+        if (!c.Pit()) return false;
+        c.columns.back().cells[row] = kRail;
+    }
+    return a[0] == "rail" ? c.Moves(c.g + 1) : true;
+}
+
+// ledge N: a grind box on the ground, its top half a row up (hop onto it).
+bool Ledge(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 1, n)) return false;
+    for (int i = 0; i < n; ++i) c.GroundCell(kLedge);
+    return true;
+}
+
+// van N: a parked vehicle (location 1), its roof half a row up.
+bool Van(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 2, n)) return false;
+    if (c.out.location != 1) return c.Fail("vans are parked in location 1 only");
+    for (int i = 0; i < n; ++i) c.GroundCell(i == 0 ? kVehicleFace : kVehicleRoof);
+    return true;
+}
+
+// wall H: a rock face H rows above the ground, one column thick.
+bool Wall(Compiler& c, const Args& a) {
+    int h;
+    if (!Count(c, a, 1, 1, 1, h)) return false;
+    if (c.g - h < 0) return c.Fail("the wall rises above the top of the map");
+    c.Lay(c.g - h).cells[c.g - h] = kFill;
+    return true;
+}
+
+bool Checkpoint(Compiler& c, const Args& a) {
+    if (a.size() > 1) return c.Fail("'checkpoint' takes no argument");
+    return c.GroundCell(kCheckpoint);
+}
+
+bool Finish(Compiler& c, const Args& a) {
+    if (a.size() > 1) return c.Fail("'finish' takes no argument");
+    if (c.finished) return c.Fail("a second finish");
+    c.GroundCell(kFinish);
+    for (int i = 0; i < kRunOut || c.Cursor() % 4 != 0; ++i) c.GroundCell(kGround);
+    c.finished = true;
+    return true;
+}
+
+// ---- objects -------------------------------------------------------------
+// WORD [HEIGHT] [+OFFSET]: HEIGHT rows above the ground, OFFSET columns on.
+bool Object(Compiler& c, const Args& a, int id, int defaultHeight) {
+    int height = defaultHeight, offset = 0;
+    for (size_t i = 1; i < a.size(); ++i) {
+        if (a[i][0] == '+' || a[i][0] == '-') {
+            if (!Number(a[i].substr(a[i][0] == '+' ? 1 : 0), offset)) return c.Fail("bad column offset '" + a[i] + "'");
+        } else if (!Number(a[i], height) || height < 0) {
+            return c.Fail("bad height '" + a[i] + "'");
+        }
+    }
+    c.objects.push_back({c.Cursor() + offset, height, id, c.line});
+    return true;
+}
+
+bool HazardPiece(Compiler& c, const Args& a) {
+    const Hazard& h = Hazards().at(a[0]);
+    if (std::string(h.locations).find(char('0' + c.out.location)) == std::string::npos)
+        return c.Fail("there is no " + a[0] + " in location " + std::to_string(c.out.location));
+    if (!h.onGround) return Object(c, a, h.id, 1);
+    if (a.size() > 1) return c.Fail("'" + a[0] + "' takes no argument");
+    return c.GroundCell(h.id);
+}
+
+using Piece = std::function<bool(Compiler&, const Args&)>;
+const std::map<std::string, Piece>& Pieces() {
+    static const std::map<std::string, Piece> table = {
+        {"flat", Flat},   {"up", Up},       {"down", Down},   {"kicker", Kicker},         {"gap", Gap},
+        {"drop", Drop},   {"rise", Drop},   {"rail", Rail},   {"high-rail", Rail},        {"ledge", Ledge},
+        {"van", Van},     {"wall", Wall},   {"checkpoint", Checkpoint},         {"finish", Finish},
+        {"token", [](Compiler& c, const Args& a) { return Object(c, a, kToken, 1); }},
+        {"star", [](Compiler& c, const Args& a) { return Object(c, a, kStar, 1); }},
+        {"boost", [](Compiler& c, const Args& a) { return Object(c, a, kBoost, 1); }},
+    };
+    return table;
+}
+
+// ---- compile ---------------------------------------------------------------
+bool Header(Compiler& c, const Args& a, const std::string& rest) {
+    if (a[0] == "level") {
+        int l = 0, n = 0;
+        const auto dash = a.size() > 1 ? a[1].find('-') : std::string::npos;
+        if (dash == std::string::npos || !Number(a[1].substr(0, dash), l) || !Number(a[1].substr(dash + 1), n) ||
+            l < 1 || l > 4 || n < 1 || n > 15)
+            return c.Fail("'level' needs LOCATION-LEVEL, as in level 2-7");
+        c.out.location = l;
+        c.out.level = n;
+        const auto q0 = rest.find('"'), q1 = rest.rfind('"');
+        if (q0 != std::string::npos && q1 > q0) c.out.title = rest.substr(q0 + 1, q1 - q0 - 1);
+        return true;
+    }
+    int r;
+    if (!Count(c, a, 1, -1, 6, r)) return false;
+    if (r % 2 != 0) return c.Fail("rows must be even: the loader scans rows in pairs");
+    c.rows = r;
+    return true;
+}
+
+bool Objects(Compiler& c) {
+    for (const Placed& o : c.objects) {
+        c.line = o.line;
+        if (o.column < 0 || o.column >= c.Cursor()) return c.Fail("the object lies outside the laid columns");
+        Column& col = c.columns[static_cast<size_t>(o.column)];
+        const int row = col.levelRow - o.height;
+        if (row < 0) return c.Fail("the object lies above the top of the map");
+        auto [it, fresh] = col.cells.emplace(row, o.id);
+        if (!fresh) return c.Fail("the object lands on a cell already taken");
+        if (o.id == kToken) ++c.out.tokens;
+    }
+    return true;
+}
+
+void Fill(Compiler& c) {
+    c.out.map = tl::LevelMap(c.rows, c.Cursor());
+    for (int x = 0; x < c.Cursor(); ++x) {
+        const Column& col = c.columns[static_cast<size_t>(x)];
+        if (col.groundRow >= 0) {
+            for (int row = col.groundRow + 1; row < c.rows; ++row) c.out.map(row, x) = kFill;
+            auto top = col.cells.find(col.groundRow);
+            const bool dips = top != col.cells.end() && (top->second == kUpHigh || top->second == kDownHigh);
+            if (dips && col.groundRow + 1 < c.rows) c.out.map(col.groundRow + 1, x) = kEarth;
+        }
+        for (auto [row, id] : col.cells) {
+            c.out.map(row, x) = id;
+            if (id == kCheckpoint) ++c.out.checkpoints;
+            if (id == kFinish) ++c.out.finishes;
+        }
+    }
+}
+
+bool Finalise(Compiler& c) {
+    c.line = 0;
+    if (!c.finished) return c.Fail("no 'finish'");
+    if (!Objects(c)) return false;
+    c.line = 0;
+    Fill(c);
+    if (c.out.tokens != 5) return c.Fail("a level has five tokens, this one " + std::to_string(c.out.tokens));
+    if (c.out.checkpoints < 1) return c.Fail("a level needs at least one checkpoint");
+    return true;
+}
+
+}  // namespace
+
+CompiledLevel CompileLevelSource(const std::string& text, const std::string& sourceName) {
+    Compiler c;
+    c.source = sourceName;
+    std::istringstream in(text);
+    std::string raw;
+    while (std::getline(in, raw)) {
+        ++c.line;
+        const std::string body = raw.substr(0, raw.find('#'));
+        std::istringstream words(body);
+        Args a;
+        for (std::string w; words >> w;) a.push_back(w);
+        if (a.empty()) continue;
+        const bool header = a[0] == "level" || a[0] == "rows";
+        if (header) {
+            if (!c.columns.empty()) return c.Fail("'" + a[0] + "' comes before the pieces"), c.out;
+            if (!Header(c, a, body)) return c.out;
+            continue;
+        }
+        if (c.out.location == 0 || c.rows == 0) return c.Fail("the source starts with 'level L-N' and 'rows R'"), c.out;
+        if (c.finished) return c.Fail("nothing comes after 'finish'"), c.out;
+        if (Hazards().count(a[0])) {
+            if (!HazardPiece(c, a)) return c.out;
+            continue;
+        }
+        auto piece = Pieces().find(a[0]);
+        if (piece == Pieces().end()) return c.Fail("unknown word '" + a[0] + "'"), c.out;
+        if (!piece->second(c, a)) return c.out;
+    }
+    Finalise(c);
+    return c.out;
+}
+
+std::string LevelText(const tl::LevelMap& map) {
+    std::string s;
+    for (int row = 0; row < map.Rows(); ++row) {
+        for (int col = 0; col < map.Columns(); ++col) {
+            if (col) s += ',';
+            s += std::to_string(map(row, col));
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+std::string DrawMap(const tl::LevelMap& map) {
+    static const std::map<int, char> glyphs = {
+        {0, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
+        {kDownLow, '\\'}, {kEarth, '%'}, {kJumpTile, '^'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
+        {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, 'B'},
+    };
+    std::string s;
+    for (int row = 0; row < map.Rows(); ++row) {
+        for (int col = 0; col < map.Columns(); ++col) {
+            auto it = glyphs.find(map(row, col));
+            s += it != glyphs.end() ? it->second : '!';
+        }
+        s += '\n';
+    }
+    return s;
+}
+
+}  // namespace levelc

@@ -1,0 +1,61 @@
+// One attempt at a level: an input script ridden headless, and what came
+// of it. Scripts are built from a small set of player actions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace solve {
+
+// What a player can do on one frame: push (left half), hop (a tap on the
+// right half) or swipe on the right half in one of eight directions
+// (0 right, 1 up-right, ... counter-clockwise; in the air over a rail the
+// diagonals grind).
+struct Action {
+    enum Kind { Push, Hop, Swipe };
+    long frame = 0;
+    Kind kind = Push;
+    int direction = 0;
+    bool operator<(const Action& o) const { return frame < o.frame; }
+};
+
+struct RunSetup {
+    int location = 1, level = 1;
+    bool skater = false;
+    unsigned long long seed = 1;
+    std::string levelFile;  // ride this level text in place of the packaged one
+};
+
+// The input-script text of a run: header lines, then one event a line.
+std::string ScriptText(const RunSetup& setup, const std::vector<Action>& actions, const std::string& comment);
+
+struct Outcome {
+    bool ran = false;  // the game ran and printed its JSON
+    bool finished = false;
+    bool scoreFlag = false, tokensFlag = false, noSlamsFlag = false;
+    long frames = 0;
+    int score = 0, slams = 0, tokens = 0;
+    double x = 0;
+    nlohmann::json json;
+    bool AllFlags() const { return finished && scoreFlag && tokensFlag && noSlamsFlag; }
+};
+
+// Runs attempts through the game binary, one child process each, so any
+// number run side by side. (A stop-gap: the game cannot yet be run twice
+// in one process; see README.)
+class AttemptRunner {
+public:
+    AttemptRunner(std::string gameBinary, std::string workDir);
+    // Rides the script for at most maxFrames (0: to the end of the run).
+    // slot picks the worker's own save folder and script file.
+    Outcome Run(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames, int slot) const;
+
+private:
+    std::string game_, work_;
+};
+
+Outcome ParseOutcome(const std::string& jsonText);
+
+}  // namespace solve

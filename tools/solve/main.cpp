@@ -1,0 +1,132 @@
+// solve L-N: searches input scripts that earn a level's three flags (or,
+// with --goal finish, finish it without a slam), writes the best script
+// found and reports its figures.
+//
+//   solve 1-4 --out data/Solutions/Location1/Level4.txt [--skater]
+//         [--jobs N] [--seconds S] [--tolerance K] [--random N]
+//
+// Exit code 0: the goal was met; 1: it was not (the best found is still
+// written and reported); 2: bad command line or the game does not run.
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "golden.h"
+#include "search.h"
+
+namespace {
+
+std::string SelfDir() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : p.parent_path().string();
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    if (path.empty()) return true;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    std::ofstream out(path, std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Searches input scripts that prove a Trickline level."};
+    std::string levelArg, out, figures, game = SelfDir() + "/trickline", goal = "all";
+    solve::RunSetup setup;
+    solve::SearchOptions opt;
+    opt.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int toleranceMax = 8, randomRiders = 0;
+    app.add_option("LEVEL", levelArg, "location-level, as in 1-4")->required();
+    app.add_flag("--skater", setup.skater, "ride the skateboard");
+    app.add_option("--goal", goal, "all (three flags) or finish (no slam)")->check(CLI::IsMember({"all", "finish"}));
+    app.add_option("--jobs", opt.jobs, "attempts ridden side by side")->check(CLI::Range(1, 256));
+    app.add_option("--seconds", opt.seconds, "give up searching after this long");
+    app.add_option("--seed", opt.seed, "seed of the search's own choices");
+    app.add_option("--out", out, "write the best script here (its outcome beside it, .json)");
+    app.add_option("--figures", figures, "write the figures (JSON) here");
+    app.add_option("--tolerance", toleranceMax, "largest shift tried per action (0: skip)");
+    app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)");
+    app.add_option("--game", game, "the trickline binary");
+    app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
+    CLI11_PARSE(app, argc, argv);
+    const auto dash = levelArg.find('-');
+    try {
+        setup.location = std::stoi(levelArg.substr(0, dash));
+        setup.level = std::stoi(levelArg.substr(dash + 1));
+    } catch (...) {
+        setup.location = 0;
+    }
+    if (dash == std::string::npos || setup.location < 1 || setup.location > 4 || setup.level < 1 || setup.level > 15) {
+        std::cerr << "solve: '" << levelArg << "' is not a level (as in 1-4)\n";
+        return 2;
+    }
+    opt.goal = goal == "all" ? solve::Goal::AllFlags : solve::Goal::Finish;
+    opt.progress = [&](const std::string& line) { std::cerr << "solve " << levelArg << ": " << line << "\n"; };
+
+    const std::string work = std::filesystem::temp_directory_path().string() + "/trickline-solve-" +
+                             std::to_string(getpid());
+    solve::AttemptRunner runner(game, work);
+    if (!runner.Run(setup, {}, 10, 0).ran) {
+        std::cerr << "solve: " << game << " does not run level " << levelArg << "\n";
+        std::filesystem::remove_all(work);
+        return 2;
+    }
+    solve::SearchResult r = solve::Search(runner, setup, opt);
+    // The search judged rides cut short after their last window; the
+    // figures and the expected outcome come from the whole ride.
+    if (r.outcome.ran) {
+        r.outcome = runner.Run(setup, r.actions, 0, 0);
+        r.solved = solve::Meets(r.outcome, opt.goal);
+    }
+    nlohmann::json fig = {{"level", levelArg},
+                          {"rider", setup.skater ? "skater" : "bmx"},
+                          {"solved", r.solved},
+                          {"attempts", r.attempts},
+                          {"rideSeconds", r.outcome.frames / 60.0},
+                          {"score", r.outcome.score},
+                          {"finished", r.outcome.finished},
+                          {"scoreFlag", r.outcome.scoreFlag},
+                          {"tokensFlag", r.outcome.tokensFlag},
+                          {"noSlamsFlag", r.outcome.noSlamsFlag}};
+    if (r.solved && toleranceMax > 0) {
+        std::vector<int> t = solve::Tolerances(runner, setup, r.actions, opt.goal, opt.jobs, toleranceMax);
+        std::vector<int> sorted = t;
+        std::sort(sorted.begin(), sorted.end());
+        fig["toleranceMin"] = sorted.empty() ? toleranceMax : sorted.front();
+        fig["toleranceMedian"] = sorted.empty() ? toleranceMax : sorted[sorted.size() / 2];
+    }
+    if (randomRiders > 0) {
+        solve::RandomRiderFigures f = solve::RideRandomRiders(runner, setup, randomRiders, opt.jobs);
+        fig["randomRiders"] = f.riders;
+        fig["randomFinishedClean"] = f.finishedClean;
+        fig["randomAllFlags"] = f.allFlags;
+    }
+    std::filesystem::remove_all(work);
+
+    const std::string comment = "found by tools/solve for level " + levelArg + (setup.skater ? " (skateboard)" : "");
+    bool written = WriteText(out, solve::ScriptText(setup, r.actions, comment));
+    if (!out.empty() && r.outcome.ran)
+        written = WriteText(solve::ExpectedPathFor(out), solve::ExpectedOutcome(r.outcome.json).dump(2) + "\n") &&
+                  written;
+    written = WriteText(figures, fig.dump(2) + "\n") && written;
+    std::cout << fig.dump() << "\n";
+    if (!written) {
+        std::cerr << "solve: cannot write the results\n";
+        return 2;
+    }
+    if (!r.solved)
+        std::cerr << "solve " << levelArg << ": no script met the goal; best: "
+                  << (r.outcome.finished ? "finished" : "did not finish") << ", score " << r.outcome.score
+                  << ", tokens " << r.outcome.tokens << ", slams " << r.outcome.slams << "\n";
+    return r.solved ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+// replay-check: a golden replay. Rides a committed solution script with
+// the game binary exactly as a player's command line would
+// (trickline --headless --level L-N --script FILE --json) and compares the
+// outcome with the expected JSON beside the script. On a mismatch the
+// actual outcome is written to --actual for diffing; --regenerate rewrites
+// the expected file instead (the only way an expectation changes).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "attempt.h"
+#include "golden.h"
+
+namespace {
+
+bool ReadJson(const std::string& path, nlohmann::json& out) {
+    std::ifstream in(path);
+    if (!in) return false;
+    out = nlohmann::json::parse(in, nullptr, false);
+    return !out.is_discarded();
+}
+
+bool Write(const std::string& path, const nlohmann::json& j) {
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    std::ofstream out(path, std::ios::trunc);
+    out << j.dump(2) << "\n";
+    return static_cast<bool>(out.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Replays a committed solution and checks its recorded outcome."};
+    std::string game, level, script, actual, saveDir;
+    bool regenerate = false;
+    app.add_option("--game", game, "the trickline binary")->required();
+    app.add_option("--level", level, "location-level")->required();
+    app.add_option("--script", script, "the solution script")->required();
+    app.add_option("--actual", actual, "where a mismatching outcome is written");
+    app.add_option("--save-dir", saveDir, "a scratch save folder")->required();
+    app.add_flag("--regenerate", regenerate, "rewrite the expected outcome from this replay");
+    CLI11_PARSE(app, argc, argv);
+
+    std::filesystem::remove_all(saveDir);
+    std::filesystem::create_directories(saveDir);
+    const std::string command = game + " --headless --level " + level + " --script " + script + " --json --save-dir " +
+                                saveDir + " 2>/dev/null";
+    std::string text;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+        if (pclose(p) != 0) text.clear();
+    }
+    const solve::Outcome o = solve::ParseOutcome(text);
+    if (!o.ran) {
+        std::cerr << script << ": the replay did not run: " << command << "\n";
+        return 1;
+    }
+    const nlohmann::json got = solve::ExpectedOutcome(o.json);
+    const std::string expectedPath = solve::ExpectedPathFor(script);
+    if (regenerate) {
+        if (!Write(expectedPath, got)) return 1;
+        std::cout << expectedPath << ": " << got.dump() << "\n";
+        return 0;
+    }
+    nlohmann::json expected;
+    if (!ReadJson(expectedPath, expected)) {
+        std::cerr << expectedPath << ": missing or not JSON\n";
+        return 1;
+    }
+    if (got == expected) return 0;
+    std::cerr << script << ": the replay no longer matches " << expectedPath << "\n  expected " << expected.dump()
+              << "\n  actual   " << got.dump() << "\n";
+    if (!actual.empty() && Write(actual, got)) std::cerr << "  (actual outcome written to " << actual << ")\n";
+    return 1;
+}

@@ -1,0 +1,162 @@
+// Beam search over time windows: every step extends the best scripts with
+// random actions in the next window, rides each a little past the window
+// and keeps the most promising. Each ride replays from the level's start,
+// so a script found is exactly the script replayed.
+#include "search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace solve {
+namespace {
+
+constexpr long kFirstActionFrame = 60;  // the level title and the ready count
+constexpr int kMinGap = 4;              // frames between two actions (a swipe takes three)
+
+struct Candidate {
+    std::vector<Action> actions;
+    Outcome outcome;
+    double value = -1e18;
+};
+
+double Value(const Outcome& o, Goal goal) {
+    if (!o.ran) return -1e18;
+    double v = o.x * 0.5;  // progress breaks ties; the score leads
+    if (goal == Goal::AllFlags) v += o.tokens * 1500.0 + o.score;
+    if (o.slams > 0) v -= 1e9;
+    return v;
+}
+
+Action RandomAction(std::mt19937_64& rng, long from, long to) {
+    Action a;
+    a.frame = std::uniform_int_distribution<long>(from, to - 1)(rng);
+    const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
+    a.kind = roll < 35 ? Action::Push : roll < 55 ? Action::Hop : Action::Swipe;
+    a.direction = std::uniform_int_distribution<int>(0, 7)(rng);
+    return a;
+}
+
+bool Crowded(const std::vector<Action>& actions, long frame) {
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const Action& a) { return std::labs(a.frame - frame) < kMinGap; });
+}
+
+std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng, long from, long to) {
+    std::vector<Action> out = base;
+    const int n = std::uniform_int_distribution<int>(0, 3)(rng);
+    for (int i = 0; i < n; ++i) {
+        Action a = RandomAction(rng, from, to);
+        if (!Crowded(out, a.frame)) out.push_back(a);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool Better(const Outcome& a, const Outcome& b, Goal goal) {
+    auto rank = [&](const Outcome& o) {
+        const int flags = (o.finished ? 8 : 0) + o.noSlamsFlag + o.tokensFlag + o.scoreFlag;
+        return std::make_pair(goal == Goal::Finish ? (o.finished && o.slams == 0) * 8 + o.finished : flags,
+                              static_cast<double>(o.score) - o.frames * 0.01);
+    };
+    return rank(a) > rank(b);
+}
+
+}  // namespace
+
+bool Meets(const Outcome& o, Goal goal) {
+    return goal == Goal::AllFlags ? o.AllFlags() : (o.finished && o.slams == 0);
+}
+
+SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const SearchOptions& opt) {
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    std::mt19937_64 rng(opt.seed);
+    SearchResult result;
+    std::vector<Candidate> beam(1);
+    for (long from = kFirstActionFrame; from < opt.horizon && !beam.empty(); from += opt.window) {
+        const long to = from + opt.window;
+        std::vector<Task> tasks;
+        for (const Candidate& c : beam)
+            for (int b = 0; b < opt.branches; ++b)
+                tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to), to + opt.lookahead});
+        std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
+        result.attempts += static_cast<long>(tasks.size());
+        std::vector<Candidate> next;
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            const Outcome& o = outcomes[i];
+            if (o.finished) {
+                if (!result.outcome.ran || Better(o, result.outcome, opt.goal)) {
+                    result.actions = tasks[i].actions;
+                    result.outcome = o;
+                    result.solved = Meets(o, opt.goal);
+                }
+                continue;
+            }
+            next.push_back({tasks[i].actions, o, Value(o, opt.goal)});
+        }
+        std::stable_sort(next.begin(), next.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+        if (next.size() > static_cast<size_t>(opt.beamWidth)) next.resize(static_cast<size_t>(opt.beamWidth));
+        beam = std::move(next);
+        if (opt.progress && !beam.empty()) {
+            const Outcome& best = beam.front().outcome;
+            opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(best.x)) + ", score " +
+                         std::to_string(best.score) + ", tokens " + std::to_string(best.tokens) + ", slams " +
+                         std::to_string(best.slams) + (result.solved ? " (solved)" : ""));
+        }
+        if (result.solved || elapsed() > opt.seconds) break;
+    }
+    return result;
+}
+
+std::vector<int> Tolerances(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& actions,
+                            Goal goal, int jobs, int maxShift) {
+    std::vector<Task> tasks;
+    for (size_t i = 0; i < actions.size(); ++i)
+        for (int k = 1; k <= maxShift; ++k)
+            for (int sign : {-1, 1}) {
+                std::vector<Action> moved = actions;
+                moved[i].frame = std::max(0L, moved[i].frame + sign * k);
+                std::stable_sort(moved.begin(), moved.end());
+                tasks.push_back({moved, 0});
+            }
+    std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs);
+    std::vector<int> result;
+    size_t t = 0;
+    for (size_t i = 0; i < actions.size(); ++i) {
+        int tolerance = 0;
+        bool holding = true;
+        for (int k = 1; k <= maxShift; ++k) {
+            const bool both = Meets(outcomes[t], goal) && Meets(outcomes[t + 1], goal);
+            t += 2;
+            if (holding && both) tolerance = k;
+            else holding = false;
+        }
+        result.push_back(tolerance);
+    }
+    return result;
+}
+
+std::vector<Action> RandomRider(unsigned long long seed) {
+    std::mt19937_64 rng(seed);
+    std::vector<Action> actions;
+    for (long t = kFirstActionFrame + std::uniform_int_distribution<long>(0, 30)(rng); t < 7200;
+         t += std::uniform_int_distribution<long>(12, 60)(rng))
+        actions.push_back(RandomAction(rng, t, t + 1));
+    return actions;
+}
+
+RandomRiderFigures RideRandomRiders(const AttemptRunner& runner, const RunSetup& setup, int riders, int jobs) {
+    std::vector<Task> tasks;
+    for (int s = 1; s <= riders; ++s) tasks.push_back({RandomRider(static_cast<unsigned long long>(s)), 0});
+    RandomRiderFigures f;
+    f.riders = riders;
+    for (const Outcome& o : RunAll(runner, setup, tasks, jobs)) {
+        f.finishedClean += o.finished && o.slams == 0;
+        f.allFlags += o.AllFlags();
+    }
+    return f;
+}
+
+}  // namespace solve
