@@ -18,7 +18,7 @@ int RunFromStartHeadless(Engine& engine, const AppOptions& o, const InputScript*
     nlohmann::json visited = nlohmann::json::array({engine.CurrentSceneNumber()});
     int sceneRequested = -1;
     long sceneStartFrame = 0;
-    int sceneNow = engine.CurrentSceneNumber();
+    const Scene* sceneNow = &engine.CurrentScene();  // a reload of the same number is a new scene
     engine.onSceneRequest = [&](int number) {
         sceneRequested = number;
         return true;
@@ -29,11 +29,11 @@ int RunFromStartHeadless(Engine& engine, const AppOptions& o, const InputScript*
     h.script = script;
     h.countDrawing = false;
     h.afterFrame = [&](long frame) {
-        if (engine.CurrentSceneNumber() == sceneNow) return;
+        if (&engine.CurrentScene() == sceneNow) return;
         // The frame after this one is the new scene's first.
-        sceneNow = engine.CurrentSceneNumber();
+        sceneNow = &engine.CurrentScene();
         sceneStartFrame = frame + 1;
-        visited.push_back(sceneNow);
+        visited.push_back(engine.CurrentSceneNumber());
     };
     HeadlessResult result = RunHeadless(engine, h);
     nlohmann::json& report = engine.report;
