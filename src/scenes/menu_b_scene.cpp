@@ -62,7 +62,7 @@ void BuildRacePages(Scene& scene) {
     SceneNode* camera = MenuCamera(scene, "raceMenuCamera", {L::kLevelMenuX, y, L::kCameraZ}, kBackdrop);
     Picture(scene, camera, "raceBackground", {0, 0, L::kBackgroundDepth}, L::kBackgroundWidth, L::kBackgroundHeight,
             MenuMaterial(scene, "raceBackground", kLevelSelectBackgroundTexture));
-    MenuLabel(scene, nullptr, "raceTitle", {L::kLevelMenuX, y + L::kMenuTitleY, 0}, 30, "RACES", kMenuCream);
+    MenuLabel(scene, nullptr, "raceTitle", {L::kLevelMenuX, y + L::kMenuTitleY, 0}, 30, "RACES", kMenuInk);
     const Vec3 cell{L::kGridX, y + L::kGridY, 0};
     AtlasPicture(scene, nullptr, "raceButton_MASTER", cell, kArtRaceButton, true);
     AtlasPicture(scene, nullptr, "raceButtonLocked_MASTER", cell, kArtRaceLocked, false);
