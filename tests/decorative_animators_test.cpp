@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "test_support.h"
 #include "ui/decorative_animators.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 class Animators : public ::testing::Test {
 protected:
-    void TearDown() override { GlobalSettings::ResetAllToDefaults(); }
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) {
             engine.input.BeginFrame();
@@ -83,7 +82,7 @@ TEST_F(Animators, TheSliderStopsAtItsEndsAndSetsTheVolume) {
     engine.Step(1.0f / 60);
     EXPECT_FLOAT_EQ(slider.currentValue, 100);
     EXPECT_FLOAT_EQ(slider.sliderWidget.x + slider.sliderWidget.width / 2, 300);
-    EXPECT_FLOAT_EQ(GlobalSettings::soundVolume, 100);
+    EXPECT_FLOAT_EQ(Globals(engine).soundVolume, 100);
 }
 
 TEST_F(Animators, TheJitterStaysWithinItsSmallBounds) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "menu_test_support.h"
-#include "ui/menu_layout.h"
+#include "art/menu_layout.h"
 #include "ui/scene_scripts.h"
 
 namespace tl::test {
@@ -207,12 +207,14 @@ TEST_F(MainMenu, SettingsActAtOnceAndPersistAcrossStarts) {
     EXPECT_TRUE(music->sound->IsPlaying());
     TapAt(ScreenPointOf("settingsOnOffControlsButton"), 0);
     // The next start of the game reads them back.
-    GlobalSettings::ResetAllToDefaults();
-    Globals(engine).LoadLevelSelectUserData();
-    EXPECT_FALSE(Globals(engine).levelSelectAutoMode);
-    EXPECT_TRUE(Globals(engine).useSkater);
-    EXPECT_TRUE(Globals(engine).soundEnabled);
-    EXPECT_FALSE(Globals(engine).showControls);
+    Engine next({1280, 720});
+    next.saveDir = engine.saveDir;
+    GlobalSettings& later = Globals(next);
+    later.LoadLevelSelectUserData();
+    EXPECT_FALSE(later.levelSelectAutoMode);
+    EXPECT_TRUE(later.useSkater);
+    EXPECT_TRUE(later.soundEnabled);
+    EXPECT_FALSE(later.showControls);
 }
 
 TEST_F(MainMenu, TheInfoButtonShowsTheCreditsWhichATapLeaves) {
@@ -243,7 +245,7 @@ TEST_F(MainMenu, TheAchievementsAndLeaderboardScreensShowTheLocalAccount) {
     Tap("servicesBackButton");
     EXPECT_EQ(menu->currentMenuMode, A::MENU_MAIN);
     // Signed out by the setting, the buttons say so and stay on the title.
-    GameServicesAccount::Get().SetSignInEnabled(false);
+    GameSession::Of(engine).account.Get().SetSignInEnabled(false);
     Tap("mainMenuLeaderboardButton");
     EXPECT_EQ(menu->currentMenuMode, A::MENU_MAIN);
     EXPECT_EQ(Text("mainMenuServicesNote"), "Game services are signed out");
@@ -273,7 +275,6 @@ TEST_F(LevelMenu, FourUnlockedShowNumbersAndLocksFlagsAndTheNextLevelFramed) {
     Globals(engine).AddLevelAchievement(1, 1, G::ACHIEVE_TYPE_SCORE | G::ACHIEVE_TYPE_TOKENS);
     Globals(engine).AddLevelAchievement(1, 2, G::ACHIEVE_TYPE_LIVES);
     Globals(engine).SaveAchievements();
-    GlobalSettings::ResetAllToDefaults();
     OpenLevelMenu();
     B* menu = MenuB();
     ASSERT_NE(menu, nullptr);
@@ -336,7 +337,6 @@ TEST_F(LevelMenu, TheRacePagesShowLocksFlagsAndPickTheRaceAndItsLocation) {
     Globals(engine).raceFlags[0] = 2;
     Globals(engine).raceFlags[15] = 3;
     Globals(engine).SaveRaceFlags();
-    GlobalSettings::ResetAllToDefaults();
     OpenRaces();
     B* menu = MenuB();
     ASSERT_EQ(menu->currentMenuMode, B::MENU_RACE);

@@ -70,7 +70,6 @@ TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {
     Globals(engine).SaveAchievements();
     Globals(engine).raceFlags[0] = 3;
     Globals(engine).SaveRaceFlags();
-    GlobalSettings::ResetAllToDefaults();
     BootToMainMenu();
     Tap("mainMenuAchievementsButton");
     Pixels achievements = Shoot("achievements");

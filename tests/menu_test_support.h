@@ -28,7 +28,6 @@ protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     void SetUp() override {
-        GlobalSettings::ResetAllToDefaults();
         dir = FreshTempDir("menus");
         levels = dir / "data";
         std::filesystem::create_directories(levels / "Levels/Location1");
@@ -39,24 +38,19 @@ protected:
         }
         engine.resources.SetRoots({levels, TRICKLINE_DATA_DIR});
         engine.saveDir = dir / "save";
-        PrefStore::UseSaveFolder(engine.saveDir);
-    }
-    void TearDown() override {
-        GameServicesAccount::Close();
-        PrefStore::UseSaveFolder({});
-        GlobalSettings::ResetAllToDefaults();
     }
 
-    // The stored progress a player would have, before the game starts.
+    // The stored progress an earlier game left, before this one starts.
     void SeedProgress(int location1Unlocked, int location1Completed, int location2Unlocked = 0, int races = 1) {
-        GlobalSettings& gs = Globals(engine);
+        Engine earlier({1280, 720});
+        earlier.saveDir = engine.saveDir;
+        GlobalSettings& gs = Globals(earlier);
         gs.timesPlayed = 1;
         gs.SaveTimesPlayed();
         gs.SaveNumberOfLevelsUnlocked(1, location1Unlocked);
         gs.SaveNumberOfLevelsCompleted(1, location1Completed);
         if (location2Unlocked > 0) gs.SaveNumberOfLevelsUnlocked(2, location2Unlocked);
         gs.SaveNumberOfRacesUnlocked(races);
-        GlobalSettings::ResetAllToDefaults();
     }
 
     void Boot() {

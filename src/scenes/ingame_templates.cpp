@@ -4,7 +4,7 @@
 #include "platform/engine.h"
 #include "ui/decorative_animators.h"
 #include "platform/scene.h"
-#include "rules/obstacle_records.h"
+#include "level/obstacle_records.h"
 
 namespace tl {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/menu_scene_parts.h"
 
 #include "platform/engine.h"
-#include "ui/quad_mesh.h"
+#include "art/quad_mesh.h"
 
 namespace tl {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/scene.h"
-#include "ui/menu_layout.h"
+#include "art/menu_layout.h"
 
 namespace tl {
 

@@ -6,9 +6,9 @@
 
 #include "platform/engine.h"
 #include "settings/game_session.h"
-#include "ui/menu_layout.h"
+#include "art/menu_layout.h"
 #include "ui/menu_script_a.h"
-#include "ui/quad_mesh.h"
+#include "art/quad_mesh.h"
 
 namespace tl {
 
@@ -157,7 +157,7 @@ void MenuScript_A::OnDragStart(Vec2 touchPosition) {
 void MenuScript_A::UpdateLocationDrag(Vec2 touchPosition) {
     if (!locationMenuCamera) return;
     // On wide screens two pixels of finger travel move the camera one unit.
-    const float divisionFactor = GlobalSettings::IsRetinaAspect() ? 2.0f : 1.0f;
+    const float divisionFactor = Globals(GetEngine()).IsRetinaAspect() ? 2.0f : 1.0f;
     Vec3 at = locationMenuCamera->Position();
     at.x = cameraDragStartPos.x + (dragScreenStartPos - touchPosition.x) / divisionFactor;
     at.x = std::clamp(at.x, PanelX(1) - overDragLimit, PanelX(kPanels) + overDragLimit);

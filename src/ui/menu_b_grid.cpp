@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "settings/game_session.h"
-#include "ui/menu_layout.h"
+#include "art/menu_layout.h"
 #include "ui/menu_script_b.h"
 
 namespace tl {

@@ -1,5 +1,5 @@
 // The menus' pictures, each painted at its texture's size (see
-// ui/menu_layout.h); shared by the texture writer and the contact sheet.
+// art/menu_layout.h); shared by the texture writer and the contact sheet.
 #pragma once
 
 #include <cairo.h>

@@ -1,6 +1,6 @@
 // The menu atlas: buttons, switches, dots, arrows, level and race buttons,
 // the flag icons and the highlight, each inside its rectangle of
-// ui/menu_layout.h with a clear margin.
+// art/menu_layout.h with a clear margin.
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -10,7 +10,7 @@
 #include "artgen.h"
 #include "canvas.h"
 #include "menu_art.h"
-#include "ui/menu_layout.h"
+#include "art/menu_layout.h"
 
 namespace artgen {
 namespace {

@@ -9,8 +9,8 @@
 #include "canvas.h"
 #include "menu_art.h"
 #include "palette.h"
-#include "ui/art_layout.h"
-#include "ui/menu_layout.h"
+#include "art/art_layout.h"
+#include "art/menu_layout.h"
 
 namespace artgen {
 namespace {
