@@ -75,6 +75,7 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     app.add_flag("--manual", manualControls, "Joystick and swipe controls (kept as the setting)")->excludes(autoOpt);
     app.add_option("--trace", o.trace, "Write one line per frame of the rider's state (headless)");
     app.add_flag("--dev", o.dev, "Enable the level editor's development keys");
+    app.add_flag("--from-start", o.fromStart, "Play from the start scene through the menus (headless, screenshots)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseOutcome out;
@@ -99,6 +100,7 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     if (o.levelFile && !o.StartsInGame()) return Fail("--level-file needs --level or --race");
     if (o.ghostFile && o.race == 0) return Fail("--ghost-file needs --race");
     if (o.recordGhost && !o.StartsInGame()) return Fail("--record-ghost needs --level or --race");
+    if (o.fromStart && o.StartsInGame()) return Fail("--from-start cannot go with --level or --race");
     if (autoControls) o.autoMode = true;
     if (manualControls) o.autoMode = false;
     o.framesGiven = app.count("--frames") > 0;

@@ -30,6 +30,7 @@ struct AppOptions {
     std::optional<bool> autoMode;  // --auto / --manual; none: the saved setting
     std::optional<std::string> trace;
     bool dev = false;
+    bool fromStart = false;  // headless: the whole game from the start scene
     bool StartsInGame() const { return level > 0 || race > 0; }
 };
 

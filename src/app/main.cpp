@@ -5,7 +5,9 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
-#include "scenes/demo_scene.h"
+#include "app/start_run.h"
+#include "scenes/scene_registry.h"
+#include "settings/global_settings.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/paths.h"
@@ -14,20 +16,21 @@
 
 namespace {
 
-constexpr int kFirstScene = 0;
-
-void RegisterScenes(tl::Engine& engine) {
-    engine.RegisterScene(kFirstScene, "demo", tl::BuildDemoScene);
-}
-
 int RunHeadless(tl::Engine& engine, const tl::AppOptions& o, const std::optional<tl::InputScript>& script) {
     if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script ? &*script : nullptr);
-    tl::HeadlessOptions h;
-    h.frames = o.frames;
-    h.frameSeconds = o.frameSeconds;
-    h.script = script ? &*script : nullptr;
-    tl::HeadlessResult result = tl::RunHeadless(engine, h);
-    if (o.json) std::cout << tl::HeadlessReport(engine, result).dump() << "\n";
+    return tl::RunFromStartHeadless(engine, o, script ? &*script : nullptr);
+}
+
+int RenderScreenshot(tl::Engine& engine, const tl::AppOptions& o) {
+    std::optional<tl::InputScript> script;
+    if (!tl::ReadScript(o, script)) return 2;
+    std::function<void(long, tl::Input&)> feed;
+    if (script) feed = [&](long frame, tl::Input& input) { script->Apply(frame, input); };
+    std::string error;
+    if (!tl::sdl::RenderScreenshot(engine, o.frames, o.frameSeconds, *o.screenshot, error, feed)) {
+        std::cerr << "trickline: " << error << "\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -54,32 +57,21 @@ int main(int argc, char** argv) {
     // build time carry their pixels too (headless runs only need sizes).
     if (!o.headless) tl::sdl::InstallImageDecoder(engine.resources);
     engine.saveDir = tl::SaveDir(o.saveDir);
-    RegisterScenes(engine);
-    engine.LoadScene(kFirstScene);
-    // Until the menus exist, a window with no level chosen opens level 1-1
-    // when it is packaged (the demo scene otherwise).
-    tl::AppOptions run = o;
-    if (!o.headless && !o.screenshot && !o.StartsInGame() && engine.resources.Resolve("Levels/Location1/Level1", {".txt"})) {
-        run.location = 1;
-        run.level = 1;
-    }
-    if (run.StartsInGame()) {
+    tl::RegisterGameScenes(engine);
+    // A level or race starts straight in its run, as the level menu's
+    // button does; anything else opens the start scene.
+    if (o.StartsInGame()) {
         std::string error;
-        if (!tl::StartInGame(engine, run, error)) {
+        if (!tl::StartInGame(engine, o, error)) {
             std::cerr << "trickline: " << error << "\n";
             return 2;
         }
+    } else {
+        engine.LoadScene(tl::GlobalSettings::SCENE_START);
     }
 
-    if (o.screenshot) {
-        std::string error;
-        if (!tl::sdl::RenderScreenshot(engine, o.frames, o.frameSeconds, *o.screenshot, error)) {
-            std::cerr << "trickline: " << error << "\n";
-            return 1;
-        }
-        return 0;
-    }
-    if (o.headless) return RunHeadless(engine, run, script);
+    if (o.screenshot) return RenderScreenshot(engine, o);
+    if (o.headless) return RunHeadless(engine, o, script);
     tl::sdl::WindowOptions w;
     w.width = o.windowWidth;
     w.height = o.windowHeight;

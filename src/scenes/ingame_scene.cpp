@@ -8,6 +8,7 @@
 #include "scenes/ingame_popups.h"
 #include "scenes/ingame_templates.h"
 #include "settings/game_services_account.h"
+#include "ui/scene_scripts.h"
 
 namespace tl {
 
@@ -136,6 +137,8 @@ void BuildInGameScene(Scene& scene) {
     scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
     // Achievement confirmations arrive on a later frame, through this.
     scene.CreateNode("GameServices")->AddBehaviour<GameServicesPump>();
+    // A level that does not load says so and goes back to the level menu.
+    scene.CreateNode("LevelLoadWatch")->AddBehaviour<LevelLoadWatch>();
 }
 
 }  // namespace tl

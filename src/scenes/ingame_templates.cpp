@@ -2,6 +2,7 @@
 
 #include "level/level_setup.h"
 #include "platform/engine.h"
+#include "ui/decorative_animators.h"
 #include "platform/scene.h"
 #include "level/obstacle_records.h"
 
@@ -64,6 +65,10 @@ IngameTemplates BuildIngameTemplates(Scene& scene) {
     t.token = MakeTemplate(scene, p, kToken);
     t.star = MakeTemplate(scene, p, kStar);
     t.arrow = MakeTemplate(scene, p, kArrow);
+    // Pickups turn while they are on screen; copies take the turn with them.
+    t.token->AddBehaviour<SpinningScript>(TokenRotationScript());
+    t.star->AddBehaviour<SpinningScript>(StarRotationScript());
+    t.arrow->AddBehaviour<SpinningScript>(ArrowRotationScript());
     t.boulder = MakeTemplate(scene, p, kBoulder);
     t.boulder->AddBehaviour<Boulder>();
     t.skullBoulder = MakeTemplate(scene, p, kSkullBoulder);

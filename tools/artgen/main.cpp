@@ -1,4 +1,4 @@
-// artgen: draws every generated in-game texture with Cairo.
+// artgen: draws every generated texture of the game and its menus with Cairo.
 //   artgen --out DIR             all textures into DIR (the build's textures folder)
 //   artgen --contact-sheet DIR   review sheets of the tiles and rider frames
 //   artgen --level-catalogue DIR --levels DIR --solutions DIR
@@ -36,12 +36,14 @@ int main(int argc, char** argv) {
         ok = artgen::DrawBackgrounds(dir) && ok;
         ok = artgen::DrawRiderSheets(dir) && ok;
         ok = artgen::DrawTileAtlases(dir) && ok;
+        ok = artgen::DrawMenuArt(dir) && ok;
     }
     if (!sheets.empty()) {
         const std::filesystem::path dir(sheets);
         ok = artgen::DrawTileContactSheets(dir) && ok;
         ok = artgen::DrawRiderContactSheets(dir) && ok;
         ok = artgen::DrawLocationPreviews(dir) && ok;
+        ok = artgen::DrawMenuContactSheet(dir) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The SDL2 back end, seen from the app: no SDL type crosses this header.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -23,8 +24,9 @@ int RunWindow(Engine& engine, const WindowOptions& options);
 
 // Steps `frames` frames of `frameSeconds` and renders the last one with
 // SDL's software renderer into a PNG of the engine's screen size. False,
-// with a one-line error, when rendering or writing fails.
+// with a one-line error, when rendering or writing fails. feed, when
+// given, adds each frame's input events (an input script) before its step.
 bool RenderScreenshot(Engine& engine, long frames, float frameSeconds, const std::string& pngPath,
-                      std::string& error);
+                      std::string& error, const std::function<void(long frame, Input& input)>& feed = nullptr);
 
 }  // namespace tl::sdl

@@ -11,9 +11,11 @@ namespace tl::sdl {
 
 namespace {
 
-void StepFrames(Engine& engine, long frames, float frameSeconds) {
+void StepFrames(Engine& engine, long frames, float frameSeconds,
+                const std::function<void(long, Input&)>& feed) {
     for (long i = 0; i < frames && !engine.QuitRequested(); ++i) {
         engine.input.BeginFrame();
+        if (feed) feed(i, engine.input);
         engine.Step(frameSeconds);
     }
 }
@@ -21,7 +23,7 @@ void StepFrames(Engine& engine, long frames, float frameSeconds) {
 }  // namespace
 
 bool RenderScreenshot(Engine& engine, long frames, float frameSeconds, const std::string& pngPath,
-                      std::string& error) {
+                      std::string& error, const std::function<void(long, Input&)>& feed) {
     const std::string failed = "Screenshot " + pngPath + " failed: ";
     int w = engine.screen.width, h = engine.screen.height;
     if (w <= 0 || h <= 0) {
@@ -29,7 +31,7 @@ bool RenderScreenshot(Engine& engine, long frames, float frameSeconds, const std
         return false;
     }
     InstallImageDecoder(engine.resources);
-    StepFrames(engine, frames, frameSeconds);
+    StepFrames(engine, frames, frameSeconds, feed);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         error = failed + "no surface: " + SDL_GetError();

@@ -1,0 +1,90 @@
+#include "ui/end_game_script.h"
+
+#include "platform/engine.h"
+#include "settings/game_session.h"
+#include "ui/menu_common.h"
+#include "ui/menu_wiring.h"
+
+namespace tl {
+
+namespace {
+constexpr float kWideScreenStretch = 1.3f;
+const Color kBackgroundTint{0.8f, 0.8f, 0.8f, 1};
+const Color kShadowColor{0, 0, 0, 1};
+}  // namespace
+
+bool EndGameScript::WireScene() {
+    MenuFinder f{GetEngine(), {}};
+    endgameBackground = f.Node("endgameBackground");
+    textTitle = f.Node("textTitle");
+    textBody = f.Node("textBody");
+    textTitleShadow = f.Node("textTitleShadow");
+    textBodyShadow = f.Node("textBodyShadow");
+    scrollingTextParent = f.Node("scrollingTextParent");
+    loadingHourglass = f.Node("loadingHourglass");
+    mainCamera = f.Node("Main Camera");
+    soundButtonPress = f.Sound("soundButtonPress");
+    soundMenuMusic = f.Node("soundMenuMusic");
+    return f.Report("EndGameScript");
+}
+
+void EndGameScript::SetUpScene() {
+    if (!WireScene()) {
+        enabled = false;
+        return;
+    }
+    Engine& engine = GetEngine();
+    GlobalSettings& gs = Globals(engine);
+    HideGUIButton(loadingHourglass);
+    if (gs.IsIphone5Aspect()) endgameBackground->localScale.x *= kWideScreenStretch;
+    ShowGUIButton(loadingHourglass);
+    gs.SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 1, 1, loadingHourglass,
+                                    mainCamera->camera ? mainCamera->camera.get() : nullptr);
+    HideGUIButton(loadingHourglass);
+    // The music goes on if a menu left it playing.
+    SceneNode* shared = gs.soundMenuMusic;
+    const bool playing = shared && shared->sound && shared->sound->IsPlaying();
+    if (!playing && gs.soundEnabled) {
+        if (shared && shared->GetScene()) shared->GetScene()->Destroy(shared);
+        gs.soundMenuMusic = nullptr;
+        PrepareMenuMusic(engine, soundMenuMusic);
+    }
+    SetTint(endgameBackground, kBackgroundTint);
+    if (TextLabel* s = LabelOf(textTitleShadow)) s->color = kShadowColor;
+    if (TextLabel* s = LabelOf(textBodyShadow)) s->color = kShadowColor;
+    if (TextLabel* body = LabelOf(textBody)) body->text = CreditsText();
+    if (TextLabel* title = LabelOf(textTitle)) title->text = CreditsTitle();
+    if (TextLabel* s = LabelOf(textBodyShadow)) s->text = CreditsText();
+    if (TextLabel* s = LabelOf(textTitleShadow)) s->text = CreditsTitle();
+}
+
+void EndGameScript::StepFrame() {
+    Engine& engine = GetEngine();
+    const float dt = engine.time.deltaTime;
+    if (!pauseFinished) {
+        pauseTimer += dt;
+        if (pauseTimer > pauseDelay) pauseFinished = true;
+    } else {
+        timeSinceStart += dt;
+        scrollingTextParent->localPosition.y += scrollSpeed * dt;
+    }
+    if (loadMenuNextFrame) {
+        engine.LoadScene(GlobalSettings::SCENE_MENU_A);
+        enabled = false;
+        return;
+    }
+    bool touched = false;
+    for (const Touch& t : engine.input.Touches()) touched = touched || t.phase == TouchPhase::Began;
+    if (touched) {
+        ShowGUIButton(loadingHourglass);
+        loadMenuNextFrame = true;
+        PlayMenuSound(engine, soundButtonPress);
+        return;
+    }
+    if (timeSinceStart > timeToScrollAll) {
+        ShowGUIButton(loadingHourglass);
+        loadMenuNextFrame = true;
+    }
+}
+
+}  // namespace tl

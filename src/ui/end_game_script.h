@@ -1,0 +1,45 @@
+// EndGameScript: the credits scene's controller. A title and the credits
+// text pause, then scroll slowly up; a tap, or the end of the scroll,
+// returns to the main menu.
+#pragma once
+
+#include "platform/behaviour.h"
+
+namespace tl {
+
+class SceneNode;
+struct SoundSource;
+
+class EndGameScript : public BehaviourOf<EndGameScript> {
+public:
+    static constexpr float pauseDelay = 2.8f;        // s before the scroll
+    static constexpr float scrollSpeed = 0.7f;       // world units per second, upwards
+    static constexpr float timeToScrollAll = 45;     // s of scrolling, then the menu
+
+    void SetUpScene() override;
+    void StepFrame() override;
+    bool WireScene();
+
+    SceneNode* endgameBackground = nullptr;
+    SceneNode* textTitle = nullptr;
+    SceneNode* textBody = nullptr;
+    SceneNode* textTitleShadow = nullptr;
+    SceneNode* textBodyShadow = nullptr;
+    SceneNode* scrollingTextParent = nullptr;
+    SceneNode* loadingHourglass = nullptr;
+    SceneNode* mainCamera = nullptr;
+    SoundSource* soundButtonPress = nullptr;
+    SceneNode* soundMenuMusic = nullptr;
+
+    float pauseTimer = 0;
+    bool pauseFinished = false;
+    float timeSinceStart = 0;
+    bool loadMenuNextFrame = false;
+};
+
+// The credits text: the team, and every library and font the game ships
+// with their licences.
+const char* CreditsTitle();
+const char* CreditsText();
+
+}  // namespace tl

@@ -1,0 +1,60 @@
+// The settings screen: three switches that act on the touch, the control
+// mode and ride choice buttons; every change is saved at once.
+#include "platform/engine.h"
+#include "settings/game_session.h"
+#include "ui/menu_script_a.h"
+
+namespace tl {
+
+namespace {
+
+void ShowSwitch(SceneNode* button, const std::shared_ptr<Material>& material) {
+    if (button && button->renderer && material) button->renderer->sharedMaterial = material;
+}
+
+void ShowOne(SceneNode* shown, SceneNode* hidden) {
+    ShowGUIButton(shown);
+    HideGUIButton(hidden);
+}
+
+}  // namespace
+
+void MenuScript_A::PopulateSettingsMenu() {
+    const GlobalSettings& gs = Globals(GetEngine());
+    ShowSwitch(settingsOnOffSoundButton, gs.soundEnabled ? onButtonMaterial : offButtonMaterial);
+    ShowSwitch(settingsOnOffScreamButton, gs.screamEnabled ? onButtonMaterial : offButtonMaterial);
+    ShowSwitch(settingsOnOffControlsButton, gs.showControls ? onButtonMaterial : offButtonMaterial);
+    // The panel shown names the mode in force; touching it changes to the other.
+    if (gs.levelSelectAutoMode)
+        ShowOne(settingsControlsPanelAuto, settingsControlsPanelManual);
+    else
+        ShowOne(settingsControlsPanelManual, settingsControlsPanelAuto);
+    ShowGUIButton(settingsChooseBackPanel);
+    if (gs.useSkater)
+        ShowOne(settingsChooseSkater, settingsChooseBMX);
+    else
+        ShowOne(settingsChooseBMX, settingsChooseSkater);
+}
+
+// 0 sound, 1 scream, 2 control display.
+void MenuScript_A::ToggleSwitch(int switchIndex) {
+    Engine& engine = GetEngine();
+    GlobalSettings& gs = Globals(engine);
+    switch (switchIndex) {
+        case 0:
+            gs.soundEnabled = !gs.soundEnabled;
+            if (gs.soundEnabled)
+                PrepareMenuMusic(engine, soundMenuMusic);
+            else
+                StopMenuMusic(engine);
+            break;
+        case 1: gs.screamEnabled = !gs.screamEnabled; break;
+        case 2: gs.showControls = !gs.showControls; break;
+        default: return;
+    }
+    PopulateSettingsMenu();
+    PlayMenuSound(engine, soundSwitch, true);
+    gs.SaveLevelSelectUserData();
+}
+
+}  // namespace tl

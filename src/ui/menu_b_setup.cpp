@@ -1,0 +1,178 @@
+// The level and race menu's set-up, frame step, wiring and the loading of
+// the next scene.
+#include <string>
+
+#include "platform/engine.h"
+#include "settings/game_session.h"
+#include "ui/menu_script_b.h"
+#include "ui/menu_wiring.h"
+
+namespace tl {
+
+namespace {
+
+constexpr float kBackInsetX = 34, kBackInsetY = 30;    // world units of the menu cameras
+constexpr float kArrowInsetX = 44, kArrowInsetY = 24;
+constexpr float kHourglassAway = 9999999;  // beyond the far plane
+
+}  // namespace
+
+bool MenuScript_B::WireScene() {
+    MenuFinder f{GetEngine(), {}};
+    levelSelectMenuCamera = f.Node("levelSelectMenuCamera");
+    raceMenuCamera = f.Node("raceMenuCamera");
+    levelSelectBackground = f.Node("levelSelectBackground");
+    levelSelectTitle = f.Node("levelSelectTitle");
+    raceBackground = f.Node("raceBackground");
+    for (int i = 0; i < 4; ++i)
+        levelSelectLocationMaterials[i] = f.MaterialOf("levelSelectLocation" + std::to_string(i + 1) + "Material");
+    levelSelectButton_MASTER = f.Node("levelSelectButton_MASTER");
+    levelSelectButtonLocked_MASTER = f.Node("levelSelectButtonLocked_MASTER");
+    levelSelectButtonNumber_MASTER = f.Node("levelSelectButtonNumber_MASTER");
+    raceButton_MASTER = f.Node("raceButton_MASTER");
+    raceButtonLocked_MASTER = f.Node("raceButtonLocked_MASTER");
+    raceButtonNumber_MASTER = f.Node("raceButtonNumber_MASTER");
+    achievementScoreMaster = f.Node("achievementScoreMaster");
+    achievementLivesMaster = f.Node("achievementLivesMaster");
+    achievementTokenMaster = f.Node("achievementTokenMaster");
+    for (int i = 0; i < 3; ++i) achievementFlagMasters[i] = f.Node("achievementFlag" + std::to_string(i + 1) + "Master");
+    levelSelectBackButton = f.Node("levelSelectBackButton");
+    raceBackButton = f.Node("raceBackButton");
+    racePagePrevButton = f.Node("racePagePrevButton");
+    racePageNextButton = f.Node("racePageNextButton");
+    racePageDotPage1 = f.Node("racePageDotPage1");
+    racePageDotPage2 = f.Node("racePageDotPage2");
+    racePageDotPageSelected = f.Node("racePageDotPageSelected");
+    levelSelectButtonHighlighted = f.Node("levelSelectButtonHighlighted");
+    levelSelectHourglass = f.Node("levelSelectHourglass");
+    raceHourglass = f.Node("raceHourglass");
+    loadingPanelParent = f.Node("loadingPanelParent");
+    loadingPanel3DText = f.Node("loadingPanel3DText");
+    soundButtonPress = f.Sound("soundButtonPress");
+    soundMenuMusicB = f.Node("soundMenuMusicB");
+    for (SceneNode* camera : {levelSelectMenuCamera, raceMenuCamera})
+        if (camera && !camera->camera && f.missing.empty()) f.missing = camera->name + " (camera)";
+    return f.Report("MenuScript_B");
+}
+
+Camera* MenuScript_B::MenuCamera() const {
+    SceneNode* n = currentMenuMode == MENU_RACE ? raceMenuCamera : levelSelectMenuCamera;
+    return n && n->camera ? n->camera.get() : nullptr;
+}
+
+void MenuScript_B::SetUpScene() {
+    if (!WireScene()) {
+        enabled = false;
+        return;
+    }
+    Engine& engine = GetEngine();
+    GlobalSettings& gs = Globals(engine);
+    for (SceneNode* t : {raceButton_MASTER, raceButtonLocked_MASTER, raceButtonNumber_MASTER, achievementFlagMasters[0],
+                         achievementFlagMasters[1], achievementFlagMasters[2]})
+        HideGUIButton(t);
+    gs.LoadLevelSelectUserData();
+    gs.timesPlayed += 1;
+    gs.SaveTimesPlayed();
+    PrepareMenuMusic(engine, soundMenuMusicB);
+    for (auto* list : {&levelSelectButtons, &levelSelectButtonsLocked, &levelSelectNumbers, &raceButtons,
+                       &raceButtonsLocked, &raceNumbers, &achievementFlag1List, &achievementFlag2List,
+                       &achievementFlag3List})
+        list->assign(kCells, nullptr);
+    HideGUIButton(loadingPanelParent);
+    HideGUIButton(raceHourglass);
+    Camera* levelCamera = levelSelectMenuCamera->camera.get();
+    Camera* raceCamera = raceMenuCamera->camera.get();
+    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, levelSelectBackButton, levelCamera);
+    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, raceBackButton, raceCamera);
+    gs.SetTransformRelativeToCorner(CORNER_BOTTOM_LEFT, kArrowInsetX, kArrowInsetY, racePagePrevButton, raceCamera);
+    gs.SetTransformRelativeToCorner(CORNER_BOTTOM_RIGHT, kArrowInsetX, kArrowInsetY, racePageNextButton, raceCamera);
+    gs.LoadRaceFlags();
+    gs.LoadAchievements();
+    if (gs.menuCurrentPanelNumber < 1 || gs.menuCurrentPanelNumber > GlobalSettings::racePanelNumber)
+        gs.menuCurrentPanelNumber = 1;
+    if (gs.menuCurrentPanelNumber != GlobalSettings::racePanelNumber)
+        gs.levelSelectCurrentLocationNumber = gs.menuCurrentPanelNumber;
+    levelCamera->enabled = false;
+    raceCamera->enabled = false;
+    if (gs.menuCurrentPanelNumber == GlobalSettings::racePanelNumber) {
+        SetMenuMode(MENU_RACE);
+        SetRacePage(gs.numberOfRacesUnlocked > kCells ? gs.currentRacePageNumber : 1);
+    } else {
+        SetMenuMode(MENU_LEVEL_SELECT);
+        CreateLevelSelectButtons(gs.levelSelectCurrentLocationNumber);
+        CreateAchievements();
+        for (SceneNode* t : {levelSelectButton_MASTER, levelSelectButtonLocked_MASTER, levelSelectButtonNumber_MASTER,
+                             achievementScoreMaster, achievementLivesMaster, achievementTokenMaster})
+            if (t) t->localPosition.x -= kTemplateParkOffset;
+    }
+    if (levelSelectHourglass) levelSelectHourglass->localPosition.z = kHourglassAway;
+    gs.LoadLevelScores();
+    SetMenuLevelSelectMode(gs.menuCurrentPanelNumber);
+}
+
+void MenuScript_B::StepFrame() {
+    if (showLoadingIngame) {
+        UpdateLoadingInGame();
+        return;
+    }
+    PrepareMenuMusic(GetEngine(), soundMenuMusicB);
+    if (buttonPressed)
+        UpdateButtonPressed();
+    else
+        CheckForButtonPress();
+    if (GetEngine().input.BackKeyDown()) LoadMainMenu();
+}
+
+void MenuScript_B::SetMenuMode(int menuMode) {
+    if (menuMode != MENU_LEVEL_SELECT && menuMode != MENU_RACE) return;
+    levelSelectMenuCamera->camera->enabled = menuMode == MENU_LEVEL_SELECT;
+    raceMenuCamera->camera->enabled = menuMode == MENU_RACE;
+    currentMenuMode = menuMode;
+}
+
+void MenuScript_B::MoveLoadingPanelTo(SceneNode* cameraNode) {
+    if (!loadingPanelParent || !cameraNode) return;
+    const Vec3 at = cameraNode->Position();
+    loadingPanelParent->SetPosition({at.x, at.y, loadingPanelParent->Position().z});
+}
+
+void MenuScript_B::LoadInGame() {
+    GlobalSettings& gs = Globals(GetEngine());
+    showLoadingIngame = true;
+    MoveLoadingPanelTo(currentMenuMode == MENU_RACE ? raceMenuCamera : levelSelectMenuCamera);
+    gs.ResetLevelSelectGame();
+    if (!LevelTextExists(GetEngine(), gs.raceMode, gs.levelSelectCurrentLocationNumber, gs.levelSelectCurrentLevelNumber)) {
+        // Never a dead screen: say so, and come back to this menu.
+        loadFailureTimer = loadFailureSeconds;
+        if (TextLabel* label = LabelOf(loadingPanel3DText))
+            label->text = MissingLevelMessage(gs.raceMode, gs.levelSelectCurrentLocationNumber,
+                                              gs.levelSelectCurrentLevelNumber);
+        return;
+    }
+    sceneLoad = GetEngine().LoadSceneAsync(GlobalSettings::SCENE_INGAME);
+}
+
+void MenuScript_B::LoadMainMenu() {
+    showLoadingIngame = true;
+    MoveLoadingPanelTo(currentMenuMode == MENU_RACE ? raceMenuCamera : levelSelectMenuCamera);
+    Globals(GetEngine()).ResetLevelSelectGame();
+    sceneLoad = GetEngine().LoadSceneAsync(GlobalSettings::SCENE_MENU_A);
+}
+
+void MenuScript_B::UpdateLoadingInGame() {
+    const float dt = GetEngine().time.unscaledDeltaTime;
+    if (loadFailureTimer > 0) {
+        loadFailureTimer -= dt;
+        if (loadFailureTimer > 0) return;
+        // Back to the grid as it was.
+        showLoadingIngame = false;
+        HideGUIButton(loadingPanelParent);
+        HideGUIButton(raceHourglass);
+        if (levelSelectHourglass) levelSelectHourglass->localPosition.z = kHourglassAway;
+        loading = LoadingDots{};
+        return;
+    }
+    loading.Step(dt, LabelOf(loadingPanel3DText));
+}
+
+}  // namespace tl

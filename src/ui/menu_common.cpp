@@ -1,0 +1,83 @@
+#include "ui/menu_common.h"
+
+#include "platform/engine.h"
+#include "settings/game_session.h"
+
+namespace tl {
+
+void HideGUIButton(SceneNode* node) {
+    if (node && node->localPosition.x > kMenuHiddenLeftOf) node->localPosition.x -= kMenuHideOffset;
+}
+
+void ShowGUIButton(SceneNode* node) {
+    if (node && node->localPosition.x < kMenuHiddenLeftOf) node->localPosition.x += kMenuHideOffset;
+}
+
+bool IsShown(const SceneNode* node) { return node && node->localPosition.x > kMenuHiddenLeftOf; }
+
+void SetTint(SceneNode* node, Color color) {
+    if (node && node->renderer) node->renderer->UniqueMaterial().color = color;
+}
+
+bool CheckButtonHit(Engine& engine, const Camera* camera, const SceneNode* button, Vec2 screenPoint) {
+    if (!camera || !button) return false;
+    SceneNode* hit = engine.PickNode(*camera, screenPoint);
+    return hit && (hit == button || hit->IsDescendantOf(button));
+}
+
+void LoadingDots::Advance() {
+    static const char* const kCycle[] = {"Loading.", "Loading..", "Loading...", "Loading...."};
+    const int was = dotCount;
+    dotCount = was >= 3 ? 0 : was + 1;
+    loadText = kCycle[was >= 0 && was <= 3 ? was : 0];
+}
+
+void LoadingDots::Step(float seconds, TextLabel* label) {
+    animateTimer += seconds;
+    if (animateTimer > animateDelay) {
+        Advance();
+        animateTimer = 0;
+    }
+    if (label) label->text = loadText;
+}
+
+void PlayMenuSound(Engine& engine, SoundSource* sound, bool force) {
+    GlobalSettings& gs = Globals(engine);
+    if (!sound || (!force && !gs.soundEnabled)) return;
+    sound->volume = gs.soundVolume / 100;
+    sound->Play();
+}
+
+void PrepareMenuMusic(Engine& engine, SceneNode* ownMusic) {
+    GlobalSettings& gs = Globals(engine);
+    if (!gs.soundMenuMusic && ownMusic && ownMusic->sound) {
+        gs.soundMenuMusic = ownMusic;
+        engine.KeepAcrossScenes(ownMusic);
+    }
+    SceneNode* music = gs.soundMenuMusic;
+    if (!music || !music->sound) return;
+    if (!gs.soundEnabled) {
+        if (music->sound->IsPlaying()) music->sound->Stop();
+    } else if (!music->sound->IsPlaying()) {
+        music->sound->volume = gs.soundVolume / 100;
+        music->sound->Play();
+    }
+}
+
+void StopMenuMusic(Engine& engine) {
+    SceneNode* music = Globals(engine).soundMenuMusic;
+    if (music && music->sound) music->sound->Stop();
+}
+
+std::string MissingLevelMessage(bool race, int location, int level) {
+    if (race) return "Race " + std::to_string(level) + " cannot be loaded";
+    return "Level " + std::to_string(location) + "-" + std::to_string(level) + " cannot be loaded";
+}
+
+bool LevelTextExists(Engine& engine, bool race, int location, int level) {
+    const std::string path = race ? "RaceLevels/Level" + std::to_string(level)
+                                  : "Levels/Location" + std::to_string(location) + "/Level" + std::to_string(level);
+    return engine.resources.Resolve(path, {".txt", ""}).has_value();
+}
+
+}  // namespace tl

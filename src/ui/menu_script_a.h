@@ -1,0 +1,180 @@
+// MenuScript_A: the main menu scene's controller. Three screens, each seen
+// through its own camera: the title menu, the location carousel (four
+// locations and the races, slid with a finger) and the settings; and our
+// own screens of the local game-services account (achievements and the
+// leaderboard). Its operations are split by concern:
+//   menu_a_setup.cpp     set-up, the frame step, screens, loading, back key
+//   menu_a_wiring.cpp    finding the scene's nodes by name
+//   menu_a_carousel.cpp  panels, dots, locks, labels, drag and slide
+//   menu_a_buttons.cpp   presses, releases and what each button does
+//   menu_a_settings.cpp  the settings screen and its switches
+//   menu_a_services.cpp  the achievements and leaderboard screens
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "ui/menu_common.h"
+
+namespace tl {
+
+class SceneNode;
+struct Camera;
+struct Material;
+struct SoundSource;
+struct TextLabel;
+struct SceneLoad;
+
+class MenuScript_A : public BehaviourOf<MenuScript_A> {
+public:
+    // Screens.
+    static constexpr int MENU_MAIN = 0, MENU_LOCATION = 1, MENU_SETTINGS = 4;
+    static constexpr int MENU_ACHIEVEMENTS = 5, MENU_LEADERBOARD = 6;  // our account's screens
+    // Buttons.
+    static constexpr int BUTTON_NONE = 0;
+    static constexpr int BUTTON_MAIN_MENU_SETTINGS = 1, BUTTON_MAIN_MENU_LEADERBOARD = 2,
+                         BUTTON_MAIN_MENU_ACHIEVEMENTS = 3, BUTTON_MAIN_MENU_PLAY = 4;
+    static constexpr int BUTTON_LOCATION_BACK = 6;
+    static constexpr int BUTTON_LOCATION_PANEL_1 = 7, BUTTON_LOCATION_PANEL_2 = 8, BUTTON_LOCATION_PANEL_3 = 9,
+                         BUTTON_LOCATION_PANEL_4 = 10, BUTTON_LOCATION_PANEL_5 = 11999;
+    static constexpr int BUTTON_SETTINGS_CONTROLS_AUTO = 48, BUTTON_SETTINGS_CONTROLS_MANUAL = 49;
+    static constexpr int BUTTON_SETTINGS_BACK = 51, BUTTON_SETTINGS_MUSIC = 52, BUTTON_SETTINGS_INFO = 53;
+    static constexpr int BUTTON_SETTINGS_CHOOSE_SKATER = 54, BUTTON_SETTINGS_CHOOSE_BMX = 55;
+    static constexpr int BUTTON_SERVICES_BACK = 60;
+
+    static constexpr float overDragLimit = 70;     // world units past panels 1 and 5
+    static constexpr float slideSpeed = 750;       // world units per second
+    static constexpr float tapTolerance = 10;      // camera travel of a drag that is a tap
+    static constexpr int kPanels = 5;
+
+    void SetUpScene() override;
+    void StepFrame() override;
+
+    // Screens and loading (menu_a_setup.cpp).
+    void SetMenuMode(int menuMode);
+    void SetMenuLevelSelectMode(int locationNumber);
+    void LoadInGame();
+    void UpdateLoadingInGame();
+    void CheckAndroidBackButton();
+    void ExitApp();
+    void StopAllSounds();
+
+    // Carousel (menu_a_carousel.cpp).
+    void CreateGeneratedSprites();
+    void JumpToLocation(int locationNumber);
+    void SlideToLocation(int locationNumber);
+    void UpdateSlidingToLocation();
+    void SetLocationDotPosition(int locationNumber);
+    void LockUnlockLocationPanels();
+    bool IsLocationLocked(int locationNumber) const;
+    void PopulateLocationPanelTexts();
+    void SwipeSus();
+    void OnDragStart(Vec2 touchPosition);
+    void UpdateLocationDrag(Vec2 touchPosition);
+    void OnDragEnd(Vec2 touchPosition);
+    bool CheckLocationPanelHit(Vec2 touchPosition);
+
+    // Buttons (menu_a_buttons.cpp).
+    void CheckForButtonPress();
+    void OnButtonPressed(int buttonID);
+    void UpdateButtonPressed();
+    void ResetButtonColours();
+    void RunButton(int buttonID);
+    // The node of a button id, for the tint and for key-driven focus.
+    SceneNode* ButtonNode(int buttonID) const;
+    // Presses a button as a tap on it would (the hook a keyboard or a
+    // gamepad's select maps onto).
+    void SelectButton(int buttonID);
+
+    // Settings (menu_a_settings.cpp).
+    void PopulateSettingsMenu();
+    void ToggleSwitch(int switchIndex);
+
+    // Game-services screens (menu_a_services.cpp).
+    void ShowServicesScreen(int menuMode);
+
+    // Wiring (menu_a_wiring.cpp): false, after one log line, when the
+    // scene lacks a node.
+    bool WireScene();
+
+    // Cameras and screens.
+    SceneNode* mainMenuCamera = nullptr;
+    SceneNode* locationMenuCamera = nullptr;
+    SceneNode* settingsMenuCamera = nullptr;
+    SceneNode* servicesMenuCamera = nullptr;
+    // Title buttons.
+    SceneNode* mainMenuPlayButton = nullptr;
+    SceneNode* mainMenuOptionsButton = nullptr;
+    SceneNode* mainMenuAchievementsButton = nullptr;
+    SceneNode* mainMenuLeaderboardButton = nullptr;
+    SceneNode* mainMenuServicesNote = nullptr;  // says when the account is signed out
+    // Carousel.
+    SceneNode* locationMenuBackButton = nullptr;
+    SceneNode* locationMenuDots[kPanels] = {};
+    SceneNode* locationMenuSelectedDot = nullptr;
+    SceneNode* locationMenuPanelLevelsUnlocked[4] = {};
+    SceneNode* locationMenuPanelRacesUnlocked5 = nullptr;
+    SceneNode* locationMenuPanelAchievements[4] = {};
+    SceneNode* locationMenuHourglass = nullptr;
+    SceneNode* GUI_locationPanels[kPanels] = {};
+    SceneNode* GUI_locationPanelLocked[3] = {};  // locations 2..4
+    std::shared_ptr<Material> locationPanel1AtlasMaterial, locationPanel2AtlasMaterial;
+    // Settings.
+    SceneNode* settingsOnOffSoundButton = nullptr;
+    SceneNode* settingsOnOffScreamButton = nullptr;
+    SceneNode* settingsOnOffControlsButton = nullptr;
+    std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
+    SceneNode* settingsControlsPanelAuto = nullptr;
+    SceneNode* settingsControlsPanelManual = nullptr;
+    SceneNode* settingsChooseBackPanel = nullptr;
+    SceneNode* settingsChooseSkater = nullptr;
+    SceneNode* settingsChooseBMX = nullptr;
+    SceneNode* settingsMusicButton = nullptr;
+    SceneNode* settingsInfoButton = nullptr;
+    SceneNode* settingsBackButton = nullptr;
+    // Game-services screen.
+    SceneNode* servicesBackButton = nullptr;
+    SceneNode* servicesTitle = nullptr;
+    SceneNode* servicesRows = nullptr;  // parent of the row labels
+    // Loading panel and sounds.
+    SceneNode* loadingPanelParent = nullptr;
+    SceneNode* loadingPanel3DText = nullptr;
+    SoundSource* soundButtonPress = nullptr;
+    SoundSource* soundSwitch = nullptr;
+    SceneNode* soundMenuMusic = nullptr;
+
+    // Per-scene state.
+    int currentMenuMode = MENU_MAIN;
+    int currentLocationNumber = 1;
+    bool slidingToLocation = false;
+    int slidingToLocationNumber = 1;
+    bool slidingLeft = false;
+    Vec3 locationCameraStartPos;
+    Vec3 locationCameraEndPos;
+    bool dragging = false;
+    int draggingFingerID = -1;
+    Vec3 cameraDragStartPos;
+    float dragScreenStartPos = 0;
+    bool leftDragMomentum = false;
+    bool locationBackButtonPressed = false;
+    bool buttonPressed = false;
+    int currentButtonID = BUTTON_NONE;
+    float buttonPressedTimer = 0;
+    bool showLoadingIngame = false;
+    LoadingDots loading;
+    std::shared_ptr<SceneLoad> sceneLoad;
+    // A level that cannot be played: its message shows this long, then
+    // the level menu opens.
+    static constexpr float loadFailureSeconds = 2;
+    float loadFailureTimer = 0;
+
+private:
+    Camera* CameraOf(SceneNode* node) const;
+    Camera* ScreenCamera() const;
+    void MoveLoadingPanelTo(SceneNode* cameraNode);
+    float FrameSeconds() const;
+};
+
+}  // namespace tl

@@ -1,0 +1,117 @@
+// MenuScript_B: the level and race menu's controller. A location's 15
+// levels as a grid with locks, numbers, the flags earned and a highlight on
+// the next level; or two pages of 15 races with their flags. Split by concern:
+//   menu_b_setup.cpp    set-up, the frame step, loading, the back key, wiring
+//   menu_b_grid.cpp     the level grid, its flags and the race pages
+//   menu_b_buttons.cpp  presses, releases and starting a level or race
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "ui/menu_common.h"
+
+namespace tl {
+
+class SceneNode;
+struct Camera;
+struct Material;
+struct SoundSource;
+struct SceneLoad;
+
+class MenuScript_B : public BehaviourOf<MenuScript_B> {
+public:
+    static constexpr int MENU_LEVEL_SELECT = 2, MENU_RACE = 3;
+    static constexpr int BUTTON_NONE = 0;
+    static constexpr int BUTTON_LEVEL_SELECT_1 = 11;  // .. 25, in level order
+    static constexpr int BUTTON_LEVEL_SELECT_BACK = 26;
+    static constexpr int BUTTON_RACE_1 = 27;  // .. 41, the cells of the current page
+    static constexpr int BUTTON_RACE_BACK = 42;
+    static constexpr int BUTTON_RACE_PAGE_PREV = 43, BUTTON_RACE_PAGE_NEXT = 44;
+    static constexpr int kCells = 15, kColumns = 5;
+    static constexpr float loadFailureSeconds = 2;  // a level that cannot be played: its message
+
+    void SetUpScene() override;
+    void StepFrame() override;
+
+    void SetMenuMode(int menuMode);
+    void SetRacePage(int pageNumber);
+    void CreateLevelSelectButtons(int locationNum);
+    void CreateAchievements();
+    void CreateRaceButtons(int pageNumber);
+    void RefreshFlags();
+    void SetMenuLevelSelectMode(int locationNumber);
+    void CheckForButtonPress();
+    void OnButtonPressed(int buttonID);
+    void UpdateButtonPressed();
+    void RunButton(int buttonID);
+    void LoadSelectedLevel(int locationNumber, int levelButtonHit, bool raceModePanel);
+    void LoadRaceLevel(int locationNumber, int levelNumber);
+    void LoadInGame();
+    void LoadMainMenu();
+    void UpdateLoadingInGame();
+    void ResetButtonColours();
+    SceneNode* ButtonNode(int buttonID) const;
+    // Presses a button as a tap on it would (for key-driven focus).
+    void SelectButton(int buttonID);
+    bool WireScene();
+
+    // The grid offset of cell k (0..14) from its template.
+    static Vec3 CellOffset(int k);
+
+    // Wired nodes.
+    SceneNode* levelSelectMenuCamera = nullptr;
+    SceneNode* raceMenuCamera = nullptr;
+    SceneNode* levelSelectBackground = nullptr;
+    SceneNode* levelSelectTitle = nullptr;
+    SceneNode* raceBackground = nullptr;
+    std::array<std::shared_ptr<Material>, 4> levelSelectLocationMaterials;
+    SceneNode* levelSelectButton_MASTER = nullptr;
+    SceneNode* levelSelectButtonLocked_MASTER = nullptr;
+    SceneNode* levelSelectButtonNumber_MASTER = nullptr;
+    SceneNode* raceButton_MASTER = nullptr;
+    SceneNode* raceButtonLocked_MASTER = nullptr;
+    SceneNode* raceButtonNumber_MASTER = nullptr;
+    SceneNode* achievementScoreMaster = nullptr;
+    SceneNode* achievementLivesMaster = nullptr;
+    SceneNode* achievementTokenMaster = nullptr;
+    SceneNode* achievementFlagMasters[3] = {};
+    SceneNode* levelSelectBackButton = nullptr;
+    SceneNode* raceBackButton = nullptr;
+    SceneNode* racePagePrevButton = nullptr;
+    SceneNode* racePageNextButton = nullptr;
+    SceneNode* racePageDotPage1 = nullptr;
+    SceneNode* racePageDotPage2 = nullptr;
+    SceneNode* racePageDotPageSelected = nullptr;
+    SceneNode* levelSelectButtonHighlighted = nullptr;
+    SceneNode* levelSelectHourglass = nullptr;
+    SceneNode* raceHourglass = nullptr;
+    SceneNode* loadingPanelParent = nullptr;
+    SceneNode* loadingPanel3DText = nullptr;
+    SoundSource* soundButtonPress = nullptr;
+    SceneNode* soundMenuMusicB = nullptr;
+
+    // Per-scene state.
+    std::vector<SceneNode*> levelSelectButtons, levelSelectButtonsLocked, levelSelectNumbers;
+    std::vector<SceneNode*> raceButtons, raceButtonsLocked, raceNumbers;
+    std::vector<SceneNode*> achievementFlag1List, achievementFlag2List, achievementFlag3List;
+    std::vector<SceneNode*> achievementScoreList, achievementLivesList, achievementTokenList;
+    int currentMenuMode = MENU_LEVEL_SELECT;
+    bool buttonPressed = false;
+    int currentButtonID = BUTTON_NONE;
+    float buttonPressedTimer = 0;
+    bool showLoadingIngame = false;
+    LoadingDots loading;
+    std::shared_ptr<SceneLoad> sceneLoad;
+    float loadFailureTimer = 0;
+
+private:
+    Camera* MenuCamera() const;
+    void MoveLoadingPanelTo(SceneNode* cameraNode);
+    SceneNode* Copy(SceneNode* original, Vec3 offset, const SceneNode* positionFrom = nullptr);
+};
+
+}  // namespace tl

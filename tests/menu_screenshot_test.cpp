@@ -1,0 +1,118 @@
+// Offscreen screenshots of every menu screen, checked at their key pixels:
+// the art is where the hit shapes are, locks darken, switches and flags
+// show their state, and the text is drawn.
+#include <gtest/gtest.h>
+
+#include "menu_test_support.h"
+#include "platform/sdl/sdl_backend.h"
+#include "sdl_test_support.h"
+
+namespace tl::test {
+namespace {
+
+using G = GlobalSettings;
+
+class MenuShots : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        sdl::InstallImageDecoder(engine.resources);  // before any scene takes its textures
+    }
+    Pixels Shoot(const std::string& name) {
+        const std::string file = (dir / (name + ".png")).string();
+        std::string error;
+        EXPECT_TRUE(sdl::RenderScreenshot(engine, 1, kDt, file, error)) << error;
+        return LoadPng(file);
+    }
+    // The pixel under a node's centre (screenshots count rows from the top).
+    static Rgba At(const Pixels& shot, Vec2 screen) { return shot.At(static_cast<int>(screen.x), 720 - static_cast<int>(screen.y)); }
+    static bool Greenish(Rgba c) { return c.g > c.r + 30 && c.g > c.b + 30; }
+    static int Brightness(Rgba c) { return c.r + c.g + c.b; }
+};
+
+TEST_F(MenuShots, TitleCarouselAndSettings) {
+    BootToMainMenu();
+    Pixels title = Shoot("title");
+    ASSERT_FALSE(title.Empty());
+    // The play pill is green left of its label; the gold name is above it.
+    const Vec2 play = ScreenPointOf("mainMenuPlayButton");
+    EXPECT_TRUE(Greenish(At(title, play + Vec2{-160, 0}))) << Describe(At(title, play + Vec2{-160, 0}));
+    EXPECT_GT(title.Spread({300, 40, 980, 200}, {255, 198, 46, 255}, 40).count, 2000);
+
+    Tap("mainMenuPlayButton");
+    Pixels carousel = Shoot("carousel_1");
+    // Panel 1 shows its sky; the locked panel 2 at the right edge is dark.
+    const Rgba sky = carousel.At(640, 300);
+    EXPECT_GT(sky.b, 180) << Describe(sky);
+    EXPECT_LT(Brightness(carousel.At(1100, 470)), Brightness(sky) / 2) << Describe(carousel.At(1100, 470));
+    // The labels are drawn on the panel's strip.
+    EXPECT_GT(carousel.Spread({440, 500, 600, 560}, {255, 245, 220, 255}, 40).count, 100);
+    for (int n = 2; n <= 5; ++n) {
+        MenuA()->JumpToLocation(n);
+        Pixels panel = Shoot("carousel_" + std::to_string(n));
+        EXPECT_FALSE(Near(panel.At(640, 300), sky, 30)) << "panel " << n << " looks like panel 1";
+    }
+
+    MenuA()->SetMenuMode(MenuScript_A::MENU_SETTINGS);
+    Frames(1);
+    const Vec2 sound = ScreenPointOf("settingsOnOffSoundButton");
+    Pixels on = Shoot("settings");
+    TapAt(sound, 0);
+    Pixels off = Shoot("settings_sound_off");
+    // The switch's left half: the green track when on, the grey one when off.
+    EXPECT_TRUE(Greenish(At(on, sound + Vec2{-60, 12}))) << Describe(At(on, sound + Vec2{-60, 12}));
+    EXPECT_FALSE(Greenish(At(off, sound + Vec2{-60, 12}))) << Describe(At(off, sound + Vec2{-60, 12}));
+}
+
+TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {
+    SeedProgress(3, 2, 0, 16);
+    Globals(engine).AddLevelAchievement(1, 1, G::ACHIEVE_TYPE_SCORE | G::ACHIEVE_TYPE_TOKENS | G::ACHIEVE_TYPE_LIVES);
+    Globals(engine).SaveAchievements();
+    Globals(engine).raceFlags[0] = 3;
+    Globals(engine).SaveRaceFlags();
+    BootToMainMenu();
+    Tap("mainMenuAchievementsButton");
+    Pixels achievements = Shoot("achievements");
+    EXPECT_GT(achievements.Spread({100, 100, 700, 560}, {255, 245, 220, 255}, 40).count, 1500);
+    BackKey();
+
+    Tap("mainMenuPlayButton");
+    Tap("GEN_LOCATION_PANEL_1", 0);
+    ASSERT_TRUE(RunUntilScene(G::SCENE_MENU_B));
+    Frames(1);
+    MenuScript_B* menu = MenuB();
+    Pixels grid = Shoot("level_grid");
+    const Camera* camera = menu->levelSelectMenuCamera->camera.get();
+    auto screen = [&](SceneNode* n) {
+        const Vec3 s = camera->WorldToScreenPoint(n->Position());
+        return Vec2{s.x, s.y};
+    };
+    // An open level is cream, a locked one grey; level 1's three flags are drawn under it.
+    const Rgba open = At(grid, screen(menu->levelSelectButtons[1]) + Vec2{-50, 40});
+    const Rgba locked = At(grid, screen(menu->levelSelectButtonsLocked[5]) + Vec2{-50, 40});
+    EXPECT_GT(Brightness(open), Brightness(locked) + 100) << Describe(open) << " " << Describe(locked);
+    const Vec2 star = screen(menu->achievementScoreList.at(0));
+    EXPECT_GT(At(grid, star).r, 200) << Describe(At(grid, star));
+
+    menu->SetMenuMode(MenuScript_B::MENU_RACE);
+    menu->SetRacePage(1);
+    Pixels page1 = Shoot("race_page_1");
+    menu->SetRacePage(2);
+    Pixels page2 = Shoot("race_page_2");
+    const Camera* raceCamera = menu->raceMenuCamera->camera.get();
+    const Vec3 flag = raceCamera->WorldToScreenPoint(menu->achievementFlag3List[0]->Position() + Vec3{0, 0, 0});
+    (void)page1;
+    // Page 2 opens race 16 (first cell) and locks race 17.
+    const Vec3 r16 = raceCamera->WorldToScreenPoint(menu->raceButtons[0]->Position());
+    const Vec3 r17 = raceCamera->WorldToScreenPoint(menu->raceButtonsLocked[1]->Position());
+    EXPECT_GT(Brightness(At(page2, {r16.x - 50, r16.y + 40})), Brightness(At(page2, {r17.x - 50, r17.y + 40})) + 100);
+    (void)flag;
+
+    engine.LoadScene(G::SCENE_ENDGAME);
+    Frames(30);
+    Pixels credits = Shoot("credits");
+    EXPECT_GT(credits.Spread({200, 40, 1080, 500}, {255, 245, 220, 255}, 40).count, 3000);
+}
+
+}  // namespace
+}  // namespace tl::test
