@@ -5,16 +5,29 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/window_prefs.h"
 #include "scenes/demo_scene.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_backend.h"
+#include "settings/control_bindings.h"
 
 namespace {
 
 constexpr int kFirstScene = 0;
+
+// Quiet by default: the game's messages go to a log in the save folder
+// (and stderr with --verbose); a real problem is also one line on stderr.
+void SetUpLog(const std::filesystem::path& saveDir, bool verbose) {
+    tl::LogToFile(saveDir / "trickline.log", verbose);
+    if (!verbose)
+        tl::SetProblemSink([](std::string_view line) {
+            std::cerr << "trickline: " << line << "\n";
+        });
+}
 
 void RegisterScenes(tl::Engine& engine) {
     engine.RegisterScene(kFirstScene, "demo", tl::BuildDemoScene);
@@ -68,6 +81,8 @@ int main(int argc, char** argv) {
     // build time carry their pixels too (headless runs only need sizes).
     if (!o.headless) tl::sdl::InstallImageDecoder(engine.resources);
     engine.saveDir = tl::SaveDir(o.saveDir);
+    SetUpLog(engine.saveDir, o.verbose);
+    tl::LoadControlBindings(engine);
     RegisterScenes(engine);
     engine.LoadScene(kFirstScene);
     // Until the menus exist, a window with no level chosen opens level 1-1
@@ -94,9 +109,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (o.headless) return RunHeadless(engine, o);
-    tl::sdl::WindowOptions w;
-    w.width = o.windowWidth;
-    w.height = o.windowHeight;
-    w.fullscreen = o.fullscreen;
-    return tl::sdl::RunWindow(engine, w);
+    return tl::sdl::RunWindow(engine, tl::WindowOptionsFor(engine, o));
 }

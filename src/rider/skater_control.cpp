@@ -8,6 +8,7 @@
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "settings/control_bindings.h"
 #include "settings/global_settings.h"
 
 namespace tl {
@@ -80,6 +81,7 @@ void SkaterControl::SetUpScene() {
     UpdateTimer();
     BuildTrickTables();
     keysEnabled = developmentEditor;
+    keepTouchControls = KeepTouchControls(GetEngine());
     moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
     SetUpTileMappings();

@@ -245,7 +245,7 @@ void PrefStore::Flush() {
     if (WriteFileAtomically(b.filePath, FormatPrefLine(b.map) + "\n", &error)) {
         b.changed = false;
     } else {
-        Log("Preferences: cannot write " + b.filePath.string() + " (" + error +
+        LogProblem("Preferences: cannot write " + b.filePath.string() + " (" + error +
             "); changes kept in memory");
     }
 }
