@@ -16,8 +16,8 @@ constexpr std::array<std::string_view, kActionCount> kActionNames = {
 // pushing key is a direction only in menus or with a modifier; the hop
 // key selects in menus).
 constexpr std::pair<Action, Action> kMayShare[] = {
-    {Action::Push, Action::Left},
-    {Action::Hop, Action::Select},
+    {Action::Push, Action::Left}, {Action::Push, Action::Right}, {Action::Push, Action::Up},
+    {Action::Push, Action::Down}, {Action::Hop, Action::Select},
 };
 
 bool MayShare(Action a, Action b) {
