@@ -13,6 +13,9 @@ bool DrawObjectSprites(const std::filesystem::path& dir);
 bool DrawBackgrounds(const std::filesystem::path& dir);
 bool DrawRiderSheets(const std::filesystem::path& dir);
 bool DrawTileAtlases(const std::filesystem::path& dir);
+// The desktop icon in the sizes of the hicolor theme, as
+// dir/NxN/apps/trickline.png.
+bool DrawAppIcons(const std::filesystem::path& dir);
 
 // Review sheets: every tile with its id per location, every rider frame
 // with its number.

@@ -1,6 +1,7 @@
 // artgen: draws every generated in-game texture with Cairo.
 //   artgen --out DIR             all textures into DIR (the build's textures folder)
 //   artgen --contact-sheet DIR   review sheets of the tiles and rider frames
+//   artgen --icons DIR           the desktop icon, DIR/NxN/apps/trickline.png
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -11,12 +12,13 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws Trickline's in-game textures"};
-    std::string out, sheets;
+    std::string out, sheets, icons;
     app.add_option("--out", out, "folder the textures are written to");
     app.add_option("--contact-sheet", sheets, "folder for the review contact sheets");
+    app.add_option("--icons", icons, "folder for the desktop icon's sizes");
     CLI11_PARSE(app, argc, argv);
-    if (out.empty() && sheets.empty()) {
-        std::fprintf(stderr, "artgen: give --out DIR and/or --contact-sheet DIR\n");
+    if (out.empty() && sheets.empty() && icons.empty()) {
+        std::fprintf(stderr, "artgen: give --out DIR, --contact-sheet DIR and/or --icons DIR\n");
         return 2;
     }
     bool ok = true;
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         ok = artgen::DrawRiderSheets(dir) && ok;
         ok = artgen::DrawTileAtlases(dir) && ok;
     }
+    if (!icons.empty()) ok = artgen::DrawAppIcons(icons) && ok;
     if (!sheets.empty()) {
         const std::filesystem::path dir(sheets);
         ok = artgen::DrawTileContactSheets(dir) && ok;
