@@ -81,11 +81,42 @@ PointerMapping SyncScreen(SDL_Window* window, SDL_Renderer* renderer, Engine& en
     return m;
 }
 
+bool SameVertex(const DrawVertex& a, const DrawVertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.depth == b.depth && a.texture == b.texture && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount && a.text == b.text && a.anchorPosition == b.anchorPosition &&
+           a.pixelHeight == b.pixelHeight && a.lineSpacing == b.lineSpacing &&
+           a.rotationDegrees == b.rotationDegrees && a.anchor == b.anchor && a.alignment == b.alignment &&
+           a.color == b.color;
+}
+
+// A paused game or a still menu draws the same picture frame after frame:
+// such a frame is not drawn again, which is most of a frame's cost.
+bool SamePicture(const DrawList& a, const DrawList& b) {
+    if (a.indices != b.indices || a.vertices.size() != b.vertices.size() || a.passes.size() != b.passes.size())
+        return false;
+    for (size_t i = 0; i < a.vertices.size(); ++i)
+        if (!SameVertex(a.vertices[i], b.vertices[i])) return false;
+    for (size_t p = 0; p < a.passes.size(); ++p) {
+        const CameraPass &x = a.passes[p], &y = b.passes[p];
+        if (x.viewport.x != y.viewport.x || x.viewport.y != y.viewport.y || x.viewport.width != y.viewport.width ||
+            x.viewport.height != y.viewport.height || x.clearColor != y.clearColor ||
+            !(x.backgroundColor == y.backgroundColor) || x.commands.size() != y.commands.size())
+            return false;
+        for (size_t c = 0; c < x.commands.size(); ++c)
+            if (!SameCommand(x.commands[c], y.commands[c])) return false;
+    }
+    return true;
+}
+
 class Window {
 public:
     Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, bool vsync)
         : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources),
-          capHz_(vsync && HasVsync(renderer) ? 0 : DisplayRefreshHz(window)) {
+          refreshHz_(DisplayRefreshHz(window)), capHz_(vsync && HasVsync(renderer) ? 0 : refreshHz_) {
         if (capHz_) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
         RememberWindowedSize();
     }
@@ -103,11 +134,17 @@ private:
     SDL_Renderer* sdlRenderer_;
     Engine& engine_;
     SdlRenderer renderer_;
-    DrawList list_;
+    DrawList list_, shown_;
+    bool redraw_ = true;  // the window was exposed, resized or moved
     EventFeeder feeder_;
     FrameSmoother smoother_;
+    void CheckVsyncHolds(float seconds);
+
+    int refreshHz_;
     int capHz_;
     std::optional<Uint64> last_;
+    int checkedFrames_ = 0;
+    double checkedSeconds_ = 0;
     int windowedW_ = 0, windowedH_ = 0;
     bool fullscreen_ = false;
 };
@@ -145,6 +182,7 @@ bool Window::PollEvents(const PointerMapping& mapping) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) return false;
         if (HandleWindowKey(e)) continue;
+        if (e.type == SDL_WINDOWEVENT) redraw_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowedSize();
         feeder_.Feed(e, mapping, engine_.input);
     }
@@ -162,7 +200,22 @@ float Window::Tick() {
     }
     float seconds = last_ ? static_cast<float>(static_cast<double>(now - *last_) / freq) : kFirstFrameSeconds;
     last_ = now;
+    CheckVsyncHolds(seconds);
     return smoother_.Smooth(seconds);
+}
+
+// Some drivers say they wait for vsync and do not (virtual displays,
+// some remote desktops): frames far shorter than the refresh mean the cap
+// has to do it.
+void Window::CheckVsyncHolds(float seconds) {
+    constexpr int kFramesChecked = 60;
+    if (capHz_ || checkedFrames_ >= kFramesChecked) return;
+    checkedSeconds_ += seconds;
+    if (++checkedFrames_ < kFramesChecked) return;
+    if (checkedSeconds_ / kFramesChecked < 0.6 / refreshHz_) {
+        capHz_ = refreshHz_;
+        Log("Vsync does not hold; frames capped at " + std::to_string(capHz_) + " Hz");
+    }
 }
 
 void Window::Loop() {
@@ -172,8 +225,17 @@ void Window::Loop() {
         if (!PollEvents(mapping)) break;
         engine_.Step(Tick());
         BuildDrawList(engine_, list_);
-        renderer_.Render(list_);
-        SDL_RenderPresent(sdlRenderer_);
+        if (redraw_ || !SamePicture(list_, shown_)) {
+            renderer_.Render(list_);
+            SDL_RenderPresent(sdlRenderer_);
+            std::swap(list_, shown_);
+            redraw_ = false;
+        } else if (!capHz_) {
+            // No present to wait on: sleep out the frame instead.
+            const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_.value_or(0)) /
+                                   static_cast<double>(SDL_GetPerformanceFrequency());
+            SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, refreshHz_) * 1000));
+        }
     }
 }
 
