@@ -84,14 +84,12 @@ TEST(InputRun, ARebindingSavedInOneProcessIsUsedInTheNext) {
     {
         Engine engine;
         engine.saveDir = dir / "rebound" / "save";
-        PrefStore::UseSaveFolder(engine.saveDir);
         ActionBindings b = ActionBindings::Defaults();
         b.BindKey(Action::Hop, 0, Key::J);
         engine.input.bindings = b;
         SaveControlBindings(engine);
         LoadControlBindings(engine);
         EXPECT_EQ(engine.input.bindings, b);
-        PrefStore::UseSaveFolder({});
     }
     const fs::path script = dir / "keys.txt";
     std::ofstream(script) << "200 key j\n260 key space\n";

@@ -3,7 +3,7 @@
 // focus-loss pause, and the touch buttons that step aside for keys.
 #include <gtest/gtest.h>
 
-#include "gui_test_support.h"
+#include "game_fixture.h"
 #include "platform/frame_pacing.h"
 #include "settings/control_bindings.h"
 #include "ui/menu_focus.h"
@@ -13,19 +13,19 @@ namespace {
 
 using SC = SkaterControl;
 
-class KeyPopupTest : public GuiFixture {
+class KeyPopupTest : public InGameFixture {
 protected:
     void Key1(Key key) {
-        engine.input.BeginFrame();
-        engine.input.KeyDown(key);
-        engine.input.KeyUp(key);
-        engine.Step(kDt);
+        engine->input.BeginFrame();
+        engine->input.KeyDown(key);
+        engine->input.KeyUp(key);
+        engine->Step(kDt);
     }
     bool Tinted(const SceneNode* b, Color c) { return b->renderer && b->renderer->UniqueMaterial().color == c; }
 };
 
 TEST_F(KeyPopupTest, PauseKeyOpensArrowsMoveTheFocusAndSelectPresses) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
     Key1(Key::P);
     ASSERT_TRUE(rider->showEndgameMenu);
@@ -60,12 +60,12 @@ TEST_F(KeyPopupTest, PauseKeyOpensArrowsMoveTheFocusAndSelectPresses) {
 }
 
 TEST_F(KeyPopupTest, PauseAgainResumesAndTheStartButtonPausesToo) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
-    engine.input.BeginFrame();
-    engine.input.PadButtonDown(PadButton::Start);
-    engine.Step(kDt);
-    engine.input.PadButtonUp(PadButton::Start);
+    engine->input.BeginFrame();
+    engine->input.PadButtonDown(PadButton::Start);
+    engine->Step(kDt);
+    engine->input.PadButtonUp(PadButton::Start);
     ASSERT_TRUE(rider->showEndgameMenu);
     Key1(Key::P);
     EXPECT_EQ(rider->menuItemPressed, SC::INGAME_MENU_ITEM_RESUME);
@@ -74,16 +74,16 @@ TEST_F(KeyPopupTest, PauseAgainResumesAndTheStartButtonPausesToo) {
 }
 
 TEST_F(KeyPopupTest, LosingTheFocusPausesTheRunOnce) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
-    engine.input.BeginFrame();
-    engine.input.SetFocused(false);
-    engine.Step(kDt);
+    engine->input.BeginFrame();
+    engine->input.SetFocused(false);
+    engine->Step(kDt);
     EXPECT_TRUE(rider->showEndgameMenu);
     EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
-    engine.input.BeginFrame();
-    engine.input.SetFocused(true);
-    engine.Step(kDt);
+    engine->input.BeginFrame();
+    engine->input.SetFocused(true);
+    engine->Step(kDt);
     EXPECT_TRUE(rider->showEndgameMenu);  // coming back does not resume by itself
     // With only touches so far, no focus is forced on the popup.
     EXPECT_EQ(rider->popupFocus, nullptr);
@@ -91,17 +91,17 @@ TEST_F(KeyPopupTest, LosingTheFocusPausesTheRunOnce) {
 
 TEST_F(KeyPopupTest, TouchButtonsStepAsideForKeysAndComeBackOnATouch) {
     for (bool keep : {false, true}) {
-        StartGui({.autoMode = false});
-        SetKeepTouchControls(engine, keep);
-        rider->keepTouchControls = KeepTouchControls(engine);
+        StartWith({.autoMode = false});
+        SetKeepTouchControls(*engine, keep);
+        rider->keepTouchControls = KeepTouchControls(*engine);
         RunUntilRolling();
         ASSERT_TRUE(Visible(rider->GUI_buttonPushUpTransform));
         Key1(Key::Space);
         EXPECT_EQ(Visible(rider->GUI_buttonPushUpTransform), keep);
         EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), keep);
-        engine.input.BeginFrame();
-        engine.input.FingerDown(3, {300, 300});
-        engine.Step(kDt);
+        engine->input.BeginFrame();
+        engine->input.FingerDown(3, {300, 300});
+        engine->Step(kDt);
         EXPECT_TRUE(Visible(rider->GUI_joystickRingTransform)) << keep;
         EXPECT_TRUE(Visible(rider->GUI_buttonPushUpTransform)) << keep;
     }

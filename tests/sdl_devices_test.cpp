@@ -8,14 +8,14 @@
 #include <cstdlib>
 
 #include "platform/sdl/sdl_input.h"
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
 
 using SC = SkaterControl;
 
-class SdlDevices : public RiderFixture {
+class SdlDevices : public InGameFixture {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -27,22 +27,22 @@ protected:
     void TearDown() override {
         feeder.reset();  // closes its controllers before SDL goes
         SDL_Quit();
-        RiderFixture::TearDown();
+        
     }
     void StartRolling(bool autoMode = false) {
         Start(FlatLevel(80));
-        GlobalSettings::levelSelectAutoMode = autoMode;
+        Globals().levelSelectAutoMode = autoMode;
         RunUntilRolling();
         Frames(40);  // past the first pedal stroke
         rider->currentTrick = SC::TRICK_NONE;
     }
     // One frame: SDL's queue into the input, then the engine's step.
     void SdlFrame() {
-        engine.input.BeginFrame();
+        engine->input.BeginFrame();
         SDL_PumpEvents();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) feeder->Feed(e, mapping, engine.input);
-        engine.Step(kDt);
+        while (SDL_PollEvent(&e)) feeder->Feed(e, mapping, engine->input);
+        engine->Step(kDt);
     }
     static void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID touch = 7) {
         SDL_Event e{};
@@ -64,11 +64,11 @@ TEST_F(SdlDevices, TwoFingersPushAndSwipeAtOnce) {
     PushFinger(SDL_FINGERDOWN, 1001, 0.2f, 0.6f);
     PushFinger(SDL_FINGERDOWN, 2002, 0.8f, 0.6f);
     SdlFrame();
-    ASSERT_EQ(engine.input.TouchCount(), 2);
-    EXPECT_EQ(engine.input.Touches()[0].fingerId, 1);
-    EXPECT_EQ(engine.input.Touches()[1].fingerId, 2);
-    EXPECT_NEAR(engine.input.Touches()[1].position.x, 1024, 1e-3f);
-    EXPECT_NEAR(engine.input.Touches()[1].position.y, 288, 1e-3f);  // y up from the bottom
+    ASSERT_EQ(engine->input.TouchCount(), 2);
+    EXPECT_EQ(engine->input.Touches()[0].fingerId, 1);
+    EXPECT_EQ(engine->input.Touches()[1].fingerId, 2);
+    EXPECT_NEAR(engine->input.Touches()[1].position.x, 1024, 1e-3f);
+    EXPECT_NEAR(engine->input.Touches()[1].position.y, 288, 1e-3f);  // y up from the bottom
     EXPECT_EQ(rider->currentTrick, SC::TRICK_PEDAL);
     EXPECT_TRUE(rider->startedSwipe);
     PushFinger(SDL_FINGERMOTION, 2002, 0.77f, 0.55f);  // 38 px left, 36 px up
@@ -79,13 +79,13 @@ TEST_F(SdlDevices, TwoFingersPushAndSwipeAtOnce) {
     PushFinger(SDL_FINGERUP, 1001, 0.2f, 0.6f);
     SdlFrame();
     SdlFrame();
-    EXPECT_EQ(engine.input.TouchCount(), 0);
+    EXPECT_EQ(engine->input.TouchCount(), 0);
 }
 
 // A touch screen's first finger also comes as a mouse, and a mouse may
 // come as a touch: each is counted once.
 TEST_F(SdlDevices, SynthesisedMouseAndTouchAreIgnored) {
-    Input& in = engine.input;
+    Input& in = engine->input;
     in.BeginFrame();
     SDL_Event mouse{};
     mouse.type = SDL_MOUSEBUTTONDOWN;
@@ -141,12 +141,12 @@ TEST_F(SdlDevices, GamepadHopsSwipesAndHotPlugs) {
 
     SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
     SdlFrame();
-    EXPECT_TRUE(engine.input.GetPadButton(PadButton::LeftShoulder));
+    EXPECT_TRUE(engine->input.GetPadButton(PadButton::LeftShoulder));
     SDL_JoystickDetachVirtual(device);
     SdlFrame();
     EXPECT_EQ(feeder->OpenPadCount(), 0);
-    EXPECT_FALSE(engine.input.GetPadButton(PadButton::LeftShoulder));
-    EXPECT_FALSE(engine.input.GetPadButton(PadButton::DpadUp));
+    EXPECT_FALSE(engine->input.GetPadButton(PadButton::LeftShoulder));
+    EXPECT_FALSE(engine->input.GetPadButton(PadButton::DpadUp));
 }
 
 // A pad SDL does not know, given a mapping of our own: its stick swipes.

@@ -4,14 +4,17 @@
 #include <fstream>
 #include <memory>
 
+#include "platform/engine.h"
+
 namespace tl {
 
 namespace {
 void StderrSink(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
+// Per thread, so games run side by side (the level solver) never share one.
 LogSink& Sink() {
-    static LogSink sink = StderrSink;
+    thread_local LogSink sink = StderrSink;
     return sink;
 }
 LogSink& ProblemSink() {
@@ -21,6 +24,10 @@ LogSink& ProblemSink() {
 }  // namespace
 
 void Log(std::string_view line) {
+    if (Engine* engine = Engine::Current(); engine && engine->logSink) {
+        engine->logSink(line);
+        return;
+    }
     if (Sink()) Sink()(line);
 }
 

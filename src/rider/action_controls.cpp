@@ -8,7 +8,7 @@
 
 namespace tl {
 
-bool SkaterControl::ControlGraphicsShown() const { return GlobalSettings::showControls && !touchControlsHidden; }
+bool SkaterControl::ControlGraphicsShown() const { return Globals().showControls && !touchControlsHidden; }
 
 // The on-screen buttons step aside while keys or a pad are in use and come
 // back with the next touch, unless the player keeps them.
@@ -18,10 +18,10 @@ void SkaterControl::UpdateTouchControlsShown() {
         for (const Touch& t : in.Touches()) {
             if (t.phase != TouchPhase::Began) continue;
             touchControlsHidden = false;
-            ShowTouchControls(GlobalSettings::showControls);
+            ShowTouchControls(Globals().showControls);
             return;
         }
-    } else if (in.Actions().KeysOrPadUsed() && !keepTouchControls && GlobalSettings::showControls) {
+    } else if (in.Actions().KeysOrPadUsed() && !keepTouchControls && Globals().showControls) {
         ShowTouchControls(false);
         touchControlsHidden = true;
     }
@@ -29,7 +29,7 @@ void SkaterControl::UpdateTouchControlsShown() {
 
 void SkaterControl::UpdateActionControls() {
     const ActionState& act = GetEngine().input.Actions();
-    const bool autoMode = GlobalSettings::levelSelectAutoMode;
+    const bool autoMode = Globals().levelSelectAutoMode;
     // Held, the push goes on: while a stroke plays the next one is cached,
     // exactly as a touch in the push area during a stroke.
     if (act.Held(Action::Push) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
@@ -56,7 +56,7 @@ void SkaterControl::UpdateActionControls() {
 // its start.
 void SkaterControl::SwipeTowards(Dir8 dir) {
     const Vec2 fingerStart = startSwipePos;
-    startSwipePos = {GlobalSettings::GetMaxScreenDimension() * 0.75f, static_cast<float>(GetEngine().screen.height) * 0.5f};
+    startSwipePos = {Globals().GetMaxScreenDimension() * 0.75f, static_cast<float>(GetEngine().screen.height) * 0.5f};
     RecogniseSwipe(startSwipePos + Dir8Vector(dir) * actionSwipeLength);
     startSwipePos = fingerStart;
 }

@@ -2,19 +2,19 @@
 // right; manual mode reads taps and swipes, auto mode two buttons.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
 float SkaterControl::FrameSeconds() const { return GetEngine().time.deltaTime; }
-int SkaterControl::PushTrick() const { return GlobalSettings::useSkater ? TRICK_PUSH : TRICK_PEDAL; }
+int SkaterControl::PushTrick() const { return Globals().useSkater ? TRICK_PUSH : TRICK_PEDAL; }
 
 bool SkaterControl::IsPushArea(Vec2 pushPos) const {
-    return pushPos.x <= GlobalSettings::GetMaxScreenDimension() / 2;
+    return pushPos.x <= Globals().GetMaxScreenDimension() / 2;
 }
 
 bool SkaterControl::IsSwipeArea(Vec2 swipeStartPos) const {
-    return swipeStartPos.x > GlobalSettings::GetMaxScreenDimension() / 2;
+    return swipeStartPos.x > Globals().GetMaxScreenDimension() / 2;
 }
 
 bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos) {
@@ -54,7 +54,7 @@ void SkaterControl::UpdateControls() {
     UpdateTouchControlsShown();
     if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID)) SetPushGraphic(false);
     if (currentMoveType == MOVE_SLAMMING) return;
-    if (GlobalSettings::levelSelectAutoMode)
+    if (Globals().levelSelectAutoMode)
         UpdateAutoModeButtons();
     else
         UpdateJoystick();
@@ -184,7 +184,7 @@ void SkaterControl::PressTrickButton(int fingerId) {
 }
 
 // Callers ask CanDoFirstLevelTrick first, once: it spends the late-pop allowance.
-void SkaterControl::HopOrOllie() { DoTrick(GlobalSettings::useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP); }
+void SkaterControl::HopOrOllie() { DoTrick(Globals().useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP); }
 
 void SkaterControl::CheckCachedButtonMoves() {
     if (pushButtonCached) {
