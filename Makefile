@@ -2,7 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play check bench clean
+PREFIX ?= /usr/local
+
+.PHONY: deps configure build play check bench install clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,6 +23,9 @@ check: build
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD)

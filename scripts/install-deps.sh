@@ -13,6 +13,8 @@ PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # install checks (.desktop and AppStream validators) and the window under a virtual display
+  desktop-file-utils appstream xvfb xauth
   # build-time art generator
   libcairo2-dev
   # saved progress (SQLite store, MD5 guards) and the libFuzzer build

@@ -16,7 +16,8 @@ TEST(SdlInput, KeycodesMapToEngineKeys) {
         {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},  {SDLK_UP, Key::Up},
         {SDLK_a, Key::A},           {SDLK_z, Key::Z},          {SDLK_0, Key::Num0},
         {SDLK_9, Key::Num9},        {SDLK_F1, Key::F1},        {SDLK_F12, Key::F12},
-        {SDLK_F13, Key::Unknown},   {SDLK_LSHIFT, Key::Unknown}, {SDLK_KP_1, Key::Unknown},
+        {SDLK_F13, Key::Unknown},   {SDLK_LSHIFT, Key::Shift}, {SDLK_RCTRL, Key::Ctrl},
+        {SDLK_LALT, Key::Alt},      {SDLK_KP_1, Key::Unknown},
     };
     for (const Case& c : cases) EXPECT_EQ(sdl::KeyFromSdl(c.code), c.key) << SDL_GetKeyName(c.code);
 }

@@ -58,7 +58,10 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     app.add_option("--data", o.dataDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
     app.add_option("--save-dir", o.saveDir, "Folder for saved progress and settings");
     app.add_option("--window", window, "Window size, WIDTHxHEIGHT");
-    app.add_flag("--fullscreen", o.fullscreen, "Start in full-screen mode");
+    app.add_flag("--fullscreen", o.fullscreen, "Start in full-screen mode (F11 or Alt+Enter toggles it)");
+    bool noVsync = false;
+    app.add_flag("--no-vsync", noVsync, "Pace frames by a sleep to the display rate instead of vsync");
+    app.add_flag("--verbose", o.verbose, "Print the game's log on stderr too (it is always in the save folder)");
     std::string level;
     auto* levelOpt = app.add_option("--level", level, "Start straight in a level, LOCATION-LEVEL (for example 2-7)");
     app.add_option("--race", o.race, "Start straight in a race, 1 to 30")
@@ -104,6 +107,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     if (autoControls) o.autoMode = true;
     if (manualControls) o.autoMode = false;
     o.framesGiven = app.count("--frames") > 0;
+    o.windowGiven = !window.empty();
+    o.vsync = !noVsync;
     out.options = o;
     return out;
 }

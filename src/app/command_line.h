@@ -12,6 +12,9 @@ struct AppOptions {
     bool json = false;
     bool fullscreen = false;
     int windowWidth = 1280, windowHeight = 720;
+    bool windowGiven = false;  // --window: otherwise the remembered size
+    bool vsync = true;
+    bool verbose = false;      // the log on stderr too, not only in the save folder
     long frames = 600;   // demo runs and screenshots
     bool framesGiven = false;
     float frameSeconds = 1.0f / 60.0f;

@@ -6,15 +6,28 @@
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "app/start_run.h"
+#include "app/window_prefs.h"
+#include "settings/control_bindings.h"
 #include "scenes/scene_registry.h"
 #include "settings/global_settings.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
+
+// Quiet by default: the game's messages go to a log in the save folder
+// (and stderr with --verbose); a real problem is also one line on stderr.
+void SetUpLog(const std::filesystem::path& saveDir, bool verbose) {
+    tl::LogToFile(saveDir / "trickline.log", verbose);
+    if (!verbose)
+        tl::SetProblemSink([](std::string_view line) {
+            std::cerr << "trickline: " << line << "\n";
+        });
+}
 
 int RunHeadless(tl::Engine& engine, const tl::AppOptions& o, const std::optional<tl::InputScript>& script) {
     if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script ? &*script : nullptr);
@@ -57,6 +70,8 @@ int main(int argc, char** argv) {
     // build time carry their pixels too (headless runs only need sizes).
     if (!o.headless) tl::sdl::InstallImageDecoder(engine.resources);
     engine.saveDir = tl::SaveDir(o.saveDir);
+    SetUpLog(engine.saveDir, o.verbose);
+    tl::LoadControlBindings(engine);
     tl::RegisterGameScenes(engine);
     // A level or race starts straight in its run, as the level menu's
     // button does; anything else opens the start scene.
@@ -72,9 +87,5 @@ int main(int argc, char** argv) {
 
     if (o.screenshot) return RenderScreenshot(engine, o);
     if (o.headless) return RunHeadless(engine, o, script);
-    tl::sdl::WindowOptions w;
-    w.width = o.windowWidth;
-    w.height = o.windowHeight;
-    w.fullscreen = o.fullscreen;
-    return tl::sdl::RunWindow(engine, w);
+    return tl::sdl::RunWindow(engine, tl::WindowOptionsFor(engine, o));
 }

@@ -111,6 +111,7 @@ void Engine::Step(float frameSeconds) {
     time.time += time.deltaTime;
     ++time.frameCount;
     SyncCameras();
+    input.ResolveActions(raw);
 
     // An asynchronous load started last frame is ready now.
     std::shared_ptr<SceneLoad> readyLoad;

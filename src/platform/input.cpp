@@ -16,7 +16,12 @@ constexpr std::array kNamedKeys = {
     KeyNameRow{Key::Enter, "enter"},   KeyNameRow{Key::Backspace, "backspace"},
     KeyNameRow{Key::Tab, "tab"},       KeyNameRow{Key::Left, "left"},
     KeyNameRow{Key::Right, "right"},   KeyNameRow{Key::Up, "up"},
-    KeyNameRow{Key::Down, "down"},
+    KeyNameRow{Key::Down, "down"},     KeyNameRow{Key::Shift, "shift"},
+    KeyNameRow{Key::Ctrl, "ctrl"},     KeyNameRow{Key::Alt, "alt"},
+};
+constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {
+    "a", "b", "x", "y", "back", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+    "dpup", "dpdown", "dpleft", "dpright", "lefttrigger", "righttrigger",
 };
 constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
 }  // namespace
@@ -53,6 +58,17 @@ std::string_view KeyName(Key key) {
     return "unknown";
 }
 
+std::optional<PadButton> PadButtonFromName(std::string_view name) {
+    for (size_t i = 0; i < kPadButtonNames.size(); ++i)
+        if (kPadButtonNames[i] == name) return static_cast<PadButton>(i);
+    return std::nullopt;
+}
+
+std::string_view PadButtonName(PadButton button) {
+    int i = static_cast<int>(button);
+    return i >= 0 && i < kPadButtonCount ? kPadButtonNames[static_cast<size_t>(i)] : "unknown";
+}
+
 Touch* Input::FindTouch(int fingerId) {
     for (auto& t : touches_)
         if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
@@ -83,6 +99,8 @@ void Input::BeginFrame() {
     }
     pendingUps_.clear();
     keysDown_.clear();
+    padDown_.fill(false);
+    focusLost_ = false;
     pointerDown_ = false;
     pointerUp_ = false;
     for (const auto& t : touches_)
@@ -131,5 +149,27 @@ void Input::KeyDown(Key key) {
 }
 
 void Input::KeyUp(Key key) { keysHeld_.erase(key); }
+
+void Input::PadButtonDown(PadButton b) {
+    if (PadIndex(b) >= padHeld_.size()) return;
+    if (!padHeld_[PadIndex(b)]) padDown_[PadIndex(b)] = true;
+    padHeld_[PadIndex(b)] = true;
+}
+
+void Input::PadButtonUp(PadButton b) {
+    if (PadIndex(b) < padHeld_.size()) padHeld_[PadIndex(b)] = false;
+}
+
+// Keys and buttons held when the focus goes will never report their
+// release: let them all go.
+void Input::SetFocused(bool focused) {
+    if (focused_ && !focused) {
+        focusLost_ = true;
+        keysHeld_.clear();
+        padHeld_.fill(false);
+        stick_ = {};
+    }
+    focused_ = focused;
+}
 
 }  // namespace tl

@@ -1,14 +1,16 @@
-// Touch, pointer and key input for one frame. Back ends feed raw events
-// (fingers down, moved, up; keys down, up) between frames; game code reads
-// the frame's touches and "this frame" flags. Positions are pixels with
+// Touch, pointer, key and gamepad input for one frame. Back ends feed raw
+// events (fingers down, moved, up; keys and pad buttons down, up; the
+// stick; focus) between frames; game code reads the frame's touches, its
+// actions (actions.h) and "this frame" flags. Positions are pixels with
 // the origin at the bottom-left of the screen.
 #pragma once
 
-#include <optional>
+#include <array>
 #include <set>
-#include <string_view>
 #include <vector>
 
+#include "platform/actions.h"
+#include "platform/input_codes.h"
 #include "platform/math.h"
 
 namespace tl {
@@ -22,18 +24,6 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key {
-    Unknown, Escape, Space, Enter, Backspace, Tab,
-    Left, Right, Up, Down,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-};
-
-// "escape", "space", "a", "0", "f1", ...; none for an unknown name.
-std::optional<Key> KeyFromName(std::string_view name);
-std::string_view KeyName(Key key);
-
 class Input {
 public:
     // Back ends: call BeginFrame once before feeding a frame's events.
@@ -43,6 +33,14 @@ public:
     void FingerUp(int fingerId, Vec2 position);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    void PadButtonDown(PadButton button);
+    void PadButtonUp(PadButton button);
+    // The left stick, each axis -1 to 1, y up; every pad's stick adds up.
+    void SetStick(Vec2 stick) { stick_ = stick; }
+    // The window lost or regained the keyboard focus.
+    void SetFocused(bool focused);
+    // Once a frame, after its events (the engine's Step does it).
+    void ResolveActions(float frameSeconds) { actions_.Update(*this, bindings, frameSeconds); }
 
     // Game code.
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -56,14 +54,28 @@ public:
     bool GetKey(Key key) const { return keysHeld_.count(key) > 0; }
     // The device's back key; Escape on a desktop.
     bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
+    bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
+    bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
+    Vec2 Stick() const { return stick_; }
+    bool Focused() const { return focused_; }
+    bool FocusLostThisFrame() const { return focusLost_; }
+    const ActionState& Actions() const { return actions_; }
+
+    // What keys and pad buttons mean; the game loads the player's own.
+    ActionBindings bindings = ActionBindings::Defaults();
 
 private:
+    static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     Touch* FindTouch(int fingerId);
     std::vector<Touch> touches_;
     std::vector<Touch> pendingUps_;  // lifted in the frame they went down
     std::set<Key> keysDown_, keysHeld_;
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
     Vec2 pointerPosition_;
+    std::array<bool, kPadButtonCount> padDown_{}, padHeld_{};
+    Vec2 stick_;
+    bool focused_ = true, focusLost_ = false;
+    ActionState actions_;
 };
 
 }  // namespace tl

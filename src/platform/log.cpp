@@ -1,6 +1,8 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <fstream>
+#include <memory>
 
 #include "platform/engine.h"
 
@@ -15,6 +17,10 @@ LogSink& Sink() {
     thread_local LogSink sink = StderrSink;
     return sink;
 }
+LogSink& ProblemSink() {
+    static LogSink sink;
+    return sink;
+}
 }  // namespace
 
 void Log(std::string_view line) {
@@ -23,6 +29,33 @@ void Log(std::string_view line) {
         return;
     }
     if (Sink()) Sink()(line);
+}
+
+void LogProblem(std::string_view line) {
+    Log(line);
+    if (ProblemSink()) ProblemSink()(line);
+}
+
+LogSink SetProblemSink(LogSink sink) {
+    LogSink previous = std::move(ProblemSink());
+    ProblemSink() = std::move(sink);
+    return previous;
+}
+
+bool LogToFile(const std::filesystem::path& file, bool echoToStderr) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    auto out = std::make_shared<std::ofstream>(file, std::ios::trunc);
+    if (!*out) {
+        SetLogSink(echoToStderr ? LogSink(StderrSink) : LogSink());
+        return false;
+    }
+    SetLogSink([out, echoToStderr](std::string_view line) {
+        *out << line << '\n';
+        out->flush();  // a crash keeps what led up to it
+        if (echoToStderr) StderrSink(line);
+    });
+    return true;
 }
 
 LogSink SetLogSink(LogSink sink) {

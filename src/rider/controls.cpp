@@ -28,13 +28,13 @@ bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck) {
 
 // Graphics change only while the controls are shown; the areas work regardless.
 void SkaterControl::SetPushGraphic(bool down) {
-    if (!Globals().showControls) return;
+    if (!ControlGraphicsShown()) return;
     (down ? HideGUIPart : ShowGUIPart)(GUI_buttonPushUpTransform);
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonPushDownTransform);
 }
 
 void SkaterControl::SetTrickGraphic(bool down) {
-    if (!Globals().showControls) return;
+    if (!ControlGraphicsShown()) return;
     (down ? HideGUIPart : ShowGUIPart)(GUI_buttonTrickUpTransform);
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonTrickDownTransform);
 }
@@ -51,13 +51,18 @@ bool SkaterControl::ButtonReleasedByTimer(bool& down, float& timer, int& touchId
 }
 
 void SkaterControl::UpdateControls() {
+    UpdateTouchControlsShown();
     if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID)) SetPushGraphic(false);
     if (currentMoveType == MOVE_SLAMMING) return;
     if (Globals().levelSelectAutoMode)
         UpdateAutoModeButtons();
     else
         UpdateJoystick();
-    if (keysEnabled) HandleDevKeys();
+    // The development keys own the keyboard in the level editor.
+    if (keysEnabled)
+        HandleDevKeys();
+    else
+        UpdateActionControls();
 }
 
 // A push touch: cache it while a stroke plays, else push when rolling.
@@ -136,7 +141,7 @@ void SkaterControl::UpdateJoystick() {
                 ResetJoystick();
                 if (t.fingerId == swipeButtonTouchID) swipeButtonTouchID = -1;
                 if (startedSwipe && IsSwipeArea(t.position) && CanDoFirstLevelTrick()) {
-                    DoTrick(Globals().useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP);
+                    HopOrOllie();
                     startedSwipe = false;
                     timeSinceSwipeStart = 0;
                 }
@@ -178,6 +183,9 @@ void SkaterControl::PressTrickButton(int fingerId) {
     trickButtonTouchID = fingerId;
 }
 
+// Callers ask CanDoFirstLevelTrick first, once: it spends the late-pop allowance.
+void SkaterControl::HopOrOllie() { DoTrick(Globals().useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP); }
+
 void SkaterControl::CheckCachedButtonMoves() {
     if (pushButtonCached) {
         if (currentMoveType != MOVE_ROLLING) {
@@ -191,7 +199,8 @@ void SkaterControl::CheckCachedButtonMoves() {
 }
 
 void SkaterControl::HandleBackKey() {
-    if (!GetEngine().input.BackKeyDown()) return;
+    HandlePauseActions();
+    if (!GetEngine().input.Actions().Pressed(Action::Back)) return;
     if (!showEndgameMenu) {
         ShowEndgameMenu(MENU_PAUSE);
         return;

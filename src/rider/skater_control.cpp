@@ -8,6 +8,7 @@
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "settings/control_bindings.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -83,6 +84,7 @@ void SkaterControl::SetUpScene() {
     UpdateTimer();
     BuildTrickTables();
     keysEnabled = Session().options.developmentEditor;
+    keepTouchControls = KeepTouchControls(GetEngine());
     moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
     SetUpTileMappings();

@@ -18,6 +18,7 @@
 //  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
 //  13. Finish (rules/finish.cpp)
 //  14. Touch controls (controls.cpp, swipes.cpp)
+//  14b. Keys and gamepad (action_controls.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
 //  16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "level/tile_classes.h"
+#include "platform/actions.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
 #include "rider/trick_catalogue.h"
@@ -514,6 +516,26 @@ public:
     bool ButtonReleasedByTimer(bool& down, float& timer, int& touchId);
     void SetPushGraphic(bool down);
     void SetTrickGraphic(bool down);
+    void HopOrOllie();  // the tap in the trick area
+
+    // ==== 14b. Keys and gamepad (action_controls.cpp) ====================
+    // The input layer's actions ride through the touch operations above.
+    bool touchControlsHidden = false;  // keys or a pad in use; the next touch shows them
+    bool keepTouchControls = false;    // the setting that keeps them shown anyway
+    float actionSwipeLength = 50;      // pixels of the swipe a direction stands for
+    SceneNode* popupFocus = nullptr;   // the popup button keys and pad act on
+    Color buttonFocusColor{1, 0.85f, 0.35f, 1};
+
+    void UpdateActionControls();
+    void SwipeTowards(Dir8 dir);
+    bool ControlGraphicsShown() const;
+    void UpdateTouchControlsShown();
+    void ShowTouchControls(bool shown);
+    void HandlePauseActions();
+    void UpdatePopupFocus();
+    void PressPopupButton(SceneNode* button, int item);
+    int PopupItemOf(SceneNode* button) const;
+    static bool IsGUIPartShown(const SceneNode* node);
     // Shows or hides a GUI node by the depth offset; an empty node is ignored.
     static void ShowGUIPart(SceneNode* targetTransform);
     static void HideGUIPart(SceneNode* targetTransform);

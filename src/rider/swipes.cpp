@@ -72,7 +72,7 @@ void SkaterControl::RecogniseSwipe(Vec2 endPos) {
 
 void SkaterControl::SetJoystickPosition(int newJoyPos) {
     movedJoy = true;
-    if (!Globals().showControls) return;
+    if (!ControlGraphicsShown()) return;
     currentJoyPosition = newJoyPos;
     const float d = joystickMoveDist, h = joystickMoveDistHorizOffset;
     const float r = diagonalRatio, q = lowerHalfDiagonalRatio;
@@ -84,16 +84,18 @@ void SkaterControl::SetJoystickPosition(int newJoyPos) {
 }
 
 void SkaterControl::ResetJoystick() {
-    if (!Globals().levelSelectAutoMode && Globals().showControls && GUI_joystickKnobTransform)
+    if (!Globals().levelSelectAutoMode && ControlGraphicsShown() && GUI_joystickKnobTransform)
         GUI_joystickKnobTransform->localPosition = joystickKnobCenter;
 }
 
 void SkaterControl::ResetManualModeButtons() {
+    if (touchControlsHidden) return;
     ShowGUIPart(GUI_buttonPushUpTransform);
     HideGUIPart(GUI_buttonPushDownTransform);
 }
 
 void SkaterControl::ResetAutoModeButtons() {
+    if (touchControlsHidden) return;
     ShowGUIPart(GUI_buttonTrickUpTransform);
     ShowGUIPart(GUI_buttonPushUpTransform);
     HideGUIPart(GUI_buttonTrickDownTransform);

@@ -222,7 +222,7 @@ void PrefStore::Flush() {
     if (WriteFileAtomically(filePath_, FormatPrefLine(map_) + "\n", &error)) {
         changed_ = false;
     } else {
-        Log("Preferences: cannot write " + filePath_.string() + " (" + error +
+        LogProblem("Preferences: cannot write " + filePath_.string() + " (" + error +
             "); changes kept in memory");
     }
 }

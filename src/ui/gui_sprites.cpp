@@ -90,6 +90,10 @@ void SkaterControl::HideGUIPart(SceneNode* node) {
     if (p.z > kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z - kGuiHideOffset});
 }
 
+bool SkaterControl::IsGUIPartShown(const SceneNode* node) {
+    return node && node->Position().z > kGuiHiddenBelow;
+}
+
 void SkaterControl::SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels,
                                                  float yPaddingScreenPixels, SceneNode* theTransform,
                                                  Camera* theCamera) {

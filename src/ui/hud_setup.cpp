@@ -17,7 +17,17 @@ void SkaterControl::SetUpHudVisibility() {
         HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
     }
 
-    const bool shown = Globals().showControls;
+    ShowTouchControls(Globals().showControls);
+    HideGUIPart(loadingIcon);
+
+    UpdateCurrentScore();
+    UpdateTimer();
+    RefreshLives();
+}
+
+// The touch buttons of the control mode, in their resting state; all of
+// them hidden when not shown.
+void SkaterControl::ShowTouchControls(bool shown) {
     auto show = [](SceneNode* part, bool visible) { (visible ? ShowGUIPart : HideGUIPart)(part); };
     if (Globals().levelSelectAutoMode) {
         show(GUI_joystickRingTransform, false);
@@ -33,11 +43,6 @@ void SkaterControl::SetUpHudVisibility() {
         show(GUI_buttonTrickUpTransform, false);
     }
     HideGUIPart(GUI_buttonTrickDownTransform);
-    HideGUIPart(loadingIcon);
-
-    UpdateCurrentScore();
-    UpdateTimer();
-    RefreshLives();
 }
 
 }  // namespace tl

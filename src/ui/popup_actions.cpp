@@ -49,14 +49,26 @@ void SkaterControl::UpdateMenuPress() {
         for (const ButtonItem& b : kButtonOrder) {
             SceneNode* button = this->*b.button;
             if (!CheckButtonHit(button, t.position)) continue;
-            // A later touch replaces the item but not the running delay.
-            menuItemPressed = b.item;
-            if (b.item == INGAME_MENU_ITEM_SOUND_OFF) Globals().soundEnabled = true;  // so its click is heard
-            if (b.item != INGAME_MENU_ITEM_SOUND_ON) PlaySound(soundMenuButtonHit);
-            if (button->renderer) button->renderer->UniqueMaterial().color = buttonPressedColor;
+            PressPopupButton(button, b.item);
             return;
         }
     }
+    UpdatePopupFocus();
+}
+
+// A later press replaces the item but not the running delay.
+void SkaterControl::PressPopupButton(SceneNode* button, int item) {
+    if (!button || item == MENU_ITEM_NONE) return;
+    menuItemPressed = item;
+    if (item == INGAME_MENU_ITEM_SOUND_OFF) Globals().soundEnabled = true;  // so its click is heard
+    if (item != INGAME_MENU_ITEM_SOUND_ON) PlaySound(soundMenuButtonHit);
+    if (button->renderer) button->renderer->UniqueMaterial().color = buttonPressedColor;
+}
+
+int SkaterControl::PopupItemOf(SceneNode* button) const {
+    for (const ButtonItem& b : kButtonOrder)
+        if (button && this->*b.button == button) return b.item;
+    return MENU_ITEM_NONE;
 }
 
 void SkaterControl::RunMenuItem(int item) {

@@ -183,6 +183,7 @@ void SkaterControl::ShowLevelFlagsAlreadyHeld() {
 void SkaterControl::HideEndgameMenu() {
     showEndgameMenu = false;
     currentMenuMode = MENU_NONE;
+    popupFocus = nullptr;
     ResumeSounds();
     Vec3 menu = endgameMenuParent->Position();
     endgameMenuParent->SetPosition({kParkedX, menu.y, menu.z});

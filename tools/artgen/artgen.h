@@ -16,6 +16,9 @@ bool DrawTileAtlases(const std::filesystem::path& dir);
 // The menus' textures into dir/menu/ and their review sheet.
 bool DrawMenuArt(const std::filesystem::path& dir);
 bool DrawMenuContactSheet(const std::filesystem::path& dir);
+// The desktop icon in the sizes of the hicolor theme, as
+// dir/NxN/apps/trickline.png.
+bool DrawAppIcons(const std::filesystem::path& dir);
 
 // Review sheets: every tile with its id per location, every rider frame
 // with its number.

@@ -3,6 +3,7 @@
 //   artgen --contact-sheet DIR   review sheets of the tiles and rider frames
 //   artgen --level-catalogue DIR --levels DIR --solutions DIR
 //                                level previews and their catalogue page
+//   artgen --icons DIR           the desktop icon, DIR/NxN/apps/trickline.png
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -13,19 +14,20 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws Trickline's in-game textures"};
-    std::string out, sheets, catalogue, levels, solutions;
+    std::string out, sheets, catalogue, levels, solutions, icons;
     app.add_option("--out", out, "folder the textures are written to");
     app.add_option("--contact-sheet", sheets, "folder for the review contact sheets");
     app.add_option("--level-catalogue", catalogue, "folder for the level previews and catalogue.md");
     app.add_option("--levels", levels, "level texts for the catalogue (LocationL/LevelN.txt)");
     app.add_option("--solutions", solutions, "solver figures for the catalogue");
+    app.add_option("--icons", icons, "folder for the desktop icon's sizes");
     CLI11_PARSE(app, argc, argv);
     if (!catalogue.empty()) {
         if (!artgen::DrawLevelCatalogue(levels, solutions, catalogue)) return 1;
-        if (out.empty() && sheets.empty()) return 0;
+        if (out.empty() && sheets.empty() && icons.empty()) return 0;
     }
-    if (out.empty() && sheets.empty()) {
-        std::fprintf(stderr, "artgen: give --out DIR and/or --contact-sheet DIR\n");
+    if (out.empty() && sheets.empty() && icons.empty()) {
+        std::fprintf(stderr, "artgen: give --out DIR, --contact-sheet DIR and/or --icons DIR\n");
         return 2;
     }
     bool ok = true;
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
         ok = artgen::DrawTileAtlases(dir) && ok;
         ok = artgen::DrawMenuArt(dir) && ok;
     }
+    if (!icons.empty()) ok = artgen::DrawAppIcons(icons) && ok;
     if (!sheets.empty()) {
         const std::filesystem::path dir(sheets);
         ok = artgen::DrawTileContactSheets(dir) && ok;

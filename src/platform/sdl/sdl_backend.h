@@ -8,18 +8,29 @@
 
 namespace tl::sdl {
 
+struct WindowState {
+    int width = 1280, height = 720;  // the windowed size, in window units
+    bool fullscreen = false;
+};
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // Wait for the display's refresh; without it (or where the renderer
+    // cannot) the loop sleeps to a cap at the display rate.
+    bool vsync = true;
     std::string title = "Trickline";
+    // Told the window's size and mode when it closes, to remember them.
+    std::function<void(const WindowState&)> onClose;
 };
 
 // Decodes textures with SDL2_image, so they carry their pixels.
 void InstallImageDecoder(ResourceLoader& resources);
 
 // Plays the engine in a resizable window until it quits or the window is
-// closed. Returns the process exit code; errors are logged.
+// closed: F11 and Alt+Enter toggle full screen. Returns the process exit
+// code; a failure to start is one line on stderr.
 int RunWindow(Engine& engine, const WindowOptions& options);
 
 // Steps `frames` frames of `frameSeconds` and renders the last one with

@@ -53,7 +53,7 @@ bool SqliteDatabase::OpenAndPrepare(bool create) {
     std::error_code ec;
     if (create) std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) {
-        Log("Save store " + file_.string() + " unavailable (" + ec.message() +
+        LogProblem("Save store " + file_.string() + " unavailable (" + ec.message() +
             "); progress is kept in memory only");
         return false;
     }
@@ -62,7 +62,7 @@ bool SqliteDatabase::OpenAndPrepare(bool create) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         if (sqlite3_exec(db_, kPrepareSql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     }
-    Log("Save store " + file_.string() + " unavailable (" +
+    LogProblem("Save store " + file_.string() + " unavailable (" +
         (db_ ? sqlite3_errmsg(db_) : "out of memory") + "); progress is kept in memory only");
     return false;
 }
@@ -77,7 +77,7 @@ bool SqliteDatabase::Exec(std::string_view what, const char* sql) {
 void SqliteDatabase::ReportFailure(std::string_view what) {
     if (failureReported_) return;
     failureReported_ = true;
-    Log("Save store " + file_.string() + ": " + std::string(what) + " failed (" +
+    LogProblem("Save store " + file_.string() + ": " + std::string(what) + " failed (" +
         (db_ ? sqlite3_errmsg(db_) : "not open") + "); kept in memory, retried at the next save");
 }
 

@@ -1,0 +1,140 @@
+// The popup and the touch buttons under keys and a pad: pause and resume,
+// a visible focus that arrows move, select pressing as a touch would, the
+// focus-loss pause, and the touch buttons that step aside for keys.
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "platform/frame_pacing.h"
+#include "settings/control_bindings.h"
+#include "ui/menu_focus.h"
+
+namespace tl::test {
+namespace {
+
+using SC = SkaterControl;
+
+class KeyPopupTest : public InGameFixture {
+protected:
+    void Key1(Key key) {
+        engine->input.BeginFrame();
+        engine->input.KeyDown(key);
+        engine->input.KeyUp(key);
+        engine->Step(kDt);
+    }
+    bool Tinted(const SceneNode* b, Color c) { return b->renderer && b->renderer->UniqueMaterial().color == c; }
+};
+
+TEST_F(KeyPopupTest, PauseKeyOpensArrowsMoveTheFocusAndSelectPresses) {
+    StartWith({});
+    RunUntilRolling();
+    Key1(Key::P);
+    ASSERT_TRUE(rider->showEndgameMenu);
+    EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
+    Frames(1);
+    // Keys were used: the focus is on the button that plays on.
+    ASSERT_EQ(rider->popupFocus, rider->popupButtonResume);
+    EXPECT_TRUE(Tinted(rider->popupButtonResume, rider->buttonFocusColor));
+    std::vector<SceneNode*> visited{rider->popupFocus};
+    for (Key k : {Key::Down, Key::Right, Key::Left}) {
+        Key1(k);
+        visited.push_back(rider->popupFocus);
+    }
+    for (SceneNode* b : visited) EXPECT_TRUE(SC::IsGUIPartShown(b));
+    EXPECT_NE(visited[1], visited[0]);  // down leaves the top button
+    EXPECT_NE(visited[2], visited[1]);
+    EXPECT_EQ(visited[3], visited[1]) << "left undoes right";
+    EXPECT_TRUE(Tinted(rider->popupFocus, rider->buttonFocusColor));
+    EXPECT_TRUE(Tinted(rider->popupButtonResume, rider->resetButtonColor));
+    // Back to the top and select: the resume button greys, then acts.
+    while (rider->popupFocus != rider->popupButtonResume && visited.size() < 20) {
+        Key1(Key::Up);
+        visited.push_back(rider->popupFocus);
+    }
+    ASSERT_EQ(rider->popupFocus, rider->popupButtonResume);
+    Key1(Key::Enter);
+    EXPECT_EQ(rider->menuItemPressed, SC::INGAME_MENU_ITEM_RESUME);
+    EXPECT_TRUE(Tinted(rider->popupButtonResume, rider->buttonPressedColor));
+    Frames(30);
+    EXPECT_FALSE(rider->showEndgameMenu);
+    EXPECT_EQ(rider->popupFocus, nullptr);
+}
+
+TEST_F(KeyPopupTest, PauseAgainResumesAndTheStartButtonPausesToo) {
+    StartWith({});
+    RunUntilRolling();
+    engine->input.BeginFrame();
+    engine->input.PadButtonDown(PadButton::Start);
+    engine->Step(kDt);
+    engine->input.PadButtonUp(PadButton::Start);
+    ASSERT_TRUE(rider->showEndgameMenu);
+    Key1(Key::P);
+    EXPECT_EQ(rider->menuItemPressed, SC::INGAME_MENU_ITEM_RESUME);
+    Frames(30);
+    EXPECT_FALSE(rider->showEndgameMenu);
+}
+
+TEST_F(KeyPopupTest, LosingTheFocusPausesTheRunOnce) {
+    StartWith({});
+    RunUntilRolling();
+    engine->input.BeginFrame();
+    engine->input.SetFocused(false);
+    engine->Step(kDt);
+    EXPECT_TRUE(rider->showEndgameMenu);
+    EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
+    engine->input.BeginFrame();
+    engine->input.SetFocused(true);
+    engine->Step(kDt);
+    EXPECT_TRUE(rider->showEndgameMenu);  // coming back does not resume by itself
+    // With only touches so far, no focus is forced on the popup.
+    EXPECT_EQ(rider->popupFocus, nullptr);
+}
+
+TEST_F(KeyPopupTest, TouchButtonsStepAsideForKeysAndComeBackOnATouch) {
+    for (bool keep : {false, true}) {
+        StartWith({.autoMode = false});
+        SetKeepTouchControls(*engine, keep);
+        rider->keepTouchControls = KeepTouchControls(*engine);
+        RunUntilRolling();
+        ASSERT_TRUE(Visible(rider->GUI_buttonPushUpTransform));
+        Key1(Key::Space);
+        EXPECT_EQ(Visible(rider->GUI_buttonPushUpTransform), keep);
+        EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), keep);
+        engine->input.BeginFrame();
+        engine->input.FingerDown(3, {300, 300});
+        engine->Step(kDt);
+        EXPECT_TRUE(Visible(rider->GUI_joystickRingTransform)) << keep;
+        EXPECT_TRUE(Visible(rider->GUI_buttonPushUpTransform)) << keep;
+    }
+}
+
+TEST(MenuFocus, MovesToTheNearestButtonThatWay) {
+    // Two on a row, one under the left one, one far up and to the right.
+    const std::vector<Vec2> b = {{0, 0}, {10, 0}, {0, -10}, {30, 40}};
+    struct Case {
+        int from;
+        Dir8 dir;
+        int to;
+    } const cases[] = {
+        {0, Dir8::East, 1},  {1, Dir8::West, 0}, {0, Dir8::South, 2}, {2, Dir8::North, 0},
+        {1, Dir8::North, 3}, {0, Dir8::West, 0}, {2, Dir8::South, 2}, {-1, Dir8::East, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NextMenuFocus(b, c.from, c.dir), c.to) << c.from << " " << int(c.dir);
+    EXPECT_EQ(NextMenuFocus({}, -1, Dir8::East), -1);
+}
+
+TEST(FramePacing, OneLateFrameIsSpreadAndAStallPassesThrough) {
+    FrameSmoother s;
+    float sum = 0;
+    for (int i = 0; i < 4; ++i) sum += s.Smooth(1.0f / 60);
+    const float late = s.Smooth(0.05f);
+    EXPECT_LT(late, 0.03f);
+    EXPECT_GT(late, 1.0f / 60);
+    EXPECT_FLOAT_EQ(s.Smooth(0.5f), 0.5f);  // a stall: the engine's cap deals with it
+    EXPECT_FLOAT_EQ(s.Smooth(0.02f), 0.02f);  // and the mean starts afresh
+    EXPECT_NEAR(FrameCapWait(0.004, 60), 1.0 / 60 - 0.004, 1e-9);
+    EXPECT_EQ(FrameCapWait(0.02, 60), 0);
+    EXPECT_EQ(FrameCapWait(0.001, 0), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
