@@ -2,11 +2,13 @@
 // renders offscreen screenshots. See --help.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "scenes/demo_scene.h"
 #include "platform/engine.h"
+#include "platform/audio/audio_out.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
@@ -98,5 +100,8 @@ int main(int argc, char** argv) {
     w.width = o.windowWidth;
     w.height = o.windowHeight;
     w.fullscreen = o.fullscreen;
+    // Only a window opens the sound device; headless runs stay silent.
+    std::unique_ptr<tl::audio::AudioOut> audio = tl::audio::AudioOut::OpenDevice();
+    if (audio) w.afterFrame = [&audio](tl::Engine& e) { audio->Sync(e); };
     return tl::sdl::RunWindow(engine, w);
 }

@@ -65,6 +65,8 @@ public:
     nlohmann::json report = nlohmann::json::object();
     // The player's save folder (preferences, progress); made on first write.
     std::filesystem::path saveDir;
+    // The whole mix, in percent (the volume slider), over every source's own volume.
+    float masterVolume = 100;
 
     void SetScreenSize(ScreenSize size);
 

@@ -1,6 +1,7 @@
 // The SDL2 back end, seen from the app: no SDL type crosses this header.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -12,6 +13,8 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     std::string title = "Trickline";
+    // Runs after each frame is drawn: the audio back end's sync.
+    std::function<void(Engine&)> afterFrame;
 };
 
 // Decodes textures with SDL2_image, so they carry their pixels.

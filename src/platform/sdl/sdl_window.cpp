@@ -82,7 +82,7 @@ private:
     std::optional<Uint64> last_;
 };
 
-void Loop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine) {
+void Loop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine, const WindowOptions& options) {
     SdlRenderer renderer(sdlRenderer, engine.resources);
     DrawList list;
     FrameClock clock;
@@ -94,6 +94,7 @@ void Loop(SDL_Window* window, SDL_Renderer* sdlRenderer, Engine& engine) {
         BuildDrawList(engine, list);
         renderer.Render(list);
         SDL_RenderPresent(sdlRenderer);
+        if (options.afterFrame) options.afterFrame(engine);
     }
 }
 
@@ -116,7 +117,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         return 1;
     }
     InstallImageDecoder(engine.resources);
-    Loop(window.get(), renderer.get(), engine);
+    Loop(window.get(), renderer.get(), engine, options);
     return 0;
 }
 
