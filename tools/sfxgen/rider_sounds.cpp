@@ -30,11 +30,11 @@ Buffer Grit(Rng& rng, int n, float perSecond, float hz, float level) {
 Buffer Rolling(Rng& rng, int n) {
     Buffer road = PinkNoise(rng, n);
     Filter(road, Biquad::LowPass(900));
-    Filter(road, Biquad::HighPass(60));
+    Filter(road, Biquad::HighPass(120));
     Buffer hum = WhiteNoise(rng, n);
-    Filter(hum, Biquad::BandPass(190, 5));
+    Filter(hum, Biquad::BandPass(190, 6));
     MultiplyBy(hum, Pulse(n, 6, 0.35f));
-    MixInto(road, hum, 2.2f);
+    MixInto(road, hum, 4.0f);
     MixInto(road, Grit(rng, n, 24, 2600, 0.35f));
     return road;
 }

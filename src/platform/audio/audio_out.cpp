@@ -112,7 +112,7 @@ std::unique_ptr<AudioOut> AudioOut::OpenLoopback(int sampleRate) {
         Log("The OpenAL loopback device would not open");
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
     impl->context = alcCreateContext(impl->device, attributes);
     if (!impl->context) {
@@ -263,10 +263,10 @@ void AudioOut::Sync(Engine& engine) {
     }
 }
 
-std::vector<int16_t> AudioOut::Render(int frames) {
+std::vector<float> AudioOut::Render(int frames) {
     if (!impl_->renderSamples || frames <= 0) return {};
     impl_->MakeCurrent();
-    std::vector<int16_t> mix(static_cast<size_t>(frames) * 2);
+    std::vector<float> mix(static_cast<size_t>(frames) * 2);
     impl_->renderSamples(impl_->device, mix.data(), frames);
     return mix;
 }

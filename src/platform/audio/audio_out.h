@@ -9,7 +9,6 @@
 // Clips (WAV) are decoded whole; music (Ogg Vorbis) is streamed.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +33,9 @@ public:
     // sound source of the engine's scenes; refills the music streams.
     void Sync(Engine& engine);
     // Loopback only: the next `frames` frames of the mix, interleaved
-    // stereo 16-bit. Empty for a real device.
-    std::vector<int16_t> Render(int frames);
+    // stereo, -1 to 1 (float output, so silence is exactly 0: no dither).
+    // Empty for a real device.
+    std::vector<float> Render(int frames);
     int SampleRate() const;
     // Voices the device holds now (sources that have played and still exist).
     size_t VoiceCount() const;
