@@ -38,7 +38,6 @@ struct RunningLevel {
 
     RunningLevel() {
         tl::SetLogSink([](std::string_view) {});  // resources are absent here
-        tl::GlobalSettings::ResetAllToDefaults();
         engine.RegisterScene(tl::GlobalSettings::SCENE_INGAME, "in-game", tl::BuildInGameScene);
         engine.LoadScene(tl::GlobalSettings::SCENE_INGAME);
         auto* setup = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<tl::LevelSetup>();
@@ -70,6 +69,24 @@ void BM_RunStepDirect(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RunStepDirect)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What the level solver pays per attempt: a new game (engine and session),
+// the in-game scene built, and its first frame, which loads the level.
+void BM_NewGameAndLevelLoad(benchmark::State& state) {
+    tl::SetLogSink([](std::string_view) {});
+    const std::string text = BenchLevel();
+    for (auto _ : state) {
+        tl::Engine engine{{1280, 720}, 3};
+        engine.RegisterScene(tl::GlobalSettings::SCENE_INGAME, "in-game", tl::BuildInGameScene);
+        engine.LoadScene(tl::GlobalSettings::SCENE_INGAME);
+        auto* setup = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<tl::LevelSetup>();
+        setup->useCustomLevel = true;
+        setup->currentCustomLevel = text;
+        engine.Step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(setup->levelMap.Rows());
+    }
+}
+BENCHMARK(BM_NewGameAndLevelLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_EngineFrame(benchmark::State& state) {
     RunningLevel level;

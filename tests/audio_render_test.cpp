@@ -62,7 +62,7 @@ TEST_F(AudioRenderTest, ASlamIsSilentWithoutTheScreamAndCriesWithIt) {
         mix.clear();
         StartHeard(FixtureLevel("pickups_slam"));
         WithoutMusic();
-        Globals(engine).screamEnabled = scream;
+        Globals().screamEnabled = scream;
         long slamFrame = -1;
         Run(600, "", [&](long frame) {
             if (slamFrame < 0 && rider->currentMoveType == SC::MOVE_SLAMMING) slamFrame = frame;
@@ -91,7 +91,7 @@ TEST_F(AudioRenderTest, SoundOffIsSilenceThroughAWholeRide) {
 TEST_F(AudioRenderTest, TheLocationMusicPlaysAndThePausePopupSilencesIt) {
     StartHeard(FlatLevel(300));
     OnlyHear({"soundLevelMusic"});
-    engine.Find("soundLevelMusic")->GetBehaviour<LevelMusic>()->enabled = true;
+    engine->Find("soundLevelMusic")->GetBehaviour<LevelMusic>()->enabled = true;
     Run(240, "120 key escape");
     ASSERT_TRUE(rider->showEndgameMenu);
     EXPECT_EQ(Source("soundLevelMusic")->clip->name, "musicLocation1");
@@ -102,9 +102,9 @@ TEST_F(AudioRenderTest, TheLocationMusicPlaysAndThePausePopupSilencesIt) {
 TEST_F(AudioRenderTest, TheMasterVolumeScalesTheWholeMix) {
     StartHeard(FlatLevel(300));
     OnlyHear({"soundLevelMusic"});
-    engine.Find("soundLevelMusic")->GetBehaviour<LevelMusic>()->enabled = true;
+    engine->Find("soundLevelMusic")->GetBehaviour<LevelMusic>()->enabled = true;
     Run(60);
-    engine.masterVolume = 0;
+    engine->masterVolume = 0;
     Run(60);
     EXPECT_GT(PeakOf(Left(10, 50)), 0.02f);
     EXPECT_LT(PeakOf(Left(75, 45)), 0.001f);

@@ -13,7 +13,7 @@
 
 #include "platform/audio/audio_out.h"
 #include "platform/headless/headless_runner.h"
-#include "rider_test_support.h"
+#include "game_fixture.h"
 #include "scenes/level_music.h"
 #include "settings/game_session.h"
 
@@ -54,28 +54,28 @@ inline float PeakOf(const std::vector<float>& x, size_t from = 0, size_t to = SI
 
 // The in-game scene with its generated sounds, heard through the loopback
 // device one frame at a time.
-class AudioRunFixture : public RiderFixture {
+class AudioRunFixture : public InGameFixture {
 protected:
     static constexpr int kRate = 48000;
     static constexpr int kFrameSamples = kRate / 60;  // one frame of mix at 1/60 s
 
     void StartHeard(const std::string& levelText, bool soundOn = true) {
-        engine.resources.SetRoots({TRICKLINE_DATA_DIR});
-        Start(levelText);
-        Globals(engine).soundEnabled = soundOn;
+        StartWith({.levelText = levelText,
+                   .prepare = [](Engine& e) { e.resources.SetRoots({TRICKLINE_DATA_DIR}); }});
+        Globals().soundEnabled = soundOn;
         out = audio::AudioOut::OpenLoopback(kRate);
         ASSERT_TRUE(out);
     }
-    SoundSource* Source(const std::string& name) { return engine.Find(name)->sound.get(); }
+    SoundSource* Source(const std::string& name) { return engine->Find(name)->sound.get(); }
     void WithoutMusic() {
-        engine.Find("soundLevelMusic")->GetBehaviour<LevelMusic>()->enabled = false;
+        engine->Find("soundLevelMusic")->GetBehaviour<LevelMusic>()->enabled = false;
         Source("soundLevelMusic")->Stop();
     }
     // Leaves only these effects audible (and no music): the others keep
     // their state but have no clip to play.
     void OnlyHear(const std::vector<std::string>& names) {
         WithoutMusic();
-        engine.CurrentScene().ForEachNode([&](SceneNode& n) {
+        engine->CurrentScene().ForEachNode([&](SceneNode& n) {
             if (n.sound && std::find(names.begin(), names.end(), n.name) == names.end()) n.sound->clip = nullptr;
         });
     }
@@ -92,10 +92,10 @@ protected:
         h.countDrawing = false;
         h.afterFrame = [&](long frame) {
             if (eachFrame) eachFrame(frame);
-            out->Sync(engine);
+            out->Sync(*engine);
             for (float s : out->Render(kFrameSamples)) mix.push_back(s);
         };
-        RunHeadless(engine, h);
+        RunHeadless(*engine, h);
     }
     // The left channel from frame `from` for `count` frames.
     std::vector<float> Left(long from, long count) const {

@@ -6,13 +6,14 @@
 #include "level/level_setup.h"
 #include "platform/atomic_file.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/paths.h"
 #include "platform/resources.h"
 #include "rider/run_report.h"
 #include "rider/skater_control.h"
 #include "rules/ghost_file.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/progress_at_start.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -35,26 +36,44 @@ SkaterControl* FindRider(Engine& engine) {
 
 }  // namespace
 
+bool ReadScript(const AppOptions& o, std::optional<InputScript>& script) {
+    if (!o.script) return true;
+    auto text = ReadFileBytes(*o.script);
+    if (!text) {
+        std::cerr << "trickline: cannot read input script " << *o.script << "\n";
+        return false;
+    }
+    std::string error;
+    script = ParseInputScript(std::string(text->begin(), text->end()), *o.script, error);
+    if (!script) {
+        std::cerr << "trickline: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
-    LoadProgressAtStart();
+    GameSession& session = GameSession::Of(engine);
+    GlobalSettings& gs = session.globals;
+    LoadProgressAtStart(gs);
     // The rider and the controls are settings: chosen here as in the
     // settings menu, and kept for the next start.
-    if (o.skater) GlobalSettings::useSkater = true;
-    if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
-    GlobalSettings::SaveLevelSelectUserData();
+    if (o.skater) gs.useSkater = true;
+    if (o.autoMode) gs.levelSelectAutoMode = *o.autoMode;
+    gs.SaveLevelSelectUserData();
     // As the level menu's button does: a fresh run of the level.
-    GlobalSettings::raceMode = o.race > 0;
-    GlobalSettings::levelSelectMode = true;
-    GlobalSettings::resetStartLevel = o.race > 0 ? o.race : o.level;
-    GlobalSettings::ResetLevelSelectGame();
+    gs.raceMode = o.race > 0;
+    gs.levelSelectMode = true;
+    gs.resetStartLevel = o.race > 0 ? o.race : o.level;
+    gs.ResetLevelSelectGame();
     if (o.race > 0) {
-        GlobalSettings::levelSelectCurrentLevelNumber = o.race;
+        gs.levelSelectCurrentLevelNumber = o.race;
     } else {
-        GlobalSettings::levelSelectCurrentLocationNumber = o.location;
-        GlobalSettings::levelSelectCurrentLevelNumber = o.level;
+        gs.levelSelectCurrentLocationNumber = o.location;
+        gs.levelSelectCurrentLevelNumber = o.level;
     }
-    SkaterControl::developmentEditor = o.dev;
-    SkaterControl::ghostFileOverride = o.ghostFile.value_or("");
+    session.options.developmentEditor = o.dev;
+    session.options.ghostFileOverride = o.ghostFile.value_or("");
     std::string levelText;
     if (o.levelFile) {
         auto bytes = ReadFileBytes(*o.levelFile);
@@ -123,6 +142,20 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     if (sceneRequested >= 0) engine.report["sceneRequested"] = sceneRequested;
     if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
     return 0;
+}
+
+int RunHeadlessGame(const AppOptions& o) {
+    std::optional<InputScript> script;
+    if (!ReadScript(o, script)) return 2;
+    Engine engine({o.windowWidth, o.windowHeight}, o.seed);
+    engine.resources.SetRoots(DataRoots(o.dataDir));
+    engine.saveDir = SaveDir(o.saveDir);
+    std::string error;
+    if (!StartInGame(engine, o, error)) {
+        std::cerr << "trickline: " << error << "\n";
+        return 2;
+    }
+    return RunInGameHeadless(engine, o, script ? &*script : nullptr);
 }
 
 }  // namespace tl

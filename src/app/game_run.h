@@ -2,6 +2,7 @@
 // in GlobalSettings, the in-game scene, and the headless run of it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -9,6 +10,9 @@
 #include "platform/headless/input_script.h"
 
 namespace tl {
+
+// Reads the --script file; false (after printing why) when it is unusable.
+bool ReadScript(const AppOptions& options, std::optional<InputScript>& script);
 
 // Sets location, level or race, rider and controls; registers and loads
 // the in-game scene, riding the --level-file text when given. False (with
@@ -21,5 +25,10 @@ bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
 // code: 0, or 2 when the trace file or the --record-ghost recording
 // cannot be written.
 int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script);
+
+// A whole headless game in this process, as `trickline --headless` with a
+// level or race runs it: a new engine (a new game) on the options' data and
+// save folders, started in the run and ridden to its end. The exit code.
+int RunHeadlessGame(const AppOptions& options);
 
 }  // namespace tl

@@ -22,26 +22,9 @@ void RegisterScenes(tl::Engine& engine) {
     engine.RegisterScene(kFirstScene, "demo", tl::BuildDemoScene);
 }
 
-// Reads the --script file; false (after printing why) when it is unusable.
-bool ReadScript(const tl::AppOptions& o, std::optional<tl::InputScript>& script) {
-    if (!o.script) return true;
-    auto text = tl::ReadFileBytes(*o.script);
-    if (!text) {
-        std::cerr << "trickline: cannot read input script " << *o.script << "\n";
-        return false;
-    }
-    std::string error;
-    script = tl::ParseInputScript(std::string(text->begin(), text->end()), *o.script, error);
-    if (!script) {
-        std::cerr << "trickline: " << error << "\n";
-        return false;
-    }
-    return true;
-}
-
 int RunHeadless(tl::Engine& engine, const tl::AppOptions& o) {
     std::optional<tl::InputScript> script;
-    if (!ReadScript(o, script)) return 2;
+    if (!tl::ReadScript(o, script)) return 2;
     if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script ? &*script : nullptr);
     tl::HeadlessOptions h;
     h.frames = o.frames;

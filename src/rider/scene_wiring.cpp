@@ -50,7 +50,7 @@ bool SkaterControl::WireScene() {
     boostEmitter = f.Node("BoostEmitter");
     SceneNode* levelNode = f.Node("LevelSetup");
     levelSetupScript = levelNode ? levelNode->GetBehaviour<LevelSetup>() : nullptr;
-    // Set-up step 19: the probes.
+    // The probes.
     rearCollisionPoint = f.Child(theSkater, "LeftPoint");
     headCollisionPoint = f.Child(theSkater, "HeadPoint");
     collisionPoint = f.Child(theSkater, "MidPoint");

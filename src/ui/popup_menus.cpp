@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -65,7 +65,7 @@ void SkaterControl::FindPopupNodes() {
         inGameGuiAtlasMaterial->mainTexture = GetEngine().resources.LoadTexture(kGuiAtlasTexture);
 }
 
-// Set-up step 8; the popup's nodes are looked up here, before anything uses them.
+// At set-up, before anything uses them: the popup's nodes are looked up here.
 void SkaterControl::RememberPopupButtonPositions() {
     FindPopupNodes();
     if (popupButtonMainMenu) popupButton1Pos = popupButtonMainMenu->localPosition;
@@ -127,7 +127,7 @@ void SkaterControl::ShowPopupPartsForMode(int mode) {
     auto showAll = [](std::initializer_list<SceneNode*> parts) {
         for (SceneNode* part : parts) ShowGUIPart(part);
     };
-    SceneNode* soundButton = GlobalSettings::soundEnabled ? popupButtonSoundOn : popupButtonSoundOff;
+    SceneNode* soundButton = Globals().soundEnabled ? popupButtonSoundOn : popupButtonSoundOff;
     showAll({popupTitle, popupTitleShadow});
     if (mode == MENU_LEVEL_COMPLETE || mode == MENU_RACE_WON) {
         const bool won = mode == MENU_RACE_WON;
@@ -153,7 +153,7 @@ void SkaterControl::ShowPopupPartsForMode(int mode) {
         first = popupButtonTryAgain;
     } else {
         SetPopupTitleText(mode == MENU_GAME_OVER ? "GAME OVER" : "GAME PAUSED");
-        if (GlobalSettings::raceMode) {
+        if (Globals().raceMode) {
             ShowGUIPart(popupRaceBackPanelRHS);
             ShowEarlierRaceFlags();
         } else {

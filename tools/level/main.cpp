@@ -8,7 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "level/level_check.h"
+#include "level_check.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Checks a Trickline level text before it is played."};

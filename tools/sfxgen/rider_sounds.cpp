@@ -61,7 +61,7 @@ Buffer SkaterRolling(Rng& rng, int n) {
 Buffer FreeHub(Rng& rng, int n) {
     Buffer b = WhiteNoise(rng, n);
     Filter(b, Biquad::HighPass(4000));
-    Scale(b, 0.02f);
+    Scale(b, 0.004f);
     const int c = Samples(0.02f);
     for (int k = 0; Seconds(k * kRate / 30) < Seconds(n); ++k) {
         Buffer click = NoiseHit(rng, c, 3600, 9, 0.004f);
