@@ -9,7 +9,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <unordered_map>
 
@@ -42,6 +46,33 @@ constexpr float kLetRingSeconds = 0.1f;
 // A source picked up already well into its clip (music carried across
 // scenes) starts where it is; a fresh start always starts at the top.
 constexpr float kResumeFromSeconds = 0.25f;
+
+// While it lives, stderr goes nowhere: looking for a device, OpenAL and
+// ALSA print a dozen lines on a machine without one, and ours says it all.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 }  // namespace
 
@@ -83,7 +114,10 @@ AudioOut::Impl::~Impl() {
 
 std::unique_ptr<AudioOut> AudioOut::OpenDevice() {
     auto impl = std::make_unique<Impl>();
-    impl->device = alcOpenDevice(nullptr);
+    {
+        QuietStderr quiet;
+        impl->device = alcOpenDevice(nullptr);
+    }
     if (!impl->device) {
         Log("No audio device: the game runs silent");
         return nullptr;
