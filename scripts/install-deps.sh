@@ -17,6 +17,10 @@ PACKAGES=(
   desktop-file-utils appstream xvfb xauth
   # build-time art generator
   libcairo2-dev
+  # sound: OpenAL Soft back end, streamed Ogg Vorbis music, the build-time
+  # sound generator (FluidSynth with a General MIDI SoundFont) and its
+  # spectrogram previews
+  libopenal-dev libvorbis-dev libogg-dev libfluidsynth-dev timgm6mb-soundfont sox
   # saved progress (SQLite store, MD5 guards) and the libFuzzer build
   libsqlite3-dev libmd-dev clang libclang-rt-14-dev
 )

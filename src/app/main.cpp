@@ -2,6 +2,7 @@
 // renders offscreen screenshots. See --help.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/command_line.h"
 #include "app/game_run.h"
@@ -11,6 +12,7 @@
 #include "scenes/scene_registry.h"
 #include "settings/global_settings.h"
 #include "platform/engine.h"
+#include "platform/audio/audio_out.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -87,5 +89,9 @@ int main(int argc, char** argv) {
 
     if (o.screenshot) return RenderScreenshot(engine, o);
     if (o.headless) return RunHeadless(engine, o, script);
-    return tl::sdl::RunWindow(engine, tl::WindowOptionsFor(engine, o));
+    tl::sdl::WindowOptions w = tl::WindowOptionsFor(engine, o);
+    // Only a window opens the sound device; headless runs stay silent.
+    std::unique_ptr<tl::audio::AudioOut> audio = tl::audio::AudioOut::OpenDevice();
+    if (audio) w.afterFrame = [&audio](tl::Engine& e) { audio->Sync(e); };
+    return tl::sdl::RunWindow(engine, w);
 }

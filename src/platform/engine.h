@@ -66,6 +66,8 @@ public:
     std::filesystem::path saveDir;
     // Where this game's log lines go; empty: the thread's sink (log.h).
     std::function<void(std::string_view)> logSink;
+    // The whole mix, in percent (the volume slider), over every source's own volume.
+    float masterVolume = 100;
 
     void SetScreenSize(ScreenSize size);
 

@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string> kTextExtensions = {".txt", ""};
 const std::vector<std::string> kByteExtensions = {".bytes", ".bin", ""};
 const std::vector<std::string> kTextureExtensions = {".png"};
-const std::vector<std::string> kSoundExtensions = {".wav"};
+const std::vector<std::string> kSoundExtensions = {".wav", ".ogg"};
 const std::vector<std::string> kSubfolders = {"", "textures", "sounds", "fonts"};
 
 bool SafeRelative(const std::string& path) {
@@ -34,7 +34,7 @@ ResourceLoader::ResourceLoader() {
     imageDecoder_ = [](const std::vector<uint8_t>& bytes, Texture& out) {
         return ReadPngSize(bytes, out.width, out.height);
     };
-    soundDecoder_ = ReadWavInfo;
+    soundDecoder_ = ReadSoundInfo;
 }
 
 std::optional<std::filesystem::path> ResourceLoader::Resolve(

@@ -22,7 +22,7 @@ class ResourceLoader {
 public:
     // Fills a texture from file bytes; the default reads only the PNG size.
     using ImageDecoder = std::function<bool(const std::vector<uint8_t>& bytes, Texture& out)>;
-    // Fills a clip from file bytes; the default reads only the WAV header.
+    // Fills a clip from file bytes; the default reads only the WAV or Ogg header.
     using SoundDecoder = std::function<bool(const std::vector<uint8_t>& bytes, SoundClip& out)>;
 
     ResourceLoader();

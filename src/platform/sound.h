@@ -22,6 +22,13 @@ struct SoundClip {
 // Length and format from a RIFF/WAVE header, without decoding; false when
 // the bytes are not a PCM WAV file.
 bool ReadWavInfo(const std::vector<uint8_t>& bytes, SoundClip& out);
+// The same, and the samples too; false unless the file is 16-bit PCM.
+bool DecodeWav(const std::vector<uint8_t>& bytes, SoundClip& out);
+// Length and format of an Ogg Vorbis file from its first and last pages
+// (music, which back ends stream rather than decode whole).
+bool ReadOggVorbisInfo(const std::vector<uint8_t>& bytes, SoundClip& out);
+// Whichever of the two the bytes are.
+bool ReadSoundInfo(const std::vector<uint8_t>& bytes, SoundClip& out);
 
 struct SoundSource {
     std::shared_ptr<SoundClip> clip;
@@ -35,6 +42,7 @@ struct SoundSource {
     void Pause();
     void UnPause();
     bool IsPlaying() const { return playing_; }
+    bool IsPaused() const { return paused_; }
     float Time() const { return time_; }
     // Times the source was started since it was made; lets tests and the
     // audio back end tell a restart from a sound that went on playing.

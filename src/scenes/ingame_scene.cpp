@@ -8,6 +8,7 @@
 #include "scenes/ingame_popups.h"
 #include "scenes/ingame_templates.h"
 #include "settings/game_services_account.h"
+#include "scenes/level_music.h"
 #include "ui/scene_scripts.h"
 
 namespace tl {
@@ -114,6 +115,10 @@ void BuildEffects(Scene& scene) {
     SceneNode* sounds = scene.CreateNode("Sounds");
     for (const char* name : kLoopSounds) AddSound(scene, sounds, name, true);
     for (const char* name : kOneShotSounds) AddSound(scene, sounds, name, false);
+    // The location's piece is chosen once the level has loaded.
+    SceneNode* music = sounds->CreateChild("soundLevelMusic");
+    music->AddSoundSource().loop = true;
+    music->AddBehaviour<LevelMusic>();
 }
 
 void BuildLevelLoader(Scene& scene) {

@@ -23,6 +23,8 @@ struct WindowOptions {
     std::string title = "Trickline";
     // Told the window's size and mode when it closes, to remember them.
     std::function<void(const WindowState&)> onClose;
+    // Runs after each frame is drawn: the audio back end's sync.
+    std::function<void(Engine&)> afterFrame;
 };
 
 // Decodes textures with SDL2_image, so they carry their pixels.

@@ -114,8 +114,10 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 class Window {
 public:
-    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, bool vsync)
+    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, bool vsync,
+           std::function<void(Engine&)> afterFrame)
         : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources),
+          afterFrame_(std::move(afterFrame)),
           refreshHz_(DisplayRefreshHz(window)), capHz_(vsync && HasVsync(renderer) ? 0 : refreshHz_) {
         if (capHz_) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
         RememberWindowedSize();
@@ -134,6 +136,7 @@ private:
     SDL_Renderer* sdlRenderer_;
     Engine& engine_;
     SdlRenderer renderer_;
+    std::function<void(Engine&)> afterFrame_;  // the audio back end's sync
     DrawList list_, shown_;
     bool redraw_ = true;  // the window was exposed, resized or moved
     EventFeeder feeder_;
@@ -236,6 +239,7 @@ void Window::Loop() {
                                    static_cast<double>(SDL_GetPerformanceFrequency());
             SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, refreshHz_) * 1000));
         }
+        if (afterFrame_) afterFrame_(engine_);
     }
 }
 
@@ -262,7 +266,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     InstallImageDecoder(engine.resources);
     WindowState state;
     {
-        Window w(window.get(), renderer.get(), engine, options.vsync);
+        Window w(window.get(), renderer.get(), engine, options.vsync, options.afterFrame);
         w.Loop();
         state = w.State();
     }
