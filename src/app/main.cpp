@@ -6,7 +6,9 @@
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "scenes/demo_scene.h"
+#include "platform/bounded_read.h"
 #include "platform/engine.h"
+#include "platform/printable_text.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
@@ -23,9 +25,10 @@ void RegisterScenes(tl::Engine& engine) {
 // Reads the --script file; false (after printing why) when it is unusable.
 bool ReadScript(const tl::AppOptions& o, std::optional<tl::InputScript>& script) {
     if (!o.script) return true;
-    auto text = tl::ReadFileBytes(*o.script);
+    std::string why;
+    auto text = tl::ReadFileBounded(*o.script, tl::kMaxInputScriptBytes, &why);
     if (!text) {
-        std::cerr << "trickline: cannot read input script " << *o.script << "\n";
+        std::cerr << "trickline: input script " << tl::PrintableText(why) << "\n";
         return false;
     }
     std::string error;

@@ -4,8 +4,10 @@
 // the origin at the bottom-left of the screen.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +61,11 @@ public:
 
 private:
     Touch* FindTouch(int fingerId);
+    void EndOldest(int fingerId);
     std::vector<Touch> touches_;
+    // Per finger, the indices in touches_ of its touches not yet ended,
+    // oldest first: finding a finger's touch never scans the frame.
+    std::unordered_map<int, std::deque<size_t>> live_;
     std::vector<Touch> pendingUps_;  // lifted in the frame they went down
     std::set<Key> keysDown_, keysHeld_;
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;
