@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "settings/global_settings.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -21,7 +22,7 @@ void SkaterControl::SetUpScene() {
         enabled = false;  // a scene without its nodes cannot run
         return;
     }
-    GlobalSettings::timesPlayed += 1;
+    GlobalSettings::timesPlayed = SaturatingAdd(GlobalSettings::timesPlayed, 1);
     GlobalSettings::SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;
     GlobalSettings::IsIpadAspect();  // every device takes the phone layout below

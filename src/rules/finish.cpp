@@ -9,6 +9,7 @@
 #include "rider/skater_control.h"
 #include "rules/finish_numbers.h"
 #include "settings/global_settings.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -141,7 +142,7 @@ void SkaterControl::JudgeFinish() {
     }
     G::levelSelectNumberOfLives += 1;
     RefreshLives();
-    G::levelSelectTokensCollectedTotal += G::levelSelectTokensCollectedLevel;
+    G::levelSelectTokensCollectedTotal = SaturatingAdd(G::levelSelectTokensCollectedTotal, G::levelSelectTokensCollectedLevel);
     G::levelSelectTokensCollectedLevel = 0;
     G::levelSelectCurrentCheckpointXPos = 0;
     G::levelSelectCurrentCheckpointYPos = 0;

@@ -1,6 +1,7 @@
 #include "scenes/progress_at_start.h"
 
 #include "settings/global_settings.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -13,7 +14,7 @@ void LoadProgressAtStart() {
     if (G::firstLoadApp) {
         if (G::timesPlayed == 0) G::InitLevelSelectUserValues();  // a fresh installation
         G::firstLoadApp = false;
-        G::timesPlayed += 1;
+        G::timesPlayed = SaturatingAdd(G::timesPlayed, 1);
         G::SaveLevelSelectUserData();
     }
     G::LoadLevelScores();

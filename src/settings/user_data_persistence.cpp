@@ -11,6 +11,7 @@
 #include "settings/number_text.h"
 #include "settings/pref_keys.h"
 #include "settings/pref_store.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -39,7 +40,8 @@ std::string LivesHash(int lives) { return GS::GuardHash(FormatInt(lives)); }
 void LoadGuardedScore() {
     GS::levelSelectCurrentScore = static_cast<float>(PrefStore::GetInt(keys::kScore));
     GS::levelSelectCurrentScoreHash = PrefStore::GetString(keys::kScoreHash);
-    if (ScoreHash(GS::levelSelectCurrentScore) != GS::levelSelectCurrentScoreHash)
+    // A negative score can only be a hand edit with a recomputed hash.
+    if (ScoreHash(GS::levelSelectCurrentScore) != GS::levelSelectCurrentScoreHash || GS::levelSelectCurrentScore < 0)
         GS::levelSelectCurrentScore = 0;
 }
 
@@ -88,13 +90,13 @@ void GlobalSettings::LoadLevelSelectUserData() {
     numberOfRacesCompleted = LoadClamped(keys::kRacesCompleted, 0, kNumberOfRaces);
     levelSelectCurrentCheckpointXPos = PrefStore::GetFloat(keys::kCheckpointX);
     levelSelectCurrentCheckpointYPos = PrefStore::GetFloat(keys::kCheckpointY);
-    levelSelectTokensCollectedTotal = PrefStore::GetInt(keys::kTokensTotal);
-    levelSelectTokensCollectedLevel = PrefStore::GetInt(keys::kTokensLevel);
+    levelSelectTokensCollectedTotal = LoadClamped(keys::kTokensTotal, 0, INT_MAX);
+    levelSelectTokensCollectedLevel = LoadClamped(keys::kTokensLevel, 0, INT_MAX);
     soundVolume = std::clamp(PrefStore::GetFloat(keys::kSoundVolume), 0.0f, 100.0f);  // percent
-    timesPlayed = PrefStore::GetInt(keys::kTimesPlayed);
+    timesPlayed = LoadClamped(keys::kTimesPlayed, 0, INT_MAX);
     LoadLocationCounts();
-    levelSelectLevelStartScore = PrefStore::GetInt(keys::kLevelStartScore);
-    levelSelectLevelSlamCount = PrefStore::GetInt(keys::kLevelSlamCount);
+    levelSelectLevelStartScore = LoadClamped(keys::kLevelStartScore, 0, INT_MAX);
+    levelSelectLevelSlamCount = LoadClamped(keys::kLevelSlamCount, 0, INT_MAX);
     levelSelectAutoMode = LoadFlag(keys::kAutoMode);
     showControls = LoadFlag(keys::kShowControls);
     soundEnabled = LoadFlag(keys::kSoundEnabled);
@@ -134,7 +136,7 @@ void GlobalSettings::SaveLevelSelectUserLives() {
 }
 
 void GlobalSettings::AddLevelSelectSlamCount() {
-    ++levelSelectLevelSlamCount;
+    levelSelectLevelSlamCount = SaturatingAdd(levelSelectLevelSlamCount, 1);
     PrefStore::SetInt(keys::kLevelSlamCount, levelSelectLevelSlamCount);
     PrefStore::Flush();
 }

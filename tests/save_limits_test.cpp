@@ -1,0 +1,52 @@
+// Saved counters at the int limit, and values only a hand edit could make,
+// loaded and carried on without overflow or a negative leaderboard entry.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "progress_test_support.h"
+#include "scenes/progress_at_start.h"
+#include "settings/pref_keys.h"
+#include "settings/progress_lists.h"
+#include "settings/saturating.h"
+
+namespace tl::test {
+namespace {
+
+TEST(SaturatingAdd, StopsAtTheLimits) {
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MAX - 1, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(5, 7), 12);
+}
+
+class SaveLimits : public SaveFolderTest {};
+
+TEST_F(SaveLimits, CountersAtTheLimitStayThereAndHandEditsAreHeldToRange) {
+    GlobalSettings gs;
+    PrefStore prefs;
+    prefs.SetInt(pref_keys::kTimesPlayed, INT_MAX);
+    prefs.SetInt(pref_keys::kLevelSlamCount, INT_MAX);
+    prefs.SetInt(pref_keys::kTokensTotal, -40);
+    prefs.SetInt(pref_keys::PerLocationKey(pref_keys::kLevelsUnlockedPrefix, 2), INT_MAX);
+    prefs.Flush();
+    Restart();
+    LoadProgressAtStart();
+    EXPECT_EQ(gs.timesPlayed, INT_MAX);  // one more start: still the limit, not negative
+    EXPECT_EQ(prefs.GetInt(pref_keys::kTimesPlayed), INT_MAX);
+    EXPECT_EQ(gs.levelSelectTokensCollectedTotal, 0);
+    EXPECT_EQ(gs.numberOfLevelsUnlocked[1], 15);
+    gs.AddLevelSelectSlamCount();
+    EXPECT_EQ(gs.levelSelectLevelSlamCount, INT_MAX);
+}
+
+TEST(SavedScores, NegativeGuardedScoresLoadAsZero) {
+    std::array<int, kLevelsPerLocation> row{};
+    DecodeLevelScores("-5,100,-2147483648,0,0,0,0,0,0,0,0,0,0,0,0", true, row);
+    EXPECT_EQ(row[0], 0);
+    EXPECT_EQ(row[1], 100);
+    EXPECT_EQ(row[2], 0);
+}
+
+}  // namespace
+}  // namespace tl::test
