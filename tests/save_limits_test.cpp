@@ -42,7 +42,7 @@ TEST_F(SaveLimits, CountersAtTheLimitStayThereAndHandEditsAreHeldToRange) {
 
 TEST(SavedScores, NegativeGuardedScoresLoadAsZero) {
     std::array<int, kLevelsPerLocation> row{};
-    DecodeLevelScores("-5,100,-2147483648,0,0,0,0,0,0,0,0,0,0,0,0", true, row);
+    DecodeLevelScores("-5_100_-2147483648_0_0_0_0_0_0_0_0_0_0_0_0", true, row);
     EXPECT_EQ(row[0], 0);
     EXPECT_EQ(row[1], 100);
     EXPECT_EQ(row[2], 0);
