@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "platform/log.h"
 #include "progress_test_support.h"
 #include "scenes/progress_at_start.h"
 #include "settings/pref_keys.h"
@@ -46,6 +47,35 @@ TEST(SavedScores, NegativeGuardedScoresLoadAsZero) {
     EXPECT_EQ(row[0], 0);
     EXPECT_EQ(row[1], 100);
     EXPECT_EQ(row[2], 0);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// A preference file that cannot be written (a folder in its place) fails
+// every save the same way: one line for the whole run, and the first save
+// that works again writes everything kept.
+TEST_F(SaveLimits, AWriteFailureIsLoggedOncePerKindAndRetried) {
+    PrefStore prefs;
+    WritePrefFile("K : 0 : System.Int32\n");
+    Restart();
+    std::filesystem::remove(PrefFile());
+    std::filesystem::create_directory(PrefFile());
+    LogCapture log;
+    for (int i = 1; i <= 26; ++i) {
+        prefs.SetInt("K", i);
+        prefs.Flush();
+    }
+    int lines = 0;
+    for (const std::string& line : log.Lines()) lines += line.find("cannot write") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    std::filesystem::remove(PrefFile());
+    prefs.Flush();
+    EXPECT_EQ(ReadPrefFile(), "K : 26 : System.Int32\n");
+    EXPECT_TRUE(log.Contains("written again"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ struct PrefBackEnd {
     fs::path filePath;
     PrefMap map;
     bool changed = false;
+    std::string lastWriteFailure;  // logged once; the next save tries again
 
     // The platform back end.
     std::unique_ptr<KeyValueStore> platform;
@@ -57,6 +58,7 @@ void StartUp(PrefBackEnd& b) {
     b.started = true;
     b.map.clear();
     b.changed = false;
+    b.lastWriteFailure.clear();
     b.usesFile = false;
     b.platform.reset();
     b.folder = b.folderChosen ? b.chosenFolder
@@ -244,9 +246,14 @@ void PrefStore::Flush() {
     std::string error;
     if (WriteFileAtomically(b.filePath, FormatPrefLine(b.map) + "\n", &error)) {
         b.changed = false;
-    } else {
+        if (!b.lastWriteFailure.empty()) Log("Preferences: " + b.filePath.string() + " written again");
+        b.lastWriteFailure.clear();
+    } else if (error != b.lastWriteFailure) {
+        // A read-only folder or a full disk fails every save the same way:
+        // one line says so, and each later save tries again quietly.
         Log("Preferences: cannot write " + b.filePath.string() + " (" + error +
-            "); changes kept in memory");
+            "); changes kept in memory and saved when writing works again");
+        b.lastWriteFailure = error;
     }
 }
 
