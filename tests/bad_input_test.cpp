@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "headless_run_support.h"
+#include "rider/run_report.h"
+#include "rider_test_support.h"
 #include "level/level_check.h"
 #include "level/level_text.h"
 #include "platform/atomic_file.h"
@@ -271,6 +273,33 @@ TEST(BadGhostFile, ANonFiniteRecordingRacesAsNoGhost) {
     ASSERT_TRUE(run.outcome.is_object());
     EXPECT_TRUE(run.outcome["raceWon"].get<bool>());
     EXPECT_TRUE(run.outcome["raceMargin"].is_number()) << run.outcome.dump();
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+class VoidedCombos : public RiderFixture {};
+
+// A slam reloads the score saved at the last checkpoint: the combos landed
+// since then are reported apart, not as scored.
+TEST_F(VoidedCombos, ASlamMovesTheCombosSinceTheLastSaveApart) {
+    Start(FlatLevel(60));
+    RunUntilRolling();
+    rider->landedCombos.push_back({"kept", 100});
+    rider->OnReachedCheckpoint();
+    rider->landedCombos.push_back({"double backflip", 1500});
+    rider->OnSlamStart();
+    ASSERT_EQ(rider->landedCombos.size(), 1u);
+    EXPECT_EQ(rider->landedCombos[0].key, "kept");
+    ASSERT_EQ(rider->voidedCombos.size(), 1u);
+    EXPECT_EQ(rider->voidedCombos[0].points, 1500);
+    nlohmann::json report;
+    ReportRun(*rider, report);
+    EXPECT_EQ(report["combos"].size(), 1u);
+    EXPECT_EQ(report["combosVoided"][0]["points"], 1500);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void SkaterControl::OnReachedCheckpoint() {
     reachCount += 1;
     PlaySound(soundCheckPoint);
     GlobalSettings::SaveLevelSelectScore();
+    combosKept = landedCombos.size();
 }
 
 // Only the column is compared.

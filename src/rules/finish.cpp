@@ -147,6 +147,7 @@ void SkaterControl::JudgeFinish() {
     G::levelSelectCurrentCheckpointXPos = 0;
     G::levelSelectCurrentCheckpointYPos = 0;
     G::SaveLevelSelectScore();
+    combosKept = landedCombos.size();
     if (achievedLives && !G::raceMode)
         G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
