@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "rider/skater_control.h"
 #include "scenes/ingame_templates.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace {
 
@@ -57,11 +57,12 @@ BENCHMARK(BM_ParseLevelText)->Unit(benchmark::kMicrosecond);
 // timed.
 void BM_LoadMap(benchmark::State& state) {
     LogSink quiet = SetLogSink([](std::string_view) {});
-    GlobalSettings::levelSelectCurrentLocationNumber = static_cast<int>(state.range(0));
-    GlobalSettings::levelSelectCurrentLevelNumber = 1;
     for (auto _ : state) {
         state.PauseTiming();
         auto engine = std::make_unique<Engine>();
+        GlobalSettings& gs = Globals(*engine);
+        gs.levelSelectCurrentLocationNumber = static_cast<int>(state.range(0));
+        gs.levelSelectCurrentLevelNumber = 1;
         Scene& scene = engine->CurrentScene();
         IngameTemplates templates = BuildIngameTemplates(scene);
         LevelSetup& ls = scene.CreateNode("LevelSetup")->AddBehaviour<LevelSetup>();

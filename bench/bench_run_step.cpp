@@ -38,7 +38,6 @@ struct RunningLevel {
 
     RunningLevel() {
         tl::SetLogSink([](std::string_view) {});  // resources are absent here
-        tl::GlobalSettings::ResetAllToDefaults();
         engine.RegisterScene(tl::GlobalSettings::SCENE_INGAME, "in-game", tl::BuildInGameScene);
         engine.LoadScene(tl::GlobalSettings::SCENE_INGAME);
         auto* setup = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<tl::LevelSetup>();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "level/level_check.h"
+#include "level_check.h"
 #include "platform/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,9 +12,10 @@ pkg_check_modules(FUZZ_LIBMD REQUIRED IMPORTED_TARGET libmd)
 file(GLOB TRICKLINE_FUZZED_SOURCES CONFIGURE_DEPENDS
   ${TRICKLINE_SRC}/platform/*.cpp ${TRICKLINE_SRC}/platform/store/*.cpp ${TRICKLINE_SRC}/platform/headless/*.cpp
   ${TRICKLINE_SRC}/settings/*.cpp ${TRICKLINE_SRC}/level/*.cpp ${TRICKLINE_SRC}/rider/*.cpp
-  ${TRICKLINE_SRC}/rules/*.cpp ${TRICKLINE_SRC}/ui/*.cpp ${TRICKLINE_SRC}/scenes/*.cpp)
+  ${TRICKLINE_SRC}/rules/*.cpp ${TRICKLINE_SRC}/ui/*.cpp ${TRICKLINE_SRC}/scenes/*.cpp ${TRICKLINE_SRC}/art/*.cpp
+  ${TRICKLINE_SRC}/../tools/level/level_check.cpp)
 add_library(trickline_fuzzed STATIC ${TRICKLINE_FUZZED_SOURCES})
-target_include_directories(trickline_fuzzed PUBLIC ${TRICKLINE_SRC})
+target_include_directories(trickline_fuzzed PUBLIC ${TRICKLINE_SRC} ${TRICKLINE_SRC}/../tools/level)
 target_compile_options(trickline_fuzzed PRIVATE -fsanitize=fuzzer-no-link ${TRICKLINE_SANITIZERS})
 target_link_libraries(trickline_fuzzed PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3 PkgConfig::FUZZ_LIBMD)
 

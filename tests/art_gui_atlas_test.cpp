@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "sdl_test_support.h"
-#include "ui/art_layout.h"
-#include "ui/gui_atlas_layout.h"
+#include "art/art_layout.h"
+#include "art/gui_atlas_layout.h"
 
 namespace tl {
 namespace {

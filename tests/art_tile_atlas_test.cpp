@@ -102,13 +102,13 @@ TEST_P(TileAtlasArt, DrawnSurfaceIsWhereTheTileHoldsTheRider) {
     ASSERT_FALSE(atlas.Empty()) << file;
     ASSERT_EQ(atlas.width, 1024);
     ASSERT_EQ(atlas.height, 1024);
-    const float savedDepth = Tile::grindDepth;
-    Tile::grindDepth = 0;
+    const float lineDepth = 0;  // the rail line itself, as drawn
     int tilesWithGround = 0, checked = 0;
     for (int id = 1; id <= 120; ++id) {
         std::unique_ptr<Tile> tile = MakeTileAnswering(id, location);
         ASSERT_TRUE(tile) << id;
         tile->tilePos = Vec3{tile->tileWidth / 2, -tile->tileHeight / 2, 0};
+        tile->riderGrindDepth = &lineDepth;
         ColumnCheck c;
         for (int t = 0; t < 92; ++t) CheckColumn(atlas, *tile, id, t, c);
         if (c.measurable == 0) continue;
@@ -116,7 +116,6 @@ TEST_P(TileAtlasArt, DrawnSurfaceIsWhereTheTileHoldsTheRider) {
         checked += c.checked;
         EXPECT_TRUE(c.firstFailure.empty()) << "location " << location << " id " << id << ": " << c.firstFailure;
     }
-    Tile::grindDepth = savedDepth;
     EXPECT_GT(tilesWithGround, 55);
     EXPECT_GT(checked, 55 * 60);  // most surfaces are open to view
 }

@@ -16,8 +16,8 @@
 
 #include "headless_run_support.h"
 #include "rider/run_report.h"
-#include "rider_test_support.h"
-#include "level/level_check.h"
+#include "game_fixture.h"
+#include "level_check.h"
 #include "level/level_text.h"
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
@@ -281,7 +281,7 @@ TEST(BadGhostFile, ANonFiniteRecordingRacesAsNoGhost) {
 namespace tl::test {
 namespace {
 
-class VoidedCombos : public RiderFixture {};
+class VoidedCombos : public InGameFixture {};
 
 // A slam reloads the score saved at the last checkpoint: the combos landed
 // since then are reported apart, not as scored.

@@ -1,7 +1,7 @@
 // Checkpoints, lives and the restart after a slam.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -18,7 +18,7 @@ std::string CheckpointLevel() {
     return LevelText(g);
 }
 
-TEST_F(RiderFixture, CheckpointWindowIsItsColumnOrTheNextAndFourRowsAbove) {
+TEST_F(InGameFixture, CheckpointWindowIsItsColumnOrTheNextAndFourRowsAbove) {
     Start(CheckpointLevel());
     ASSERT_EQ(level->checkPoints.size(), 3u);
     struct Case {
@@ -34,12 +34,12 @@ TEST_F(RiderFixture, CheckpointWindowIsItsColumnOrTheNextAndFourRowsAbove) {
     level->checkPoints = {{12, 5}};
     PlaceRider(120, -50 + 3.8f);
     ASSERT_TRUE(rider->CheckReachedCheckpoint());
-    EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentCheckpointXPos, 120);
-    EXPECT_FLOAT_EQ(GlobalSettings::levelSelectCurrentCheckpointYPos, 4.3f - 50);
+    EXPECT_FLOAT_EQ(Globals().levelSelectCurrentCheckpointXPos, 120);
+    EXPECT_FLOAT_EQ(Globals().levelSelectCurrentCheckpointYPos, 4.3f - 50);
     EXPECT_TRUE(level->checkPoints.empty());
 }
 
-TEST_F(RiderFixture, AdjacentCheckpointsAreReachedOnePerFrame) {
+TEST_F(InGameFixture, AdjacentCheckpointsAreReachedOnePerFrame) {
     Start(CheckpointLevel());
     level->checkPoints.pop_back();
     PlaceRider(72, -5.9f);  // column 7: in the window of both 6 and 7
@@ -51,29 +51,29 @@ TEST_F(RiderFixture, AdjacentCheckpointsAreReachedOnePerFrame) {
     EXPECT_EQ(rider->reachCount, 2);
 }
 
-TEST_F(RiderFixture, OnlySlamsAfterTheFirstCheckpointCostTheNoSlamsFlag) {
+TEST_F(InGameFixture, OnlySlamsAfterTheFirstCheckpointCostTheNoSlamsFlag) {
     Start(CheckpointLevel());
     rider->SubtractLife();
     EXPECT_TRUE(rider->achievedLives);
-    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 4);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 4);
     rider->passedFirstCheckpoint = true;
     rider->SubtractLife();
     EXPECT_FALSE(rider->achievedLives);
-    GlobalSettings::levelSelectNumberOfLives = 0;
+    Globals().levelSelectNumberOfLives = 0;
     rider->SubtractLife();
-    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 0);  // never below 0
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 0);  // never below 0
 }
 
-TEST_F(RiderFixture, SlamPutsTheRiderBackAtTheCheckpointWithItsScore) {
+TEST_F(InGameFixture, SlamPutsTheRiderBackAtTheCheckpointWithItsScore) {
     Start(CheckpointLevel());
     RunUntilRolling();
     ASSERT_TRUE(RunUntil([&] { return rider->reachCount == 1; }, 600));
-    const float checkpointX = GlobalSettings::levelSelectCurrentCheckpointXPos;
+    const float checkpointX = Globals().levelSelectCurrentCheckpointXPos;
     EXPECT_FLOAT_EQ(checkpointX, 60);
-    GlobalSettings::levelSelectCurrentScore = 700;  // points after the checkpoint
+    Globals().levelSelectCurrentScore = 700;  // points after the checkpoint
     Frames(5);
     rider->OnSlamStart();
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 0);  // back to what the checkpoint saved
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 0);  // back to what the checkpoint saved
     constexpr float kExactDt = 1.0f / 32;  // sums to 2 s exactly
     Frames(63, kExactDt);
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
@@ -82,19 +82,19 @@ TEST_F(RiderFixture, SlamPutsTheRiderBackAtTheCheckpointWithItsScore) {
     EXPECT_EQ(rider->currentGameState, SC::GAME_STATE_READY);
     EXPECT_FLOAT_EQ(RiderPos().x, checkpointX);
     EXPECT_FLOAT_EQ(RiderPos().y, 4.3f - 10);
-    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 4);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 4);
     EXPECT_FALSE(rider->gameStarted);
     // The restart put the camera back at its start; the same frame's follow
     // then moved it onto the rider at the checkpoint.
     ExpectNear(rider->mainCamera->Position(), RiderPos() + Vec3{10, -5, rider->mainCamera->Position().z - RiderPos().z});
 }
 
-TEST_F(RiderFixture, LastLifeEndsInTheGameOverPopupAndRacesAtTheFirstSlam) {
+TEST_F(InGameFixture, LastLifeEndsInTheGameOverPopupAndRacesAtTheFirstSlam) {
     for (bool race : {false, true}) {
         Start(CheckpointLevel());
-        GlobalSettings::raceMode = race;
+        Globals().raceMode = race;
         RunUntilRolling();
-        GlobalSettings::levelSelectNumberOfLives = race ? 5 : 1;
+        Globals().levelSelectNumberOfLives = race ? 5 : 1;
         rider->OnSlamStart();
         Frames(64, 1.0f / 32);
         EXPECT_TRUE(rider->showEndgameMenu) << race;
@@ -102,19 +102,13 @@ TEST_F(RiderFixture, LastLifeEndsInTheGameOverPopupAndRacesAtTheFirstSlam) {
     }
 }
 
-TEST_F(RiderFixture, ResumingAtAStoredCheckpointDropsTheCheckpointsUpToIt) {
-    GlobalSettings::ResetAllToDefaults();
+TEST_F(InGameFixture, ResumingAtAStoredCheckpointDropsTheCheckpointsUpToIt) {
     Start(CheckpointLevel());
     // A second run of the level with the checkpoint of column 6 stored.
-    GlobalSettings::levelSelectCurrentCheckpointXPos = 60;
-    GlobalSettings::levelSelectCurrentCheckpointYPos = -5.7f;
-    GlobalSettings::SaveLevelSelectScore();
-    engine.LoadScene(GlobalSettings::SCENE_INGAME);
-    level = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<LevelSetup>();
-    level->useCustomLevel = true;
-    level->currentCustomLevel = CheckpointLevel();
-    rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
-    Frames(1);
+    Globals().levelSelectCurrentCheckpointXPos = 60;
+    Globals().levelSelectCurrentCheckpointYPos = -5.7f;
+    Globals().SaveLevelSelectScore();
+    LoadInGameScene(CheckpointLevel());
     EXPECT_FLOAT_EQ(RiderPos().x, 60);
     ASSERT_EQ(level->checkPoints.size(), 2u);  // column 6 is gone, 7 and 12 stay
     EXPECT_EQ(level->checkPoints[0].x, 7);

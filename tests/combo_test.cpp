@@ -2,29 +2,29 @@
 // trick list's text and the extra life at every 30,000 points.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
 
 using SC = SkaterControl;
 
-class ComboTest : public RiderFixture {
+class ComboTest : public InGameFixture {
 protected:
     void SetUp() override {
         Start(FlatLevel(20));
-        GlobalSettings::levelSelectAutoMode = false;
+        Globals().levelSelectAutoMode = false;
         rider->currentMoveType = SC::MOVE_FALLING;
     }
     // Lands the tricks as one combo at animation step `landingStep`; the points it added.
     float Land(std::initializer_list<int> tricks, int landingStep = 100) {
-        float before = GlobalSettings::levelSelectCurrentScore;
+        float before = Globals().levelSelectCurrentScore;
         for (int t : tricks) rider->AddTrickToCombo(t);
         rider->currentFrame = landingStep;
         rider->currentMoveType = SC::MOVE_ROLLING;
         rider->EndTrickCombo();
         rider->currentMoveType = SC::MOVE_FALLING;
-        return GlobalSettings::levelSelectCurrentScore - before;
+        return Globals().levelSelectCurrentScore - before;
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(ComboTest, HangTimeBonusAndSketchyLandings) {
 }
 
 TEST_F(ComboTest, AutoModeScoresAlike) {
-    GlobalSettings::levelSelectAutoMode = true;
+    Globals().levelSelectAutoMode = true;
     EXPECT_EQ(rider->BaseTrickScore(SC::TRICK_NOHANDS_FLIP), 100);
     EXPECT_EQ(rider->BaseTrickScore(SC::TRICK_PEG_GRIND), 25);
     EXPECT_EQ(rider->BaseTrickScore(SC::TRICK_5050_GRIND), 25);
@@ -84,15 +84,15 @@ TEST_F(ComboTest, ExtraLifeAtEveryThirtyThousand) {
         int lives;
     } cases[] = {{29990, 20, 1}, {29990, 30020, 1}, {100, 200, 0}, {59990, 20, 1}};
     for (const auto& c : cases) {
-        GlobalSettings::levelSelectCurrentScore = c.before;
-        GlobalSettings::levelSelectNumberOfLives = 3;
+        Globals().levelSelectCurrentScore = c.before;
+        Globals().levelSelectNumberOfLives = 3;
         rider->comboList.clear();
         rider->AddTrickToCombo(SC::TRICK_BACKFLIP);
         rider->currentComboScore = c.combo - 100;  // the landing adds the back flip's 100
         rider->currentFrame = 100;
         rider->currentMoveType = SC::MOVE_ROLLING;
         rider->EndTrickCombo();
-        EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 3 + c.lives) << c.before << " + " << c.combo;
+        EXPECT_EQ(Globals().levelSelectNumberOfLives, 3 + c.lives) << c.before << " + " << c.combo;
     }
 }
 
@@ -119,12 +119,12 @@ TEST_F(ComboTest, TrickListText) {
 }
 
 TEST_F(ComboTest, SlamThrowsTheComboAway) {
-    GlobalSettings::levelSelectCurrentScore = 500;
-    GlobalSettings::SaveLevelSelectScore();  // as at a checkpoint
+    Globals().levelSelectCurrentScore = 500;
+    Globals().SaveLevelSelectScore();  // as at a checkpoint
     rider->AddTrickToCombo(SC::TRICK_BACKFLIP);
     rider->AddTrickToCombo(SC::TRICK_SUPERMAN);
     rider->OnSlamStart();
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 500);
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 500);
     EXPECT_TRUE(rider->currentComboList.empty());
     EXPECT_FALSE(rider->inTrickCombo);
     EXPECT_EQ(rider->failedCombos, 1);

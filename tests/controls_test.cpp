@@ -4,28 +4,28 @@
 
 #include <cmath>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
 
 using SC = SkaterControl;
 
-class ControlsTest : public RiderFixture {
+class ControlsTest : public InGameFixture {
 protected:
     void SetUp() override {
         Start(FlatLevel(60));
-        GlobalSettings::levelSelectAutoMode = false;
+        Globals().levelSelectAutoMode = false;
         RunUntilRolling();
         Frames(40);  // past the first pedal stroke
         rider->currentTrick = SC::TRICK_NONE;
     }
     void Touch(TouchPhase phase, Vec2 at, int finger = 0) {
-        engine.input.BeginFrame();
-        if (phase == TouchPhase::Began) engine.input.FingerDown(finger, at);
-        if (phase == TouchPhase::Moved) engine.input.FingerMove(finger, at);
-        if (phase == TouchPhase::Ended) engine.input.FingerUp(finger, at);
-        engine.Step(kDt);
+        engine->input.BeginFrame();
+        if (phase == TouchPhase::Began) engine->input.FingerDown(finger, at);
+        if (phase == TouchPhase::Moved) engine->input.FingerMove(finger, at);
+        if (phase == TouchPhase::Ended) engine->input.FingerUp(finger, at);
+        engine->Step(kDt);
     }
     // A swipe from the trick area's (1000, 300) at an angle, 50 pixels long.
     int SwipeAt(float degrees, float length = 50) {
@@ -56,7 +56,7 @@ TEST_F(ControlsTest, SwipeAngleBands) {
         {180, SC::TRICK_SUPERMAN, SC::TRICK_NOLLIE_360_OLLIE, SC::JOY_WEST},
     };
     for (bool skater : {false, true}) {
-        GlobalSettings::useSkater = skater;
+        Globals().useSkater = skater;
         for (const auto& c : cases) {
             rider->isFlipping = false;
             EXPECT_EQ(SwipeAt(c.degrees), skater ? c.skater : c.bmx) << c.degrees << (skater ? " board" : " bmx");
@@ -64,7 +64,7 @@ TEST_F(ControlsTest, SwipeAngleBands) {
         }
     }
     // On the bike the flips also turn the rider.
-    GlobalSettings::useSkater = false;
+    Globals().useSkater = false;
     rider->isFlipping = false;
     SwipeAt(135);
     EXPECT_TRUE(rider->isFlipping);
@@ -140,8 +140,8 @@ TEST_F(ControlsTest, PushDuringAStrokeIsCachedAndPlaysWhenItEnds) {
 }
 
 TEST_F(ControlsTest, HiddenControlsStillWork) {
-    GlobalSettings::showControls = false;
-    SceneNode* knob = engine.CurrentScene().CreateNode("knob");
+    Globals().showControls = false;
+    SceneNode* knob = engine->CurrentScene().CreateNode("knob");
     rider->GUI_joystickKnobTransform = knob;
     knob->localPosition = rider->joystickKnobCenter;
     rider->SetJoystickPosition(SC::JOY_NORTH_EAST);
@@ -151,7 +151,7 @@ TEST_F(ControlsTest, HiddenControlsStillWork) {
     Touch(TouchPhase::Ended, {1000, 300});
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
     // With controls shown the knob takes the direction's offset.
-    GlobalSettings::showControls = true;
+    Globals().showControls = true;
     rider->SetJoystickPosition(SC::JOY_SOUTH_EAST);
     ExpectNear(knob->localPosition, rider->joystickKnobCenter + Vec3{2, -1.5f, 0});
 }
@@ -160,7 +160,7 @@ TEST_F(ControlsTest, AreasSplitAtHalfTheWiderSide) {
     EXPECT_TRUE(rider->IsPushArea({640, 10}));
     EXPECT_FALSE(rider->IsSwipeArea({640, 10}));
     EXPECT_TRUE(rider->IsSwipeArea({640.5f, 10}));
-    engine.SetScreenSize({720, 1280});  // portrait: the height is the wider side
+    engine->SetScreenSize({720, 1280});  // portrait: the height is the wider side
     EXPECT_TRUE(rider->IsPushArea({640, 10}));
 }
 

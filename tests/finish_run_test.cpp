@@ -12,8 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game_fixture.h"
 #include "headless_run_support.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "settings/pref_store.h"
 #include "test_support.h"
 
@@ -41,17 +42,10 @@ float FloatAt(const std::vector<uint8_t>& b, size_t offset) {
     return std::bit_cast<float>(bits);
 }
 
-class FinishRun : public ::testing::Test {
+class FinishRun : public GameTest {
 protected:
-    void TearDown() override {
-        PrefStore::UseSaveFolder({});
-        GlobalSettings::ResetAllToDefaults();
-    }
     // Opens the store the runs wrote, as the next start of the game would.
-    void OpenStore(const fs::path& save) {
-        GlobalSettings::ResetAllToDefaults();
-        PrefStore::UseSaveFolder(save);
-    }
+    void OpenStore(const fs::path& save) { NewGame(save); }
 };
 
 TEST_F(FinishRun, ALevelRunStoresItsFlagsBestScoreAndTheNextLevel) {
@@ -70,29 +64,29 @@ TEST_F(FinishRun, ALevelRunStoresItsFlagsBestScoreAndTheNextLevel) {
     EXPECT_EQ(first.outcome["nextLevel"], 2);
 
     OpenStore(save);
-    const std::string scores = PrefStore::GetString("SCORES_1"), flags = PrefStore::GetString("ACHIEVEMENTS_1");
+    const std::string scores = Session().prefs.GetString("SCORES_1"), flags = Session().prefs.GetString("ACHIEVEMENTS_1");
     EXPECT_EQ(scores.substr(0, 5), "5000_");
     EXPECT_EQ(flags.substr(0, 2), "7_");
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_UNLOCKED_1"), 2);
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_COMPLETED_1"), 1);
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 2);
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_COMPLETED_1"), 1);
     // And the game's own loaders accept them (their guard hashes match).
-    GlobalSettings::LoadLevelScores();
-    GlobalSettings::LoadAchievements();
-    GlobalSettings::LoadLevelSelectUserData();
-    EXPECT_EQ(GlobalSettings::levelScores[0][0], 5000);
-    EXPECT_TRUE(GlobalSettings::HasAchievement(1, 1, 7));
-    EXPECT_EQ(GlobalSettings::numberOfLevelsUnlocked[0], 2);
-    PrefStore::UseSaveFolder({});
+    Globals().LoadLevelScores();
+    Globals().LoadAchievements();
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelScores[0][0], 5000);
+    EXPECT_TRUE(Globals().HasAchievement(1, 1, 7));
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked[0], 2);
+    Session().prefs.UseSaveFolder({});
 
     HeadlessRun second = RunGame(args, dir);
     ASSERT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.outcome["flags"], 3);
     EXPECT_EQ(second.outcome["bestScore"], 5000);
     OpenStore(save);
-    EXPECT_EQ(PrefStore::GetString("SCORES_1"), scores);
-    EXPECT_EQ(PrefStore::GetString("ACHIEVEMENTS_1"), flags);
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_UNLOCKED_1"), 2);
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_COMPLETED_1"), 1);
+    EXPECT_EQ(Session().prefs.GetString("SCORES_1"), scores);
+    EXPECT_EQ(Session().prefs.GetString("ACHIEVEMENTS_1"), flags);
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 2);
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_COMPLETED_1"), 1);
 }
 
 TEST_F(FinishRun, ARaceRecordedAndRacedAgainFinishesLevelWithItsGhost) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 #include "rules/finish_numbers.h"
 
 namespace tl::test {
@@ -13,13 +13,8 @@ namespace {
 
 using G = GlobalSettings;
 
-class Finish : public RiderFixture {
+class Finish : public InGameFixture {
 protected:
-    void TearDown() override {
-        SkaterControl::ghostFileOverride.clear();
-        RiderFixture::TearDown();
-    }
-
     // Both halves of the finish, as the frame loop runs them.
     void FinishNow() {
         rider->OnReachedFinish();
@@ -28,27 +23,14 @@ protected:
     }
 
     // A run on levelText of location-level, or of race `race`, against no
-    // ghost; each in a save folder of its own.
+    // ghost; each a new game in a save folder of its own.
     void Begin(const std::string& levelText, int location, int levelNumber, int race = 0) {
-        SkaterControl::ghostFileOverride = (FreshTempDir("finish_race") / "none.bin").string();
-        G::ResetAllToDefaults();
-        engine.saveDir = FreshTempDir("finish_save_" + std::to_string(runs++));
-        PrefStore::UseSaveFolder(engine.saveDir);
-        LoadProgressAtStart();
-        G::levelSelectMode = true;
-        G::raceMode = race > 0;
-        G::levelSelectCurrentLocationNumber = location;
-        G::levelSelectCurrentLevelNumber = race > 0 ? race : levelNumber;
-        engine.RegisterScene(G::SCENE_INGAME, "in-game", BuildInGameScene);
-        engine.LoadScene(G::SCENE_INGAME);
-        level = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<LevelSetup>();
-        level->useCustomLevel = true;
-        level->currentCustomLevel = levelText;
-        rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
-        Frames(1);
+        StartWith({.levelText = levelText,
+                   .location = location,
+                   .level = race > 0 ? race : levelNumber,
+                   .race = race > 0});
     }
     void StartRace(int race) { Begin(FinishLevel(12, 30), 1, 1, race); }
-    int runs = 0;
 
     // A flat level whose row-1 cell at finishColumn marks the finish.
     static std::string FinishLevel(int finishColumn, int columns) {
@@ -137,43 +119,43 @@ TEST_F(Finish, RidingOffTheRightEdgeFinishesAndCaptionsTheLevel) {
 TEST_F(Finish, TheScoreFlagNeedsTheTargetExactly) {
     for (int score : {4999, 5000}) {
         Begin(FlatLevel(40), 1, 1);
-        G::levelSelectCurrentScore = static_cast<float>(score);
+        Globals().levelSelectCurrentScore = static_cast<float>(score);
         FinishNow();
         const bool flag = score >= G::levelScoresToBeat[0][0];
         EXPECT_EQ(rider->achievedScore, flag) << score;
-        EXPECT_EQ(G::HasAchievement(1, 1, G::ACHIEVE_TYPE_SCORE), flag) << score;
-        EXPECT_EQ(G::levelScores[0][0], score);
+        EXPECT_EQ(Globals().HasAchievement(1, 1, G::ACHIEVE_TYPE_SCORE), flag) << score;
+        EXPECT_EQ(Globals().levelScores[0][0], score);
         EXPECT_EQ(rider->finishBestText, "0");  // the best before this run
         EXPECT_EQ(rider->finishScoreText, std::to_string(score));
         EXPECT_EQ(SubCaption().find("HIGH SCORE") != std::string::npos, flag);
     }
     // Stored: the score list, the flags and the unlocked next level.
-    EXPECT_EQ(PrefStore::GetString("SCORES_1").substr(0, 5), "5000_");
-    EXPECT_EQ(PrefStore::GetString("ACHIEVEMENTS_1").substr(0, 2), "6_");  // score + no slams
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_UNLOCKED_1"), 2);
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_COMPLETED_1"), 1);
-    EXPECT_EQ(G::levelSelectCurrentLevelNumber, 2);
+    EXPECT_EQ(Session().prefs.GetString("SCORES_1").substr(0, 5), "5000_");
+    EXPECT_EQ(Session().prefs.GetString("ACHIEVEMENTS_1").substr(0, 2), "6_");  // score + no slams
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 2);
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_COMPLETED_1"), 1);
+    EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, 2);
 }
 
 TEST_F(Finish, TheTokenFlagCountsTokensRestoredByASlam) {
     Begin(FlatLevel(25), 1, 1);
     RunUntilRolling();
     // Five tokens held at the last save (as a checkpoint stores them).
-    G::levelSelectTokensCollectedLevel = 5;
-    G::SaveLevelSelectScore();
-    G::levelSelectTokensCollectedLevel = 2;
+    Globals().levelSelectTokensCollectedLevel = 5;
+    Globals().SaveLevelSelectScore();
+    Globals().levelSelectTokensCollectedLevel = 2;
     rider->OnSlamStart();
     bool rolling = RunUntil([&] { return rider->currentMoveType == SkaterControl::MOVE_ROLLING; }, 600);
     ASSERT_TRUE(rolling);
-    EXPECT_EQ(G::levelSelectTokensCollectedLevel, 5);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 5);
     ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 3000));
     EXPECT_TRUE(rider->achievedTokens);
-    EXPECT_TRUE(G::HasAchievement(1, 1, G::ACHIEVE_TYPE_TOKENS));
-    EXPECT_EQ(G::levelSelectLastTokenCount, 5);
-    EXPECT_EQ(G::levelSelectTokensCollectedLevel, 0);
-    EXPECT_EQ(G::levelSelectTokensCollectedTotal, 5);
+    EXPECT_TRUE(Globals().HasAchievement(1, 1, G::ACHIEVE_TYPE_TOKENS));
+    EXPECT_EQ(Globals().levelSelectLastTokenCount, 5);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 0);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedTotal, 5);
     // The slam came before any checkpoint, so the no-slams flag holds too.
-    EXPECT_TRUE(G::HasAchievement(1, 1, G::ACHIEVE_TYPE_LIVES));
+    EXPECT_TRUE(Globals().HasAchievement(1, 1, G::ACHIEVE_TYPE_LIVES));
 }
 
 TEST_F(Finish, WhatComesNextAfterALevel) {
@@ -196,23 +178,23 @@ TEST_F(Finish, WhatComesNextAfterALevel) {
     };
     for (const Case& c : cases) {
         Begin(FlatLevel(20), c.location, c.level);
-        if (c.location < 4) G::numberOfLevelsCompleted[static_cast<size_t>(c.location)] = c.nextLocationCompleted;
-        G::reachedTourEnd = c.tourEndBefore;
+        if (c.location < 4) Globals().numberOfLevelsCompleted[static_cast<size_t>(c.location)] = c.nextLocationCompleted;
+        Globals().reachedTourEnd = c.tourEndBefore;
         rider->MoveNextLevel();
-        EXPECT_EQ(G::levelSelectCurrentLocationNumber, c.wantLocation) << c.name;
-        EXPECT_EQ(G::levelSelectCurrentLevelNumber, c.wantLevel) << c.name;
+        EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, c.wantLocation) << c.name;
+        EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, c.wantLevel) << c.name;
         EXPECT_EQ(rider->nextBackToMenu, c.backToMenu) << c.name;
         EXPECT_EQ(rider->backToMenuPanel, c.panel) << c.name;
-        EXPECT_EQ(G::numberOfLevelsCompleted[static_cast<size_t>(c.location - 1)], c.level) << c.name;
+        EXPECT_EQ(Globals().numberOfLevelsCompleted[static_cast<size_t>(c.location - 1)], c.level) << c.name;
         if (c.level < 15) {
-            EXPECT_EQ(PrefStore::GetInt("LEVELS_UNLOCKED_" + std::to_string(c.location)), c.level + 1) << c.name;
+            EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_" + std::to_string(c.location)), c.level + 1) << c.name;
         }
-        EXPECT_LE(G::numberOfLevelsUnlocked[static_cast<size_t>(c.location - 1)], 15) << c.name;
+        EXPECT_LE(Globals().numberOfLevelsUnlocked[static_cast<size_t>(c.location - 1)], 15) << c.name;
         if (c.wantLocation != c.location) {
-            EXPECT_GE(PrefStore::GetInt("LEVELS_UNLOCKED_" + std::to_string(c.wantLocation)), 1) << c.name;
+            EXPECT_GE(Session().prefs.GetInt("LEVELS_UNLOCKED_" + std::to_string(c.wantLocation)), 1) << c.name;
         }
         if (c.location == 4 && c.level == 5 && !c.tourEndBefore) {
-            EXPECT_EQ(PrefStore::GetInt("HALF_WAY"), 1) << c.name;
+            EXPECT_EQ(Session().prefs.GetInt("HALF_WAY"), 1) << c.name;
         }
     }
 }
@@ -222,7 +204,7 @@ TEST_F(Finish, TheLastLevelOfTheLastLocationMarksTheCredits) {
     FinishNow();
     EXPECT_TRUE(rider->showCredits);
     EXPECT_EQ(Caption(), "LEVEL 4-15 COMPLETE!");
-    EXPECT_EQ(G::menuCurrentPanelNumber, 4);
+    EXPECT_EQ(Globals().menuCurrentPanelNumber, 4);
     // Any other level does not.
     Begin(FlatLevel(20), 4, 14);
     FinishNow();
@@ -244,24 +226,24 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
     for (const Case& c : cases) {
         StartRace(1);
         rider->timeElapsed = c.playerTime;
-        G::ghostFinishTimeLoaded = c.ghostTime;
+        Globals().ghostFinishTimeLoaded = c.ghostTime;
         if (c.ghostDone) rider->currentGhostPlayback = SkaterControl::GHOST_PLAYBACK_FINISHED;
         FinishNow();
         EXPECT_EQ(rider->flagCount, c.flags) << c.playerTime;
         EXPECT_EQ(rider->wonRace, !c.ghostDone) << c.playerTime;
-        EXPECT_EQ(G::raceFlags[0], c.flags) << c.playerTime;
+        EXPECT_EQ(Globals().raceFlags[0], c.flags) << c.playerTime;
         EXPECT_EQ(Caption(), c.ghostDone ? "RACE 1 LOST!" : "RACE 1 WON!");
         EXPECT_EQ(rider->currentTrick, c.ghostDone ? SkaterControl::TRICK_RACE_LOST : SkaterControl::TRICK_VICTORY);
         EXPECT_EQ(rider->finishBestText, "N/A");
-        EXPECT_FLOAT_EQ(G::raceTimes[0], c.playerTime);
-        EXPECT_EQ(G::levelSelectCurrentLevelNumber, c.ghostDone ? 1 : 2);
-        EXPECT_EQ(G::numberOfRacesUnlocked, c.ghostDone ? 1 : 2);
+        EXPECT_FLOAT_EQ(Globals().raceTimes[0], c.playerTime);
+        EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, c.ghostDone ? 1 : 2);
+        EXPECT_EQ(Globals().numberOfRacesUnlocked, c.ghostDone ? 1 : 2);
     }
 }
 
 TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
     StartRace(3);
-    EXPECT_FALSE(G::playbackGhost);
+    EXPECT_FALSE(Globals().playbackGhost);
     ASSERT_NE(rider->scoreTextMesh, nullptr);
     EXPECT_EQ(rider->scoreTextMesh->text, "0.0");  // through the ready second
     ASSERT_TRUE(RunUntil([&] { return rider->gameStarted; }, 200));
@@ -274,10 +256,10 @@ TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
     EXPECT_GT(rider->raceMargin, 1);
     // The best time keeps thousandths, not the clock's tenths.
     const float final = RoundToFraction(rider->timeElapsed, 1000);
-    EXPECT_FLOAT_EQ(G::raceTimes[2], final);
+    EXPECT_FLOAT_EQ(Globals().raceTimes[2], final);
     EXPECT_NE(final, RoundToFraction(rider->timeElapsed, 10));
     EXPECT_EQ(rider->finishScoreText, NumberText(final));
-    EXPECT_EQ(PrefStore::GetInt("NUMBER_OF_RACES_COMPLETED"), 3);
+    EXPECT_EQ(Session().prefs.GetInt("NUMBER_OF_RACES_COMPLETED"), 3);
     ASSERT_TRUE(RunUntil([&] { return rider->showEndgameMenu; }, 600));
     EXPECT_EQ(rider->currentMenuMode, SkaterControl::MENU_RACE_WON);
 }
@@ -288,7 +270,7 @@ TEST_F(Finish, TheScoreStarFillsInEighthsOfTheTarget) {
     for (SceneNode* star : stars) ASSERT_NE(star, nullptr);
     const std::pair<float, int> cases[] = {{0, 1}, {624, 1}, {625, 2}, {2500, 5}, {4999, 8}, {5000, 9}, {9000, 9}};
     for (auto [score, want] : cases) {
-        G::levelSelectCurrentScore = score;
+        Globals().levelSelectCurrentScore = score;
         rider->UpdateCurrentScore();
         for (size_t k = 0; k < stars.size(); ++k)
             EXPECT_EQ(stars[k]->Position().z > -999999, int(k) + 1 == want) << score << " star " << k + 1;

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/log.h"
-#include "rider_test_support.h"
+#include "game_fixture.h"
 #include "rules/ghost_file.h"
 
 namespace tl::test {
@@ -76,38 +76,18 @@ TEST(GhostFile, BadCountsAndShortFilesAreReadAsFarAsTheyAreWhole) {
     EXPECT_EQ(ParseGhostFile(wild, 20000).records.at(0).frame, 0);
 }
 
-class GhostPlayback : public RiderFixture {
+class GhostPlayback : public InGameFixture {
 protected:
-    void TearDown() override {
-        SkaterControl::ghostFileOverride.clear();
-        RiderFixture::TearDown();
-    }
-
     // A race on a flat level against the given file (none: a missing one).
     void StartRace(const std::vector<uint8_t>* ghost) {
-        const auto dir = FreshTempDir("ghost_playback");
-        SkaterControl::ghostFileOverride = (dir / "ghost.bin").string();
-        if (ghost) std::ofstream(dir / "ghost.bin", std::ios::binary)
-                       .write(reinterpret_cast<const char*>(ghost->data()), std::streamsize(ghost->size()));
-        GlobalSettings::ResetAllToDefaults();
-        engine.saveDir = FreshTempDir("ghost_save");
-        PrefStore::UseSaveFolder(engine.saveDir);
-        LoadProgressAtStart();
-        GlobalSettings::levelSelectMode = true;
-        GlobalSettings::raceMode = true;
-        GlobalSettings::levelSelectCurrentLevelNumber = 1;
-        engine.RegisterScene(GlobalSettings::SCENE_INGAME, "in-game", BuildInGameScene);
-        engine.LoadScene(GlobalSettings::SCENE_INGAME);
-        level = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<LevelSetup>();
-        level->useCustomLevel = true;
-        level->currentCustomLevel = FlatLevel(60);
-        rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
-        Frames(1);
+        InGameOptions o{.levelText = FlatLevel(60), .race = true};
+        if (ghost) o.ghost = *ghost;
+        StartWith(o);
     }
 
     // One playback step of dt seconds, outside the frame loop.
     void Play(float dt) {
-        engine.time.deltaTime = dt;
+        engine->time.deltaTime = dt;
         rider->currentDelta = dt;
         rider->UpdateGhostPlayback();
     }
@@ -126,11 +106,11 @@ std::vector<uint8_t> StridingGhost(int records) {
 TEST_F(GhostPlayback, LoadsTheRecordAndStartsAtItsFirstPose) {
     const auto bytes = StridingGhost(4);
     StartRace(&bytes);
-    EXPECT_TRUE(GlobalSettings::playbackGhost);
-    EXPECT_TRUE(GlobalSettings::hasGhostRecording);
-    EXPECT_EQ(GlobalSettings::ghostNumberOfFrames, 4);
-    EXPECT_FLOAT_EQ(GlobalSettings::ghostFinishTimeLoaded, 0.3f);
-    EXPECT_FLOAT_EQ(GlobalSettings::ghostPositions[1].z, -1.01f);
+    EXPECT_TRUE(Globals().playbackGhost);
+    EXPECT_TRUE(Globals().hasGhostRecording);
+    EXPECT_EQ(Globals().ghostNumberOfFrames, 4);
+    EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 0.3f);
+    EXPECT_FLOAT_EQ(Globals().ghostPositions[1].z, -1.01f);
     Play(0.01f);
     EXPECT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_PLAYING);
     ExpectNear(Ghost(), {100, -5, -1.01f}, 1e-4f);
@@ -145,7 +125,7 @@ TEST_F(GhostPlayback, EasesTowardsTheEarlierRecordBetweenTwoTimes) {
     ExpectNear(Ghost(), {100 + 10 * 0.75f, -5, -1.01f}, 1e-3f);
     Play(0.02f);  // t = 0.12, between records 1 and 2: no new target
     ExpectNear(Ghost(), {107.5f, -5, -1.01f}, 1e-3f);
-    EXPECT_EQ(GlobalSettings::playbackGhostFrameCount, 2);
+    EXPECT_EQ(Globals().playbackGhostFrameCount, 2);
     EXPECT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_PLAYING);
 }
 
@@ -154,7 +134,7 @@ TEST_F(GhostPlayback, ALongFrameConsumesSeveralRecordsAndShowsTheLastFrame) {
     StartRace(&bytes);
     Play(0.01f);
     Play(0.25f);  // t = 0.26: records 1, 2 consumed; a factor above 1 lands on record 2
-    EXPECT_EQ(GlobalSettings::playbackGhostFrameCount, 3);
+    EXPECT_EQ(Globals().playbackGhostFrameCount, 3);
     ExpectNear(Ghost(), {120, -5, -1.01f}, 1e-3f);
     // Sheet frame 22 = column 0, row 2 of the 11-wide sheet.
     const Vec2 offset = rider->ghostSkaterMaterial->mainTextureOffset;
@@ -174,7 +154,7 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
     ASSERT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_LERPING_TO_LAST);
     ExpectNear(rider->ghostLastFramePosition, {130, -5, -1.01f}, 1e-4f);
     // The player crosses the line at exactly the ghost's last time.
-    rider->timeElapsed = GlobalSettings::ghostFinishTimeLoaded;
+    rider->timeElapsed = Globals().ghostFinishTimeLoaded;
     rider->OnReachedFinish();
     Frames(1);  // the second half of the finish
     ASSERT_TRUE(rider->finishedLevel);
@@ -194,8 +174,8 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
 TEST_F(GhostPlayback, AMissingRecordingLeavesNoGhostAndLogsOnce) {
     LogCapture log;
     StartRace(nullptr);
-    EXPECT_FALSE(GlobalSettings::playbackGhost);
-    EXPECT_FALSE(GlobalSettings::hasGhostRecording);
+    EXPECT_FALSE(Globals().playbackGhost);
+    EXPECT_FALSE(Globals().hasGhostRecording);
     EXPECT_TRUE(log.Contains("Ghost file not found"));
     RunUntilRolling();
     Frames(30);
@@ -211,10 +191,10 @@ TEST_F(GhostPlayback, ATruncatedRecordingPlaysWhatItHoldsWithOneLogLine) {
     int ghostLines = 0;
     for (const std::string& line : log.Lines()) ghostLines += line.find("Ghost recording") != std::string::npos;
     EXPECT_EQ(ghostLines, 1);
-    EXPECT_TRUE(GlobalSettings::playbackGhost);
-    EXPECT_EQ(GlobalSettings::ghostNumberOfFrames, 3);
-    EXPECT_FLOAT_EQ(GlobalSettings::ghostFinishTimeLoaded, 0.2f);
-    EXPECT_EQ(GlobalSettings::ghostPositions[3].x, 0);  // nothing read past the end
+    EXPECT_TRUE(Globals().playbackGhost);
+    EXPECT_EQ(Globals().ghostNumberOfFrames, 3);
+    EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 0.2f);
+    EXPECT_EQ(Globals().ghostPositions[3].x, 0);  // nothing read past the end
 }
 
 TEST_F(GhostPlayback, AnOversizedCountStopsAtTheLimit) {
@@ -224,8 +204,8 @@ TEST_F(GhostPlayback, AnOversizedCountStopsAtTheLimit) {
         for (float v : {float(k), 0.0f, 0.0f, float(k) / 60, 0.0f}) PutFloat(bytes, v);
     LogCapture log;
     StartRace(&bytes);
-    EXPECT_EQ(GlobalSettings::ghostNumberOfFrames, 20000);
-    EXPECT_FLOAT_EQ(GlobalSettings::ghostFinishTimeLoaded, 19999.0f / 60);
+    EXPECT_EQ(Globals().ghostNumberOfFrames, 20000);
+    EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 19999.0f / 60);
     EXPECT_TRUE(log.Contains("above 20000"));
 }
 

@@ -1,4 +1,6 @@
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
+
+#include "game_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +9,7 @@
 namespace tl {
 namespace {
 
-class GlobalSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override { GlobalSettings::ResetAllToDefaults(); }
-    void TearDown() override { GlobalSettings::ResetAllToDefaults(); }
-};
+using GlobalSettingsTest = test::GameTest;
 
 TEST_F(GlobalSettingsTest, LocationTextNamesEachLocationAndNotSetOtherwise) {
     const std::pair<int, const char*> cases[] = {
@@ -19,8 +17,8 @@ TEST_F(GlobalSettingsTest, LocationTextNamesEachLocationAndNotSetOtherwise) {
         {4, "HELL HOLE"},    {5, "NOT_SET"},     {-1, "NOT_SET"},
     };
     for (const auto& [location, text] : cases) {
-        GlobalSettings::levelSelectCurrentLocationNumber = location;
-        EXPECT_EQ(GlobalSettings::GetLocationText(), text) << "location " << location;
+        Globals().levelSelectCurrentLocationNumber = location;
+        EXPECT_EQ(Globals().GetLocationText(), text) << "location " << location;
     }
 }
 
@@ -36,17 +34,17 @@ TEST_F(GlobalSettingsTest, RaceLocationFollowsSceneryBands) {
 }
 
 TEST_F(GlobalSettingsTest, DefaultsBeforeLoadingLeaveEveryLocationLocked) {
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 3);
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentLevelNumber, 1);
-    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, GlobalSettings::initNumberOfLives);
-    EXPECT_EQ(GlobalSettings::numberOfRacesUnlocked, 1);
-    EXPECT_FLOAT_EQ(GlobalSettings::soundVolume, 95.0f);
-    EXPECT_TRUE(GlobalSettings::levelSelectMode);
-    EXPECT_TRUE(GlobalSettings::firstLoadApp);
-    EXPECT_FALSE(GlobalSettings::raceMode);
-    for (int unlocked : GlobalSettings::numberOfLevelsUnlocked) EXPECT_EQ(unlocked, 0);
-    for (int done : GlobalSettings::gcAchievements) EXPECT_EQ(done, 0);
-    EXPECT_EQ(GlobalSettings::soundMenuMusic, nullptr);
+    EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, 3);
+    EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, 1);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, GlobalSettings::initNumberOfLives);
+    EXPECT_EQ(Globals().numberOfRacesUnlocked, 1);
+    EXPECT_FLOAT_EQ(Globals().soundVolume, 95.0f);
+    EXPECT_TRUE(Globals().levelSelectMode);
+    EXPECT_TRUE(Globals().firstLoadApp);
+    EXPECT_FALSE(Globals().raceMode);
+    for (int unlocked : Globals().numberOfLevelsUnlocked) EXPECT_EQ(unlocked, 0);
+    for (int done : Globals().gcAchievements) EXPECT_EQ(done, 0);
+    EXPECT_EQ(Globals().soundMenuMusic, nullptr);
 }
 
 TEST_F(GlobalSettingsTest, TargetTablesHoldTheTunedValues) {
@@ -64,61 +62,57 @@ TEST_F(GlobalSettingsTest, TargetTablesHoldTheTunedValues) {
 }
 
 TEST_F(GlobalSettingsTest, HighScoreRoundTripsThroughLevelScores) {
-    GlobalSettings::SetHighScoreForLocationAndLevel(2, 15, 31500);
-    EXPECT_EQ(GlobalSettings::levelScores[1][14], 31500);
-    EXPECT_EQ(GlobalSettings::GetHighScoreForLocationAndLevel(2, 15), 31500);
-    GlobalSettings::levelScores[3][0] = 777;
-    EXPECT_EQ(GlobalSettings::GetHighScoreForLocationAndLevel(4, 1), 777);
+    Globals().SetHighScoreForLocationAndLevel(2, 15, 31500);
+    EXPECT_EQ(Globals().levelScores[1][14], 31500);
+    EXPECT_EQ(Globals().GetHighScoreForLocationAndLevel(2, 15), 31500);
+    Globals().levelScores[3][0] = 777;
+    EXPECT_EQ(Globals().GetHighScoreForLocationAndLevel(4, 1), 777);
 }
 
 TEST_F(GlobalSettingsTest, OutOfRangeHighScoreIsReadAsZeroAndNeverWritten) {
-    for (auto& row : GlobalSettings::levelScores) row.fill(1234);
+    for (auto& row : Globals().levelScores) row.fill(1234);
     const std::pair<int, int> outside[] = {{0, 1}, {5, 1}, {1, 0}, {1, 16}, {-3, -3}, {4, 16}};
     for (const auto& [location, level] : outside) {
-        EXPECT_EQ(GlobalSettings::GetHighScoreForLocationAndLevel(location, level), 0)
+        EXPECT_EQ(Globals().GetHighScoreForLocationAndLevel(location, level), 0)
             << location << "/" << level;
-        GlobalSettings::SetHighScoreForLocationAndLevel(location, level, 99);
+        Globals().SetHighScoreForLocationAndLevel(location, level, 99);
     }
-    for (const auto& row : GlobalSettings::levelScores) {
+    for (const auto& row : Globals().levelScores) {
         for (int score : row) EXPECT_EQ(score, 1234);
     }
 }
 
-TEST_F(GlobalSettingsTest, ResetRestoresChangedMembers) {
-    SceneNode* fakeNode = reinterpret_cast<SceneNode*>(&GlobalSettings::timesPlayed);
-    GlobalSettings::levelSelectCurrentLocationNumber = 1;
-    GlobalSettings::raceMode = true;
-    GlobalSettings::soundVolume = 10;
-    GlobalSettings::timesPlayed = 7;
-    GlobalSettings::numberOfLevelsUnlocked[0] = 15;
-    GlobalSettings::levelScores[2][3] = 500;
-    GlobalSettings::raceTimes[29] = 99999;
-    GlobalSettings::gcAchievements[12] = 1;
-    GlobalSettings::raceFlagsHash = "abc";
-    GlobalSettings::soundMenuMusic = fakeNode;
-    GlobalSettings::boulderList.push_back(fakeNode);
-    GlobalSettings::boulderStartPositions.push_back({1, 2, 3});
-    GlobalSettings::ghostPositions[kMaxGhostFrames - 1] = {5, 6, 7};
-    GlobalSettings::ghostRotations[0] = {0, 0, 0, 0};
-    GlobalSettings::ghostNumberOfFrames = 42;
+// Nothing carries over from one game to the next in the same process.
+TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
+    SceneNode* fakeNode = reinterpret_cast<SceneNode*>(&Globals().timesPlayed);
+    Globals().levelSelectCurrentLocationNumber = 1;
+    Globals().raceMode = true;
+    Globals().soundVolume = 10;
+    Globals().timesPlayed = 7;
+    Globals().numberOfLevelsUnlocked[0] = 15;
+    Globals().levelScores[2][3] = 500;
+    Globals().raceTimes[29] = 99999;
+    Globals().gcAchievements[12] = 1;
+    Globals().raceFlagsHash = "abc";
+    Globals().soundMenuMusic = fakeNode;
+    Globals().ghostPositions[kMaxGhostFrames - 1] = {5, 6, 7};
+    Globals().ghostRotations[0] = {0, 0, 0, 0};
+    Globals().ghostNumberOfFrames = 42;
+    NewGame();
 
-    GlobalSettings::ResetAllToDefaults();
-
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 3);
-    EXPECT_FALSE(GlobalSettings::raceMode);
-    EXPECT_FLOAT_EQ(GlobalSettings::soundVolume, 95.0f);
-    EXPECT_EQ(GlobalSettings::timesPlayed, 0);
-    EXPECT_EQ(GlobalSettings::numberOfLevelsUnlocked[0], 0);
-    EXPECT_EQ(GlobalSettings::levelScores[2][3], 0);
-    EXPECT_FLOAT_EQ(GlobalSettings::raceTimes[29], 0.0f);
-    EXPECT_EQ(GlobalSettings::gcAchievements[12], 0);
-    EXPECT_TRUE(GlobalSettings::raceFlagsHash.empty());
-    EXPECT_EQ(GlobalSettings::soundMenuMusic, nullptr);
-    EXPECT_TRUE(GlobalSettings::boulderList.empty());
-    EXPECT_TRUE(GlobalSettings::boulderStartPositions.empty());
-    EXPECT_EQ(GlobalSettings::ghostPositions[kMaxGhostFrames - 1], Vec3{});
-    EXPECT_EQ(GlobalSettings::ghostRotations[0], Quat::Identity());
-    EXPECT_FLOAT_EQ(GlobalSettings::ghostNumberOfFrames, 0.0f);
+    EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, 3);
+    EXPECT_FALSE(Globals().raceMode);
+    EXPECT_FLOAT_EQ(Globals().soundVolume, 95.0f);
+    EXPECT_EQ(Globals().timesPlayed, 0);
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked[0], 0);
+    EXPECT_EQ(Globals().levelScores[2][3], 0);
+    EXPECT_FLOAT_EQ(Globals().raceTimes[29], 0.0f);
+    EXPECT_EQ(Globals().gcAchievements[12], 0);
+    EXPECT_TRUE(Globals().raceFlagsHash.empty());
+    EXPECT_EQ(Globals().soundMenuMusic, nullptr);
+    EXPECT_EQ(Globals().ghostPositions[kMaxGhostFrames - 1], Vec3{});
+    EXPECT_EQ(Globals().ghostRotations[0], Quat::Identity());
+    EXPECT_FLOAT_EQ(Globals().ghostNumberOfFrames, 0.0f);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // hourglass.
 #include <gtest/gtest.h>
 
-#include "gui_test_support.h"
-#include "ui/quad_mesh.h"
+#include "game_fixture.h"
+#include "art/quad_mesh.h"
 
 namespace tl::test {
 namespace {
@@ -46,10 +46,10 @@ TEST(GuiPart, HidingOrShowingTwiceChangesNothing) {
     SC::HideGUIPart(nullptr);
 }
 
-class GuiSpritesTest : public GuiFixture {};
+class GuiSpritesTest : public InGameFixture {};
 
 TEST_F(GuiSpritesTest, QuadsSitAtTheirCornersAndRideWithTheCamera) {
-    StartGui({.autoMode = false});  // the joystick shows
+    StartWith({.autoMode = false});  // the joystick shows
     // 1280 x 720 with an orthographic size of 20: half-width 35.556.
     const float hw = 20.0f * 1280 / 720, hh = 20;
     struct Case {
@@ -94,7 +94,7 @@ TEST_F(GuiSpritesTest, QuadsSitAtTheirCornersAndRideWithTheCamera) {
 }
 
 TEST_F(GuiSpritesTest, QuadsAreCutFromTheirAtlasRectangles) {
-    StartGui({});
+    StartWith({});
     auto topLeftUv = [](SceneNode* n) { return n->renderer->mesh->uv[0]; };
     Vec2 token = topLeftUv(rider->GUI_tokenTransform);
     EXPECT_FLOAT_EQ(token.x, 2.0f / 512);
@@ -114,7 +114,7 @@ TEST_F(GuiSpritesTest, QuadsAreCutFromTheirAtlasRectangles) {
 
 TEST_F(GuiSpritesTest, LocationFourTakesTheLightPauseIcon) {
     for (int location : {1, 2, 3, 4}) {
-        StartGui({.location = location});
+        StartWith({.location = location});
         const AtlasCoords want = location == 4 ? rider->guiPauseCoordsLight : rider->guiPauseCoordsDark;
         Vec2 uv = rider->GUI_pauseTransform->renderer->mesh->uv[0];
         EXPECT_FLOAT_EQ(uv.x, want[0] / 512) << location;
@@ -123,11 +123,11 @@ TEST_F(GuiSpritesTest, LocationFourTakesTheLightPauseIcon) {
 }
 
 TEST_F(GuiSpritesTest, TheHourglassExistsOnlyInRaces) {
-    StartGui({});
+    StartWith({});
     EXPECT_EQ(rider->GUI_hourglassTransform, nullptr);
-    EXPECT_EQ(engine.CurrentScene().Find("GEN_HOURGLASS"), nullptr);
+    EXPECT_EQ(engine->CurrentScene().Find("GEN_HOURGLASS"), nullptr);
     EXPECT_EQ(rider->inGameGuiParent->FindInDescendants("GEN_HOURGLASS"), nullptr);
-    StartGui({.level = 3, .race = true});
+    StartWith({.level = 3, .race = true});
     ASSERT_NE(rider->GUI_hourglassTransform, nullptr);
     EXPECT_TRUE(Visible(rider->GUI_hourglassTransform));
     const float hw = 20.0f * 1280 / 720;
@@ -137,7 +137,7 @@ TEST_F(GuiSpritesTest, TheHourglassExistsOnlyInRaces) {
 }
 
 TEST_F(GuiSpritesTest, TouchingThePauseIconOpensThePausePopup) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
     TapOn(rider->GUI_pauseTransform);
     EXPECT_TRUE(rider->showEndgameMenu);

@@ -3,14 +3,14 @@
 // setting, the ready caption and the HUD leaving for a popup.
 #include <gtest/gtest.h>
 
-#include "gui_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
 
 using SC = SkaterControl;
 
-class HudTest : public GuiFixture {};
+class HudTest : public InGameFixture {};
 
 void ExpectColor(const TextLabel* label, Color want, const char* what) {
     ASSERT_NE(label, nullptr) << what;
@@ -20,7 +20,7 @@ void ExpectColor(const TextLabel* label, Color want, const char* what) {
 }
 
 TEST_F(HudTest, NumberLabelsSitAtTheirCornersInTheirColours) {
-    StartGui({});
+    StartWith({});
     const float hw = 20.0f * 1280 / 720, hh = 20;
     struct Case {
         SceneNode* node;
@@ -53,7 +53,7 @@ TEST_F(HudTest, NumberLabelsSitAtTheirCornersInTheirColours) {
 }
 
 TEST_F(HudTest, LocationFourNumbersAreLight) {
-    StartGui({.location = 4});
+    StartWith({.location = 4});
     const Color light{0.8f, 0.9f, 0.9f, 1};
     ExpectColor(rider->livesTextMesh, light, "lives");
     ExpectColor(rider->scoreTextMesh, light, "score");
@@ -62,7 +62,7 @@ TEST_F(HudTest, LocationFourNumbersAreLight) {
 }
 
 TEST_F(HudTest, ARaceShowsTheHourglassInsteadOfLivesTokensAndStar) {
-    StartGui({.level = 12, .race = true});
+    StartWith({.level = 12, .race = true});
     for (SceneNode* part : {rider->GUI_lives3DText, rider->GUI_tokens3DText, rider->GUI_skullTransform,
                             rider->GUI_tokenTransform})
         EXPECT_FALSE(Visible(part)) << part->name;
@@ -87,7 +87,7 @@ TEST_F(HudTest, ControlGraphicsFollowTheModeAndTheSetting) {
         {false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        StartGui({.autoMode = c.autoMode, .showControls = c.showControls});
+        StartWith({.autoMode = c.autoMode, .showControls = c.showControls});
         const std::string what = std::string(c.autoMode ? "auto" : "manual") + (c.showControls ? " shown" : " hidden");
         EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), c.ring) << what;
         EXPECT_EQ(Visible(rider->GUI_joystickKnobTransform), c.knob) << what;
@@ -100,7 +100,7 @@ TEST_F(HudTest, ControlGraphicsFollowTheModeAndTheSetting) {
 }
 
 TEST_F(HudTest, TheReadyCaptionNamesTheLevelForOneSecond) {
-    StartGui({.location = 2, .level = 7});
+    StartWith({.location = 2, .level = 7});
     EXPECT_EQ(rider->levelInfoText->text, "MIAMI SLICE");
     EXPECT_EQ(rider->levelInfoShadowText->text, "MIAMI SLICE");
     EXPECT_EQ(rider->levelInfoSmallerText->text, "LEVEL: 2-7");
@@ -113,12 +113,12 @@ TEST_F(HudTest, TheReadyCaptionNamesTheLevelForOneSecond) {
     EXPECT_FALSE(Visible(rider->GUI_levelInfoSmallerShadow));
     rider->SetGuiLevelInfoSubText("!", true);
     EXPECT_EQ(rider->levelInfoSmallerText->text, "LEVEL: 2-7!");
-    StartGui({.level = 9, .race = true});
+    StartWith({.level = 9, .race = true});
     EXPECT_EQ(rider->levelInfoSmallerText->text, "RACE: 9");
 }
 
 TEST_F(HudTest, TheHudLeavesForAPopupAndReturnsWithTheNextRunStep) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
     rider->ShowEndgameMenu(SC::MENU_PAUSE);
     EXPECT_FLOAT_EQ(rider->inGameGuiParent->Position().x, -99999);

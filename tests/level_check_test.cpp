@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "level/level_check.h"
-#include "settings/global_settings.h"
+#include "level_check.h"
+#include "settings/game_session.h"
 #include "test_support.h"
 
 namespace tl {
@@ -28,7 +28,6 @@ bool HasProblem(const LevelInspection& r, const std::string& fragment) {
 }
 
 TEST(LevelInspection, CountsTheSpecialCellsOfACleanLevel) {
-    GlobalSettings::levelSelectCurrentLocationNumber = 2;
     LevelInspection r = InspectLevel(kCleanLevel, "clean", 1);
     EXPECT_TRUE(r.problems.empty()) << r.problems.front();
     EXPECT_EQ(r.ExitCode(), 0);
@@ -40,8 +39,6 @@ TEST(LevelInspection, CountsTheSpecialCellsOfACleanLevel) {
     EXPECT_EQ(r.checkpoints, 1);
     EXPECT_EQ(r.finishes, 1);
     EXPECT_EQ(r.obstacles, 1);
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentLocationNumber, 2);  // restored
-    EXPECT_TRUE(GlobalSettings::boulderList.empty());
     nlohmann::json j = r.ToJson();
     for (const char* key : {"width", "height", "tokens", "stars", "arrows", "checkpoints", "finishes", "obstacles",
                             "problems"})

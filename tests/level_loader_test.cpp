@@ -9,9 +9,9 @@
 #include "level/level_text.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "rules/obstacle_records.h"
+#include "level/obstacle_records.h"
 #include "scenes/ingame_templates.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "test_support.h"
 
 namespace tl {
@@ -32,17 +32,15 @@ std::string GridText(int cols, int rows, std::initializer_list<std::array<int, 3
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalSettings::ResetAllToDefaults();
         templates = BuildIngameTemplates(scene);
         ls = &scene.CreateNode("LevelSetup")->AddBehaviour<LevelSetup>();
         WireLevelSetupTemplates(*ls, templates);
         ls->tileMaterial = std::make_shared<Material>();
     }
-    void TearDown() override { GlobalSettings::ResetAllToDefaults(); }
 
     bool Load(const std::string& text, int location = 1) {
-        GlobalSettings::levelSelectCurrentLocationNumber = location;
-        GlobalSettings::levelSelectCurrentLevelNumber = 1;
+        Globals(engine).levelSelectCurrentLocationNumber = location;
+        Globals(engine).levelSelectCurrentLevelNumber = 1;
         ls->useCustomLevel = true;
         ls->currentCustomLevel = text;
         ls->Initialise();
@@ -127,8 +125,8 @@ TEST_F(Loader, ReadsTheLevelResourceOfTheCurrentLocationAndLevel) {
     std::filesystem::create_directories(dir / "Levels/Location2");
     std::ofstream(dir / "Levels/Location2/Level14.txt") << "1,1,1,1\n1,1,1,1\n";
     engine.resources.SetRoots({dir});
-    GlobalSettings::levelSelectCurrentLocationNumber = 2;
-    GlobalSettings::levelSelectCurrentLevelNumber = 14;
+    Globals(engine).levelSelectCurrentLocationNumber = 2;
+    Globals(engine).levelSelectCurrentLevelNumber = 14;
     LogCapture log;
     ls->Initialise();
     ASSERT_TRUE(ls->LoadMap());
@@ -138,7 +136,7 @@ TEST_F(Loader, ReadsTheLevelResourceOfTheCurrentLocationAndLevel) {
     EXPECT_TRUE(log.Contains("GETTING LEVEL at LOCATION:2 LEVEL:14"));
     EXPECT_EQ(QuadCount(), 8u);  // a 4 x 2 grid: eight one-cell segments
 
-    GlobalSettings::levelSelectCurrentLevelNumber = 3;  // missing
+    Globals(engine).levelSelectCurrentLevelNumber = 3;  // missing
     ls->Initialise();
     EXPECT_FALSE(ls->LoadMap());
     EXPECT_TRUE(log.Contains("Levels/Location2/Level3"));
@@ -161,9 +159,9 @@ TEST_F(Loader, SegmentEdgesLeaveTheRemainderUnscanned) {
 }
 
 TEST_F(Loader, SceneSetUpPreparesTheLoad) {
-    GlobalSettings::boulderList.push_back(nullptr);  // left over from a previous level
+    ls->boulderList.push_back(nullptr);  // left over from a previous level
     scene.StepBehaviours();
-    EXPECT_TRUE(GlobalSettings::boulderList.empty());
+    EXPECT_TRUE(ls->boulderList.empty());
     ASSERT_NE(ls->obj, nullptr);
     EXPECT_EQ(ls->obj->name, "MapMesh");
     EXPECT_GE(ls->verts.capacity(), 10000u);
@@ -205,15 +203,15 @@ TEST_F(Loader, TokensStarsArrowsAndMarkers) {
     ASSERT_EQ(ls->finishPoints.size(), 1u);
     EXPECT_EQ(ls->finishPoints[0].y, 2);
     EXPECT_EQ(QuadCount(), 3u);  // the markers draw; tokens, stars and arrows do not
-    EXPECT_TRUE(GlobalSettings::boulderList.empty());
+    EXPECT_TRUE(ls->boulderList.empty());
 }
 
 TEST_F(Loader, CarsTakeRedBlueBlackInTurnWithWheels) {
     ASSERT_TRUE(Load(GridText(8, 2, {{0, 0, 104}, {2, 0, 104}, {4, 0, 104}, {6, 0, 104}}), 2));
-    ASSERT_EQ(GlobalSettings::boulderList.size(), 4u);
+    ASSERT_EQ(ls->boulderList.size(), 4u);
     std::shared_ptr<Material> expected[] = {templates.carRed, templates.carBlue, templates.carBlack, templates.carRed};
     for (size_t i = 0; i < 4; ++i) {
-        SceneNode* car = GlobalSettings::boulderList[i];
+        SceneNode* car = ls->boulderList[i];
         EXPECT_EQ(car->tag, "car");
         EXPECT_EQ(car->renderer->sharedMaterial, expected[i]) << i;
         Car* record = car->GetBehaviour<Car>();
@@ -222,7 +220,7 @@ TEST_F(Loader, CarsTakeRedBlueBlackInTurnWithWheels) {
         EXPECT_NE(record->lhsWheel, record->rhsWheel);
         EXPECT_EQ(record->lhsWheel->name, "wheelMaster");
     }
-    test::ExpectNear(GlobalSettings::boulderStartPositions[1], {20, -5 + 10 / 1.37f, -0.6f});
+    test::ExpectNear(ls->boulderStartPositions[1], {20, -5 + 10 / 1.37f, -0.6f});
     EXPECT_EQ(ls->carCount, 4);
 }
 
@@ -239,8 +237,8 @@ TEST_F(Loader, A104CellPerLocation) {
     for (auto c : cases) {
         SCOPED_TRACE(c.location);
         ASSERT_TRUE(Load(GridText(4, 2, {{1, 0, 104}}), c.location));
-        ASSERT_EQ(GlobalSettings::boulderList.size(), 1u);
-        SceneNode* o = GlobalSettings::boulderList[0];
+        ASSERT_EQ(ls->boulderList.size(), 1u);
+        SceneNode* o = ls->boulderList[0];
         EXPECT_EQ(o->name, c.name);
         EXPECT_EQ(o->tag, c.tag);
         test::ExpectNear(o->Position(), {10, -5 + c.rise, -0.6f});
@@ -262,10 +260,10 @@ TEST_F(Loader, A117CellPerLocation) {
         SCOPED_TRACE(location);
         ASSERT_TRUE(Load(GridText(4, 2, {{2, 1, 117}}), location));
         bool bird = location == 2 || location == 3;
-        EXPECT_EQ(GlobalSettings::boulderList.size(), bird ? 1u : 0u);
+        EXPECT_EQ(ls->boulderList.size(), bird ? 1u : 0u);
         if (bird) {
-            EXPECT_EQ(GlobalSettings::boulderList[0]->tag, "bird");
-            EXPECT_NE(GlobalSettings::boulderList[0]->GetBehaviour<Bird>(), nullptr);
+            EXPECT_EQ(ls->boulderList[0]->tag, "bird");
+            EXPECT_NE(ls->boulderList[0]->GetBehaviour<Bird>(), nullptr);
         }
         EXPECT_EQ(ls->obj->renderer->mesh->vertices.size(), bird ? 0u : 4u);
     }
@@ -274,26 +272,26 @@ TEST_F(Loader, A117CellPerLocation) {
 TEST_F(Loader, ObstacleAndFireCellsPerLocation) {
     // Slow obstacles, pitchforks, ghouls and fire in one row of location 4.
     ASSERT_TRUE(Load(GridText(8, 2, {{0, 0, 102}, {1, 0, 111}, {2, 0, 115}, {3, 0, 110}, {4, 0, 113}}), 4));
-    ASSERT_EQ(GlobalSettings::boulderList.size(), 1u);
-    EXPECT_TRUE(GlobalSettings::boulderList[0]->GetBehaviour<Boulder>()->isSlow);
-    ASSERT_EQ(GlobalSettings::pitchForkList.size(), 1u);
-    test::ExpectNear(GlobalSettings::pitchForkList[0]->Position(), {10, 0, 0});
-    ASSERT_EQ(GlobalSettings::ghoulList.size(), 1u);
-    EXPECT_NE(GlobalSettings::ghoulList[0]->GetBehaviour<GhoulScript>(), nullptr);
+    ASSERT_EQ(ls->boulderList.size(), 1u);
+    EXPECT_TRUE(ls->boulderList[0]->GetBehaviour<Boulder>()->isSlow);
+    ASSERT_EQ(ls->pitchForkList.size(), 1u);
+    test::ExpectNear(ls->pitchForkList[0]->Position(), {10, 0, 0});
+    ASSERT_EQ(ls->ghoulList.size(), 1u);
+    EXPECT_NE(ls->ghoulList[0]->GetBehaviour<GhoulScript>(), nullptr);
     // 102 draws 1, 111 draws itself, 115 nothing, 110 itself, 113 is plain here.
     EXPECT_EQ(QuadCount(), 4u);
 
     ASSERT_TRUE(Load(GridText(4, 2, {{0, 0, 102}, {1, 0, 103}, {2, 0, 68}}), 3));
-    ASSERT_EQ(GlobalSettings::boulderList.size(), 2u);
-    EXPECT_TRUE(GlobalSettings::boulderList[0]->GetBehaviour<Buggy>()->isSlow);
-    EXPECT_FALSE(GlobalSettings::boulderList[1]->GetBehaviour<Buggy>()->isSlow);
-    test::ExpectNear(GlobalSettings::boulderStartPositions[1], {10, -5 + 10 / 2.3f, -0.6f});
+    ASSERT_EQ(ls->boulderList.size(), 2u);
+    EXPECT_TRUE(ls->boulderList[0]->GetBehaviour<Buggy>()->isSlow);
+    EXPECT_FALSE(ls->boulderList[1]->GetBehaviour<Buggy>()->isSlow);
+    test::ExpectNear(ls->boulderStartPositions[1], {10, -5 + 10 / 2.3f, -0.6f});
 }
 
 TEST_F(Loader, WithoutMovingObjectsOnlyPickupsAreMade) {
     ls->addMovingObjects = false;
     ASSERT_TRUE(Load(GridText(4, 2, {{0, 0, 103}, {1, 0, 99}, {2, 0, 110}}), 1));
-    EXPECT_TRUE(GlobalSettings::boulderList.empty());
+    EXPECT_TRUE(ls->boulderList.empty());
     EXPECT_EQ(ls->tokenHash.size(), 1u);
     EXPECT_EQ(QuadCount(), 2u);  // 103 still draws its tile 1, 110 itself
 }

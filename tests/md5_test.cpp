@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/md5.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "settings/save_config.h"
 
 namespace tl {

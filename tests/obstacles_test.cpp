@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "rider_test_support.h"
-#include "rules/obstacle_records.h"
+#include "game_fixture.h"
+#include "level/obstacle_records.h"
 
 namespace tl::test {
 namespace {
@@ -20,7 +20,7 @@ std::string FloorWith(int columns, std::vector<std::pair<int, int>> cells, int r
     return LevelText(grid);
 }
 
-class ObstacleTest : public RiderFixture {
+class ObstacleTest : public InGameFixture {
 protected:
     static constexpr float kStep = 0.02f;
 
@@ -33,7 +33,7 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) rider->UpdateMovingObjects();
     }
-    SceneNode* Obstacle(size_t i) const { return GlobalSettings::boulderList.at(i); }
+    SceneNode* Obstacle(size_t i) const { return level->boulderList.at(i); }
 };
 
 TEST_F(ObstacleTest, BouldersRollLeftOnTheGroundAndSpin) {
@@ -50,7 +50,7 @@ TEST_F(ObstacleTest, BouldersRollLeftOnTheGroundAndSpin) {
     };
     for (const Case& c : cases) {
         Load(FloorWith(20, {{10, c.id}}), c.location);
-        ASSERT_EQ(GlobalSettings::boulderList.size(), 1u) << c.name;
+        ASSERT_EQ(level->boulderList.size(), 1u) << c.name;
         SceneNode* boulder = Obstacle(0);
         const Vec3 start = boulder->Position();
         Steps(10);
@@ -99,14 +99,14 @@ TEST_F(ObstacleTest, ABoulderAtTheWheelsSlamsTheRiderAndStopsTheObstacles) {
 
 TEST_F(ObstacleTest, TwoObstaclesTouchingInOneFrameSlamOnce) {
     Load(FloorWith(20, {{6, 103}, {8, 103}}), 1);
-    const int livesBefore = GlobalSettings::levelSelectNumberOfLives;
-    for (SceneNode* boulder : GlobalSettings::boulderList)
+    const int livesBefore = Globals().levelSelectNumberOfLives;
+    for (SceneNode* boulder : level->boulderList)
         boulder->SetPosition({rider->collisionPoint->Position().x, -8.7f, boulder->Position().z});
     Steps(2);
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
     EXPECT_EQ(rider->obstacleHits, 1);
     EXPECT_EQ(rider->slamCount, 1);
-    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, livesBefore - 1);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, livesBefore - 1);
 }
 
 // The car cell is column 10 (x 100); its probe runs 10 ahead of it.
@@ -229,10 +229,10 @@ TEST_F(ObstacleTest, GhoulsSwingFromTheStartAndPitchforksRiseOnApproach) {
     grid[0][20] = 115;  // ghoul, 170 from the rider
     grid[0][22] = 111;  // pitchfork
     Load(LevelText(grid), 4);
-    ASSERT_EQ(GlobalSettings::ghoulList.size(), 1u);
-    ASSERT_EQ(GlobalSettings::pitchForkList.size(), 1u);
-    SceneNode* ghoul = GlobalSettings::ghoulList[0];
-    SceneNode* fork = GlobalSettings::pitchForkList[0];
+    ASSERT_EQ(level->ghoulList.size(), 1u);
+    ASSERT_EQ(level->pitchForkList.size(), 1u);
+    SceneNode* ghoul = level->ghoulList[0];
+    SceneNode* fork = level->pitchForkList[0];
     auto* g = ghoul->GetBehaviour<GhoulScript>();
     auto* f = fork->GetBehaviour<PitchForkScript>();
     EXPECT_EQ(g->startPos.x, 200);
@@ -271,7 +271,7 @@ TEST_F(ObstacleTest, GhoulsSwingFromTheStartAndPitchforksRiseOnApproach) {
 TEST_F(ObstacleTest, ResetPutsEveryObstacleBackAtItsStart) {
     Load(FloorWith(20, {{8, 103}, {10, 104}, {12, 117}}), 2);
     PlaceRider(60, 40);
-    std::vector<Vec3> starts = GlobalSettings::boulderStartPositions;
+    std::vector<Vec3> starts = level->boulderStartPositions;
     ASSERT_EQ(starts.size(), 3u);
     SceneNode* car = Obstacle(1);
     car->SetEulerAngles({0, 0, 30});
@@ -297,12 +297,12 @@ TEST_F(ObstacleTest, DistanceSoundsAndSilence) {
         EXPECT_EQ(s->IsPlaying(), c.playing) << c.distance;
         EXPECT_NEAR(s->volume, c.volume, 1e-5f) << c.distance;
     }
-    GlobalSettings::soundEnabled = false;
+    Globals().soundEnabled = false;
     s->volume = 0.3f;
     rider->PlayDynamicSFX(s, 130, 65);
     EXPECT_FALSE(s->IsPlaying());
     EXPECT_EQ(s->volume, 0.3f);
-    GlobalSettings::soundEnabled = true;
+    Globals().soundEnabled = true;
 
     // Through the obstacle step: the boulder 65 from the rider before its roll.
     SceneNode* boulder = Obstacle(0);

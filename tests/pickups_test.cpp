@@ -2,7 +2,7 @@
 // points, and the tokens brought back after a slam.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -18,7 +18,7 @@ std::string FloorUnder(int columns, std::vector<std::pair<int, int>> cells) {
     return LevelText(grid);
 }
 
-class PickupTest : public RiderFixture {
+class PickupTest : public InGameFixture {
 protected:
     void Load(std::vector<std::pair<int, int>> cells, int columns = 30) {
         Start(FloorUnder(columns, std::move(cells)));
@@ -40,7 +40,7 @@ TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {
     const Vec3 home = Node(4)->Position();
     EXPECT_EQ(TokenLabel(), "0/5");
     Detect();  // the rider's right-hand points (x 35.3) reach column 4
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 1);
     EXPECT_EQ(rider->tokensCollected, 1);
     EXPECT_EQ(Cell(4), 99 - 999);
     EXPECT_EQ(Node(4)->Position(), (home + Vec3{-99999, -99999, -99999}));
@@ -52,7 +52,7 @@ TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {
     // A copy of the token emitter bursts in front of where the token was.
     auto emitters = [&] {
         std::vector<SceneNode*> found;
-        engine.CurrentScene().ForEachNode([&](SceneNode& n) {
+        engine->CurrentScene().ForEachNode([&](SceneNode& n) {
             if (n.particles) found.push_back(&n);
         });
         return found;
@@ -66,7 +66,7 @@ TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {
     Frames(120);  // and is gone once it has faded
     EXPECT_EQ(emitters().size(), wired);
     Detect();
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 1);
     EXPECT_EQ(rider->hiddenTokens.size(), 1u);
 }
 
@@ -96,7 +96,7 @@ TEST_F(PickupTest, ASixthTokenVanishesButTheCountStaysAtFive) {
     Load({{5, 99}, {6, 99}, {7, 99}, {8, 99}, {9, 99}, {10, 99}});
     RunUntilRolling();
     ASSERT_TRUE(RunUntil([&] { return RiderPos().x > 120; }, 600));
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 5);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 5);
     EXPECT_EQ(rider->tokensCollected, 6);
     EXPECT_EQ(TokenLabel(), "5/5");
     for (int column = 5; column <= 10; ++column) {
@@ -108,7 +108,7 @@ TEST_F(PickupTest, ASixthTokenVanishesButTheCountStaysAtFive) {
 TEST_F(PickupTest, NothingIsCollectedWhileSlamming) {
     Load({{3, 99}, {4, 100}, {6, 101}});
     rider->currentMoveType = SC::MOVE_SLAMMING;
-    const float score = GlobalSettings::levelSelectCurrentScore;
+    const float score = Globals().levelSelectCurrentScore;
     Detect();
     EXPECT_EQ(Cell(3), 99);
     EXPECT_EQ(Cell(4), 100);
@@ -116,8 +116,8 @@ TEST_F(PickupTest, NothingIsCollectedWhileSlamming) {
     Detect();
     EXPECT_FALSE(rider->boosting);
     EXPECT_EQ(rider->boostCount, 0);
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, score);
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 0);
+    EXPECT_EQ(Globals().levelSelectCurrentScore, score);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 0);
 }
 
 TEST_F(PickupTest, SamplePointsOutsideTheGridAreIgnored) {
@@ -137,11 +137,11 @@ TEST_F(PickupTest, SamplePointsOutsideTheGridAreIgnored) {
 TEST_F(PickupTest, StarsScoreTwoHundredAndComeBackAfterASlam) {
     Load({{4, 100}, {3, 99}});
     Detect();
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 200);
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 200);
     EXPECT_EQ(rider->starsCollected, 1);
     EXPECT_TRUE(rider->soundStar->IsPlaying());
     EXPECT_EQ(Cell(4), 100 - 999);
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 1);
     const Vec3 starHome = Node(4)->Position() + Vec3{99999, 99999, 99999};
 
     rider->ResetTokens();
@@ -149,14 +149,14 @@ TEST_F(PickupTest, StarsScoreTwoHundredAndComeBackAfterASlam) {
     EXPECT_EQ(Cell(3), 99);
     EXPECT_EQ(Node(4)->Position(), starHome);
     // The count is left to the slam's reload of the saved values.
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 1);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 1);
     rider->ResetTokens();  // nothing hidden now: nothing changes
     EXPECT_EQ(Cell(4), 100);
     EXPECT_EQ(Node(4)->Position(), starHome);
 
     Detect();
-    EXPECT_EQ(GlobalSettings::levelSelectCurrentScore, 400);
-    EXPECT_EQ(GlobalSettings::levelSelectTokensCollectedLevel, 2);
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 400);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 2);
     EXPECT_EQ(rider->hiddenTokens.size(), 4u);  // the lists keep every pickup
 }
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "gui_test_support.h"
+#include "game_fixture.h"
 #include "headless_run_support.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sdl_test_support.h"
@@ -20,10 +20,10 @@ namespace {
 using SC = SkaterControl;
 using G = GlobalSettings;
 
-class PopupTest : public GuiFixture {
+class PopupTest : public InGameFixture {
 protected:
-    void Open(int mode, GuiStart s = {}) {
-        StartGui(s);
+    void Open(int mode, InGameOptions s = {}) {
+        StartWith(s);
         RunUntilRolling();
         rider->ShowEndgameMenu(mode);
     }
@@ -118,7 +118,7 @@ TEST_F(PopupTest, EachPopupHasItsTitleAndButtons) {
 }
 
 TEST_F(PopupTest, NewLevelFlagsPopUpOneBySecond) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
     rider->achievedLives = rider->achievedTokens = rider->achievedScore = true;
     rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
@@ -141,7 +141,7 @@ TEST_F(PopupTest, NewLevelFlagsPopUpOneBySecond) {
 }
 
 TEST_F(PopupTest, FlagsAlreadyHeldShowAtOnceAndOnlyNewOnesWait) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
     rider->alreadyHadTokens = true;
     rider->achievedTokens = true;  // held before: no reveal for it
@@ -158,7 +158,7 @@ TEST_F(PopupTest, FlagsAlreadyHeldShowAtOnceAndOnlyNewOnesWait) {
 }
 
 TEST_F(PopupTest, RaceFlagsBeyondTheEarlierOnesPopUp) {
-    StartGui({.level = 4, .race = true});
+    StartWith({.level = 4, .race = true});
     RunUntilRolling();
     rider->prevFlagCount = 1;
     rider->flagCount = 3;
@@ -175,7 +175,7 @@ TEST_F(PopupTest, RaceFlagsBeyondTheEarlierOnesPopUp) {
 }
 
 TEST_F(PopupTest, ARaceLostShowsTheEarlierFlags) {
-    StartGui({.level = 4, .race = true});
+    StartWith({.level = 4, .race = true});
     RunUntilRolling();
     rider->prevFlagCount = 2;
     rider->flagCount = 0;
@@ -199,7 +199,7 @@ TEST_F(PopupTest, APressTintsTheButtonAndActsAQuarterSecondLater) {
     // 0.25 s after the touch: the touch frame and the lift frame came first.
     EXPECT_NEAR((*frames + 1) * kDt, 0.25f, kDt * 1.5f);
     EXPECT_EQ(*sceneRequested, G::SCENE_INGAME);
-    EXPECT_EQ(G::levelSelectCurrentLevelNumber, 1);
+    EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, 1);
     EXPECT_TRUE(Visible(rider->loadingIcon));
 }
 
@@ -213,25 +213,25 @@ TEST_F(PopupTest, ASecondButtonReplacesThePendingPressButNotItsTime) {
     ASSERT_TRUE(frames);
     EXPECT_NEAR((*frames + 2 + 4 + 1) * kDt, 0.25f, kDt * 1.5f);
     EXPECT_EQ(*sceneRequested, G::SCENE_MENU_B);
-    EXPECT_EQ(G::menuCurrentPanelNumber, 1);
+    EXPECT_EQ(Globals().menuCurrentPanelNumber, 1);
 }
 
 TEST_F(PopupTest, TheSoundButtonTogglesInSlotTwoAndIsSavedAtOnce) {
     Open(SC::MENU_PAUSE);
-    ASSERT_TRUE(G::soundEnabled);
+    ASSERT_TRUE(Globals().soundEnabled);
     TapOn(rider->popupButtonSoundOn);
     Frames(16);
-    EXPECT_FALSE(G::soundEnabled);
-    EXPECT_EQ(PrefStore::GetInt(pref_keys::kSoundEnabled), 0);
+    EXPECT_FALSE(Globals().soundEnabled);
+    EXPECT_EQ(Session().prefs.GetInt(pref_keys::kSoundEnabled), 0);
     EXPECT_FALSE(Visible(rider->popupButtonSoundOn));
     EXPECT_TRUE(Visible(rider->popupButtonSoundOff));
     ExpectNear(rider->popupButtonSoundOff->localPosition, rider->popupButton2Pos);
     EXPECT_EQ(rider->popupButtonSoundOn->renderer->sharedMaterial->color, rider->resetButtonColor);
     EXPECT_TRUE(rider->showEndgameMenu);  // still open
     TapOn(rider->popupButtonSoundOff);
-    EXPECT_TRUE(G::soundEnabled);  // at the touch, so its click is heard
+    EXPECT_TRUE(Globals().soundEnabled);  // at the touch, so its click is heard
     Frames(16);
-    EXPECT_EQ(PrefStore::GetInt(pref_keys::kSoundEnabled), 1);
+    EXPECT_EQ(Session().prefs.GetInt(pref_keys::kSoundEnabled), 1);
     EXPECT_TRUE(Visible(rider->popupButtonSoundOn));
     EXPECT_FALSE(Visible(rider->popupButtonSoundOff));
     ExpectNear(rider->popupButtonSoundOn->localPosition, rider->popupButton2Pos);
@@ -246,18 +246,18 @@ TEST_F(PopupTest, TheSoundButtonTogglesInSlotTwoAndIsSavedAtOnce) {
 
 TEST_F(PopupTest, ContinueRestartsLivesAndScoreWhereTheRiderStands) {
     Open(SC::MENU_GAME_OVER);
-    G::levelSelectNumberOfLives = 0;
-    G::levelSelectCurrentScore = 1234;
-    G::levelSelectTokensCollectedLevel = 3;
+    Globals().levelSelectNumberOfLives = 0;
+    Globals().levelSelectCurrentScore = 1234;
+    Globals().levelSelectTokensCollectedLevel = 3;
     const Vec3 at = rider->theSkater->Position();
     TapOn(rider->popupButtonContinue);
     Frames(16);
     EXPECT_FALSE(rider->showEndgameMenu);
-    EXPECT_EQ(G::levelSelectNumberOfLives, 5);
-    EXPECT_EQ(G::levelSelectCurrentScore, 0);
-    EXPECT_EQ(G::levelSelectTokensCollectedLevel, 0);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 5);
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 0);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 0);
     EXPECT_EQ(rider->livesTextMesh->text, "5");
-    EXPECT_EQ(PrefStore::GetInt(pref_keys::kLives), 5);
+    EXPECT_EQ(Session().prefs.GetInt(pref_keys::kLives), 5);
     EXPECT_FLOAT_EQ(rider->inGameGuiParent->Position().x, rider->mainCamera->Position().x);
     EXPECT_NEAR(rider->theSkater->Position().x, at.x, 2);  // goes on from where it stood
     EXPECT_FALSE(sceneRequested);
@@ -268,26 +268,26 @@ TEST_F(PopupTest, ContinueInARaceRidesTheRaceAgain) {
     TapOn(rider->popupButtonContinue);
     ASSERT_TRUE(FramesUntilSceneRequest(30));
     EXPECT_EQ(*sceneRequested, G::SCENE_INGAME);
-    EXPECT_EQ(G::levelSelectCurrentLevelNumber, 17);
+    EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, 17);
 }
 
 TEST_F(PopupTest, TheBackKeyPausesAndThenLeavesForTheLevelMenu) {
-    StartGui({});
+    StartWith({});
     RunUntilRolling();
-    engine.input.BeginFrame();
-    engine.input.KeyDown(Key::Escape);
-    engine.Step(kDt);
-    engine.input.KeyUp(Key::Escape);
+    engine->input.BeginFrame();
+    engine->input.KeyDown(Key::Escape);
+    engine->Step(kDt);
+    engine->input.KeyUp(Key::Escape);
     EXPECT_TRUE(rider->showEndgameMenu);
     EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
     EXPECT_FALSE(sceneRequested);
     rider->showCredits = true;  // the back key never shows the credits
-    engine.input.BeginFrame();
-    engine.input.KeyDown(Key::Escape);
-    engine.Step(kDt);
+    engine->input.BeginFrame();
+    engine->input.KeyDown(Key::Escape);
+    engine->Step(kDt);
     ASSERT_TRUE(sceneRequested);
     EXPECT_EQ(*sceneRequested, G::SCENE_MENU_B);
-    EXPECT_TRUE(G::DisplayCreditsOnFinish());  // not used up
+    EXPECT_TRUE(Globals().DisplayCreditsOnFinish());  // not used up
 }
 
 TEST_F(PopupTest, NextAndMainMenuLeadWhereTheFinishDecided) {
@@ -317,11 +317,11 @@ TEST_F(PopupTest, NextAndMainMenuLeadWhereTheFinishDecided) {
         ASSERT_TRUE(FramesUntilSceneRequest(30)) << c.what;
         EXPECT_EQ(*sceneRequested, c.wantScene) << c.what;
         if (c.nextBackToMenu && c.wantScene == G::SCENE_MENU_B) {
-            EXPECT_EQ(G::menuCurrentPanelNumber, 2) << c.what;
+            EXPECT_EQ(Globals().menuCurrentPanelNumber, 2) << c.what;
         }
         if (c.race && c.button == &SC::popupButtonMainMenu) {
-            EXPECT_EQ(G::currentRacePageNumber, 2) << c.what;
-            EXPECT_EQ(G::menuCurrentPanelNumber, 5) << c.what;
+            EXPECT_EQ(Globals().currentRacePageNumber, 2) << c.what;
+            EXPECT_EQ(Globals().menuCurrentPanelNumber, 5) << c.what;
         }
     }
 }
@@ -339,7 +339,7 @@ TEST_F(PopupTest, TheCreditsComeOnceOnly) {
     TapOn(rider->popupButtonMainMenu);
     ASSERT_TRUE(FramesUntilSceneRequest(30));
     EXPECT_EQ(*sceneRequested, G::SCENE_MENU_B);
-    EXPECT_EQ(G::menuCurrentPanelNumber, 4);
+    EXPECT_EQ(Globals().menuCurrentPanelNumber, 4);
 }
 
 // Through the binary: a scripted back key pauses, and a tap on the main
@@ -363,14 +363,15 @@ TEST(PopupRun, AScriptedButtonPressAsksForItsScene) {
 
 // Drawn for real: the popup sits in front of the camera, over the level.
 TEST_F(PopupTest, TheLevelCompletePopupIsDrawnOverTheLevel) {
-    engine.resources.SetRoots({TRICKLINE_DATA_DIR});
-    sdl::InstallImageDecoder(engine.resources);
-    Open(SC::MENU_LEVEL_COMPLETE);
+    Open(SC::MENU_LEVEL_COMPLETE, {.prepare = [](Engine& e) {
+             e.resources.SetRoots({TRICKLINE_DATA_DIR});
+             sdl::InstallImageDecoder(e.resources);
+         }});
     rider->achievedScore = true;
     rider->popupTextScoreMesh->text = "12345";
     const std::filesystem::path file = FreshTempDir("popup_shot") / "level_complete.png";
     std::string error;
-    ASSERT_TRUE(sdl::RenderScreenshot(engine, 60, kDt, file.string(), error)) << error;
+    ASSERT_TRUE(sdl::RenderScreenshot(*engine, 60, kDt, file.string(), error)) << error;
     Pixels shot = LoadPng(file.string());
     ASSERT_EQ(shot.width, 1280);
     // A button's corner is its white material; the backdrop darkens the rest.
@@ -385,7 +386,7 @@ TEST_F(PopupTest, TheLevelCompletePopupIsDrawnOverTheLevel) {
     // Paused, the resume button is drawn in that gap's row above.
     rider->ShowEndgameMenu(SC::MENU_PAUSE);
     const std::filesystem::path paused = file.parent_path() / "paused.png";
-    ASSERT_TRUE(sdl::RenderScreenshot(engine, 1, kDt, paused.string(), error)) << error;
+    ASSERT_TRUE(sdl::RenderScreenshot(*engine, 1, kDt, paused.string(), error)) << error;
     shot = LoadPng(paused.string());
     Vec3 resume = MainCamera().WorldToScreenPoint(rider->popupButtonResume->Position() + Vec3{6.5f, 2, 0});
     Rgba c = shot.At(static_cast<int>(resume.x), 720 - 1 - static_cast<int>(resume.y));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
-#include "progress_test_support.h"
+#include "game_fixture.h"
 #include "settings/pref_store.h"
 
 namespace tl {
@@ -10,39 +10,39 @@ namespace {
 using PrefStoreTest = test::SaveFolderTest;
 
 TEST_F(PrefStoreTest, WithoutTheFileUsesThePlatformStoreAndNeverCreatesTheFile) {
-    PrefStore::SetInt("LEVELS_UNLOCKED_1", 3);
-    PrefStore::SetFloat("SOUND_VOLUME", 95);
-    PrefStore::SetString("S", "a:b;c");
-    PrefStore::Flush();
-    EXPECT_FALSE(PrefStore::UsesPreferenceFile());
-    EXPECT_FALSE(GlobalSettings::foundDataFile);
+    Session().prefs.SetInt("LEVELS_UNLOCKED_1", 3);
+    Session().prefs.SetFloat("SOUND_VOLUME", 95);
+    Session().prefs.SetString("S", "a:b;c");
+    Session().prefs.Flush();
+    EXPECT_FALSE(Session().prefs.UsesPreferenceFile());
+    EXPECT_FALSE(Globals().foundDataFile);
     EXPECT_FALSE(std::filesystem::exists(PrefFile()));
     EXPECT_TRUE(std::filesystem::exists(StoreFile()));
 
     Restart();
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_UNLOCKED_1"), 3);
-    EXPECT_EQ(PrefStore::GetFloat("SOUND_VOLUME"), 95.0f);
-    EXPECT_EQ(PrefStore::GetString("S"), "a:b;c");
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 3);
+    EXPECT_EQ(Session().prefs.GetFloat("SOUND_VOLUME"), 95.0f);
+    EXPECT_EQ(Session().prefs.GetString("S"), "a:b;c");
     EXPECT_FALSE(std::filesystem::exists(PrefFile()));
 }
 
 TEST_F(PrefStoreTest, AnExistingFileIsLoadedAndUsedForTheWholeRun) {
     WritePrefFile("LEVELS_UNLOCKED_1 : 3 : System.Int32 ; SOUND_VOLUME : 95 : System.Single\n");
-    EXPECT_TRUE(PrefStore::UsesPreferenceFile());
-    EXPECT_TRUE(GlobalSettings::foundDataFile);
-    EXPECT_EQ(PrefStore::GetInt("LEVELS_UNLOCKED_1"), 3);
-    EXPECT_EQ(PrefStore::GetFloat("SOUND_VOLUME"), 95.0f);
-    EXPECT_EQ(PrefStore::GetString("LEVELS_UNLOCKED_1"), "3");
-    EXPECT_EQ(PrefStore::GetInt("ABSENT"), 0);
-    EXPECT_EQ(PrefStore::GetFloat("ABSENT"), 0.0f);
-    EXPECT_EQ(PrefStore::GetString("ABSENT"), "");
+    EXPECT_TRUE(Session().prefs.UsesPreferenceFile());
+    EXPECT_TRUE(Globals().foundDataFile);
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 3);
+    EXPECT_EQ(Session().prefs.GetFloat("SOUND_VOLUME"), 95.0f);
+    EXPECT_EQ(Session().prefs.GetString("LEVELS_UNLOCKED_1"), "3");
+    EXPECT_EQ(Session().prefs.GetInt("ABSENT"), 0);
+    EXPECT_EQ(Session().prefs.GetFloat("ABSENT"), 0.0f);
+    EXPECT_EQ(Session().prefs.GetString("ABSENT"), "");
 
     // Deleting every key keeps the file back end and the file.
-    PrefStore::DeleteAll();
-    PrefStore::Flush();
+    Session().prefs.DeleteAll();
+    Session().prefs.Flush();
     EXPECT_EQ(ReadPrefFile(), "\n");
-    PrefStore::SetInt("X", 1);
-    PrefStore::Flush();
+    Session().prefs.SetInt("X", 1);
+    Session().prefs.Flush();
     EXPECT_EQ(ReadPrefFile(), "X : 1 : System.Int32\n");
     EXPECT_FALSE(std::filesystem::exists(StoreFile()));
 }
@@ -51,53 +51,53 @@ TEST_F(PrefStoreTest, FlushWritesOnlyAfterAChange) {
     const std::string original = "A : 1 : System.Int32 ; B : two : System.String\n";
     WritePrefFile(original);
     auto before = std::filesystem::last_write_time(PrefFile());
-    PrefStore::GetInt("A");
-    PrefStore::Flush();  // nothing changed: the file is not touched
+    Session().prefs.GetInt("A");
+    Session().prefs.Flush();  // nothing changed: the file is not touched
     EXPECT_EQ(ReadPrefFile(), original);
     EXPECT_EQ(std::filesystem::last_write_time(PrefFile()), before);
 
-    PrefStore::SetInt("A", 2);
-    PrefStore::Flush();
+    Session().prefs.SetInt("A", 2);
+    Session().prefs.Flush();
     EXPECT_EQ(ReadPrefFile(), "A : 2 : System.Int32 ; B : two : System.String\n");
 }
 
 TEST_F(PrefStoreTest, TypedValuesAndTheDefaultFormsOnTheFileBackEnd) {
     WritePrefFile("\n");
-    PrefStore::SetBool("ON", true);
-    PrefStore::SetFloat("F", 12.25f);
-    EXPECT_TRUE(PrefStore::GetBool("ON"));
-    EXPECT_EQ(PrefStore::GetString("ON"), "True");
-    EXPECT_FALSE(PrefStore::GetBool("ABSENT"));
-    EXPECT_EQ(PrefStore::GetInt("NEW", 7), 7);
-    EXPECT_EQ(PrefStore::GetString("NEWS", "d"), "d");
-    EXPECT_TRUE(PrefStore::HasKey("NEW"));  // the default was added
-    PrefStore::DeleteKey("F");
-    PrefStore::Flush();
+    Session().prefs.SetBool("ON", true);
+    Session().prefs.SetFloat("F", 12.25f);
+    EXPECT_TRUE(Session().prefs.GetBool("ON"));
+    EXPECT_EQ(Session().prefs.GetString("ON"), "True");
+    EXPECT_FALSE(Session().prefs.GetBool("ABSENT"));
+    EXPECT_EQ(Session().prefs.GetInt("NEW", 7), 7);
+    EXPECT_EQ(Session().prefs.GetString("NEWS", "d"), "d");
+    EXPECT_TRUE(Session().prefs.HasKey("NEW"));  // the default was added
+    Session().prefs.DeleteKey("F");
+    Session().prefs.Flush();
     EXPECT_EQ(ReadPrefFile(),
               "NEW : 7 : System.Int32 ; NEWS : d : System.String ; ON : True : System.Boolean\n");
 }
 
 TEST_F(PrefStoreTest, DefaultFormsOnThePlatformStoreOnlyReturnTheDefault) {
-    EXPECT_EQ(PrefStore::GetInt("NEW", 7), 7);
-    EXPECT_EQ(PrefStore::GetFloat("NEWF", 1.5f), 1.5f);
-    EXPECT_FALSE(PrefStore::HasKey("NEW"));
-    PrefStore::SetBool("ON", true);
-    EXPECT_EQ(PrefStore::GetInt("ON"), 1);  // booleans are the int 1 or 0
-    EXPECT_TRUE(PrefStore::GetBool("ON"));
-    PrefStore::DeleteAll();
-    PrefStore::Flush();
+    EXPECT_EQ(Session().prefs.GetInt("NEW", 7), 7);
+    EXPECT_EQ(Session().prefs.GetFloat("NEWF", 1.5f), 1.5f);
+    EXPECT_FALSE(Session().prefs.HasKey("NEW"));
+    Session().prefs.SetBool("ON", true);
+    EXPECT_EQ(Session().prefs.GetInt("ON"), 1);  // booleans are the int 1 or 0
+    EXPECT_TRUE(Session().prefs.GetBool("ON"));
+    Session().prefs.DeleteAll();
+    Session().prefs.Flush();
     Restart();
-    EXPECT_FALSE(PrefStore::HasKey("ON"));
+    EXPECT_FALSE(Session().prefs.HasKey("ON"));
 }
 
 TEST_F(PrefStoreTest, AFileWithBadEntriesLoadsTheGoodOnes) {
     WritePrefFile("GOOD : 5 : System.Int32 ; BROKEN ; ODD : 1 : System.Decimal ; N : x : System.Int32\r\n"
                   "SECOND : 9 : System.Int32\n");
     LogCapture log;
-    EXPECT_EQ(PrefStore::GetInt("GOOD"), 5);
-    EXPECT_EQ(PrefStore::GetInt("ODD"), 0);
-    EXPECT_EQ(PrefStore::GetString("N"), "");
-    EXPECT_FALSE(PrefStore::HasKey("SECOND"));  // only the first line counts
+    EXPECT_EQ(Session().prefs.GetInt("GOOD"), 5);
+    EXPECT_EQ(Session().prefs.GetInt("ODD"), 0);
+    EXPECT_EQ(Session().prefs.GetString("N"), "");
+    EXPECT_FALSE(Session().prefs.HasKey("SECOND"));  // only the first line counts
     EXPECT_TRUE(log.Contains("Unsupported type: System.Decimal"));
 }
 
@@ -105,8 +105,8 @@ TEST_F(PrefStoreTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     WritePrefFile("\n");
     std::filesystem::path stale = folder / "prefs.txt.tmp-999999";
     std::ofstream(stale) << "half a line";
-    PrefStore::SetString("K", "v");
-    PrefStore::Flush();
+    Session().prefs.SetString("K", "v");
+    Session().prefs.Flush();
     EXPECT_EQ(ReadPrefFile(), "K : v : System.String\n");
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
@@ -117,24 +117,24 @@ TEST_F(PrefStoreTest, AFileThatCannotBeWrittenKeepsTheChangesAndRetries) {
     // A folder in the file's place: it counts as the file but cannot be
     // replaced, even by root.
     std::filesystem::create_directory(PrefFile());
-    PrefStore::SetInt("K", 1);
+    Session().prefs.SetInt("K", 1);
     LogCapture log;
-    PrefStore::Flush();
+    Session().prefs.Flush();
     EXPECT_TRUE(log.Contains("cannot write " + PrefFile().string()));
-    EXPECT_EQ(PrefStore::GetInt("K"), 1);
+    EXPECT_EQ(Session().prefs.GetInt("K"), 1);
     std::filesystem::remove(PrefFile());
-    PrefStore::Flush();
+    Session().prefs.Flush();
     EXPECT_EQ(ReadPrefFile(), "K : 1 : System.Int32\n");
 }
 
 TEST_F(PrefStoreTest, AnUnusableDatabaseIsReportedOnceAndTheGameRunsInMemory) {
     std::ofstream(StoreFile()) << "this is not a database, just some text that is long enough";
     LogCapture log;
-    PrefStore::SetInt("K", 4);
-    PrefStore::Flush();
-    PrefStore::SetInt("K", 5);
-    PrefStore::Flush();
-    EXPECT_EQ(PrefStore::GetInt("K"), 5);
+    Session().prefs.SetInt("K", 4);
+    Session().prefs.Flush();
+    Session().prefs.SetInt("K", 5);
+    Session().prefs.Flush();
+    EXPECT_EQ(Session().prefs.GetInt("K"), 5);
     int reports = 0;
     for (const std::string& line : log.Lines())
         if (line.find("store.sqlite") != std::string::npos) ++reports;
@@ -142,11 +142,11 @@ TEST_F(PrefStoreTest, AnUnusableDatabaseIsReportedOnceAndTheGameRunsInMemory) {
 }
 
 TEST(PrefStoreNoFolder, WithoutASaveFolderTheStoreWorksInMemory) {
-    PrefStore::UseSaveFolder({});
-    PrefStore::SetInt("K", 3);
-    PrefStore::Flush();
-    EXPECT_EQ(PrefStore::GetInt("K"), 3);
-    EXPECT_TRUE(PrefStore::SaveFolder().empty());
+    PrefStore prefs;
+    prefs.SetInt("K", 3);
+    prefs.Flush();
+    EXPECT_EQ(prefs.GetInt("K"), 3);
+    EXPECT_TRUE(prefs.SaveFolder().empty());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "progress_test_support.h"
+#include "game_fixture.h"
 #include "settings/list_text.h"
 #include "settings/number_text.h"
 #include "settings/pref_store.h"
@@ -22,108 +22,108 @@ std::string FifteenScores(int first) {
 }
 
 TEST_F(ProgressTest, UnlockAndCompletionCountsOnlyRise) {
-    GS::numberOfLevelsUnlocked = {5, 5, 0, 0};
-    GS::SaveNumberOfLevelsUnlocked(1, 16);
-    EXPECT_EQ(GS::numberOfLevelsUnlocked[0], 5);
-    EXPECT_FALSE(PrefStore::HasKey("LEVELS_UNLOCKED_1"));
-    GS::SaveNumberOfLevelsUnlocked(2, 3);
-    EXPECT_EQ(GS::numberOfLevelsUnlocked[1], 5);
-    GS::SaveNumberOfLevelsUnlocked(3, 3);
-    EXPECT_EQ(GS::numberOfLevelsUnlocked[2], 3);
-    GS::SaveNumberOfLevelsCompleted(3, 2);
-    GS::SaveNumberOfLevelsCompleted(3, 1);
-    GS::SaveNumberOfRacesUnlocked(4);
-    GS::SaveNumberOfRacesUnlocked(2);
-    GS::SaveNumberOfRacesCompleted(3);
-    GS::SaveNumberOfRacesCompleted(1);
-    GS::SaveNumberOfLevelsUnlocked(9, 3);  // no such location: ignored
-    GS::SaveNumberOfLevelsCompleted(0, 3);
+    Globals().numberOfLevelsUnlocked = {5, 5, 0, 0};
+    Globals().SaveNumberOfLevelsUnlocked(1, 16);
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked[0], 5);
+    EXPECT_FALSE(Session().prefs.HasKey("LEVELS_UNLOCKED_1"));
+    Globals().SaveNumberOfLevelsUnlocked(2, 3);
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked[1], 5);
+    Globals().SaveNumberOfLevelsUnlocked(3, 3);
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked[2], 3);
+    Globals().SaveNumberOfLevelsCompleted(3, 2);
+    Globals().SaveNumberOfLevelsCompleted(3, 1);
+    Globals().SaveNumberOfRacesUnlocked(4);
+    Globals().SaveNumberOfRacesUnlocked(2);
+    Globals().SaveNumberOfRacesCompleted(3);
+    Globals().SaveNumberOfRacesCompleted(1);
+    Globals().SaveNumberOfLevelsUnlocked(9, 3);  // no such location: ignored
+    Globals().SaveNumberOfLevelsCompleted(0, 3);
 
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::numberOfLevelsUnlocked, (std::array<int, 4>{1, 0, 3, 0}));
-    EXPECT_EQ(GS::numberOfLevelsCompleted, (std::array<int, 4>{0, 0, 2, 0}));
-    EXPECT_EQ(GS::numberOfRacesUnlocked, 4);
-    EXPECT_EQ(GS::numberOfRacesCompleted, 3);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked, (std::array<int, 4>{1, 0, 3, 0}));
+    EXPECT_EQ(Globals().numberOfLevelsCompleted, (std::array<int, 4>{0, 0, 2, 0}));
+    EXPECT_EQ(Globals().numberOfRacesUnlocked, 4);
+    EXPECT_EQ(Globals().numberOfRacesCompleted, 3);
 }
 
 TEST_F(ProgressTest, TheScoreLoadsOnlyWithItsGuardHash) {
-    GS::levelSelectCurrentScore = 1500;
-    GS::levelSelectTokensCollectedTotal = 7;
-    GS::levelSelectCurrentCheckpointXPos = 1234.5f;
-    GS::SaveLevelSelectScore();
-    EXPECT_EQ(PrefStore::GetInt("LEVEL_SELECT_CURRENT_SCORE"), 1500);
+    Globals().levelSelectCurrentScore = 1500;
+    Globals().levelSelectTokensCollectedTotal = 7;
+    Globals().levelSelectCurrentCheckpointXPos = 1234.5f;
+    Globals().SaveLevelSelectScore();
+    EXPECT_EQ(Session().prefs.GetInt("LEVEL_SELECT_CURRENT_SCORE"), 1500);
 
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::levelSelectCurrentScore, 1500);
-    EXPECT_EQ(GS::levelSelectTokensCollectedTotal, 7);
-    EXPECT_EQ(GS::levelSelectCurrentCheckpointXPos, 1234.5f);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 1500);
+    EXPECT_EQ(Globals().levelSelectTokensCollectedTotal, 7);
+    EXPECT_EQ(Globals().levelSelectCurrentCheckpointXPos, 1234.5f);
 
-    PrefStore::SetInt("LEVEL_SELECT_CURRENT_SCORE", 9999);  // edited without the hash
-    PrefStore::Flush();
+    Session().prefs.SetInt("LEVEL_SELECT_CURRENT_SCORE", 9999);  // edited without the hash
+    Session().prefs.Flush();
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::levelSelectCurrentScore, 0);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 0);
 }
 
 TEST_F(ProgressTest, AScoreWithAFractionIsSavedWholeAndStillLoads) {
-    GS::levelSelectCurrentScore = 250.75f;
-    GS::SaveLevelSelectScore();
+    Globals().levelSelectCurrentScore = 250.75f;
+    Globals().SaveLevelSelectScore();
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::levelSelectCurrentScore, 250);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 250);
 }
 
 TEST_F(ProgressTest, TheLivesLoadOnlyWithTheirGuardHash) {
-    GS::levelSelectNumberOfLives = 3;
-    GS::SaveLevelSelectUserData();
+    Globals().levelSelectNumberOfLives = 3;
+    Globals().SaveLevelSelectUserData();
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::levelSelectNumberOfLives, 3);
-    EXPECT_EQ(GS::levelSelectNumberOfLivesHash, GS::GuardHash("3"));
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 3);
+    EXPECT_EQ(Globals().levelSelectNumberOfLivesHash, GS::GuardHash("3"));
 
     // Lives stored alone keep the old hash, so they fall back.
-    GS::levelSelectNumberOfLives = 4;
-    GS::SaveLevelSelectUserLives();
+    Globals().levelSelectNumberOfLives = 4;
+    Globals().SaveLevelSelectUserLives();
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::levelSelectNumberOfLives, 0);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 0);
 }
 
 TEST_F(ProgressTest, AFreshInstallationLoadsZerosAndTheFirstRunInitialisation) {
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::timesPlayed, 0);
-    EXPECT_FALSE(GS::soundEnabled);
-    EXPECT_EQ(GS::soundVolume, 0.0f);
-    EXPECT_EQ(GS::numberOfLevelsUnlocked, (std::array<int, 4>{1, 0, 0, 0}));
-    EXPECT_EQ(GS::numberOfRacesUnlocked, 1);
-    EXPECT_EQ(GS::levelSelectNumberOfLives, 0);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().timesPlayed, 0);
+    EXPECT_FALSE(Globals().soundEnabled);
+    EXPECT_EQ(Globals().soundVolume, 0.0f);
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked, (std::array<int, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(Globals().numberOfRacesUnlocked, 1);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 0);
 
-    GS::resetStartLevel = 4;
-    GS::InitLevelSelectUserValues();
-    EXPECT_TRUE(GS::soundEnabled);
-    EXPECT_EQ(GS::soundVolume, 95.0f);
-    EXPECT_EQ(GS::levelSelectCurrentLocationNumber, 1);
-    EXPECT_EQ(GS::levelSelectCurrentLevelNumber, 4);
-    EXPECT_EQ(GS::levelSelectNumberOfLives, 5);
-    EXPECT_FALSE(PrefStore::HasKey("SOUND_VOLUME"));  // stores nothing itself
+    Globals().resetStartLevel = 4;
+    Globals().InitLevelSelectUserValues();
+    EXPECT_TRUE(Globals().soundEnabled);
+    EXPECT_EQ(Globals().soundVolume, 95.0f);
+    EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, 1);
+    EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, 4);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 5);
+    EXPECT_FALSE(Session().prefs.HasKey("SOUND_VOLUME"));  // stores nothing itself
 }
 
 // The first-run sequence of the main menu on an empty save folder, then
 // the store read straight through SQLite.
 TEST_F(ProgressTest, TheFirstRunWritesAStoreThatSqliteReadsBack) {
-    GS::LoadLevelSelectUserData();
-    if (GS::timesPlayed == 0) GS::InitLevelSelectUserValues();
-    GS::firstLoadApp = false;
-    GS::timesPlayed += 1;
-    GS::SaveLevelSelectUserData();
-    GS::LoadLevelScores();
-    GS::LoadAchievements();
-    GS::LoadRaceTimes();
-    GS::LoadRaceFlags();
-    GameServicesAccount::Close();
-    PrefStore::UseSaveFolder({});  // closes the database
+    Globals().LoadLevelSelectUserData();
+    if (Globals().timesPlayed == 0) Globals().InitLevelSelectUserValues();
+    Globals().firstLoadApp = false;
+    Globals().timesPlayed += 1;
+    Globals().SaveLevelSelectUserData();
+    Globals().LoadLevelScores();
+    Globals().LoadAchievements();
+    Globals().LoadRaceTimes();
+    Globals().LoadRaceFlags();
+    Session().account.Close();
+    Session().prefs.UseSaveFolder({});  // closes the database
 
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(StoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -165,53 +165,53 @@ TEST_F(ProgressTest, TheFirstRunWritesAStoreThatSqliteReadsBack) {
 
 TEST_F(ProgressTest, ATamperedScoreListFallsBackForItsLocationOnly) {
     for (int n = 1; n <= 4; ++n)
-        for (int level = 1; level <= 15; ++level) GS::AddLevelScore(n, level, 1000 * n + level);
-    GS::SaveLevelScores();
-    PrefStore::SetInt("SCRV11", 1);
-    PrefStore::SetString("SCORES_2", FifteenScores(50000));
-    PrefStore::Flush();
+        for (int level = 1; level <= 15; ++level) Globals().AddLevelScore(n, level, 1000 * n + level);
+    Globals().SaveLevelScores();
+    Session().prefs.SetInt("SCRV11", 1);
+    Session().prefs.SetString("SCORES_2", FifteenScores(50000));
+    Session().prefs.Flush();
 
     Restart();
-    GS::LoadLevelScores();
-    EXPECT_EQ(GS::levelScores[0][14], 1015);
-    EXPECT_EQ(GS::levelScores[1], (std::array<int, 15>{}));
-    EXPECT_EQ(GS::levelScores[3][0], 4001);
+    Globals().LoadLevelScores();
+    EXPECT_EQ(Globals().levelScores[0][14], 1015);
+    EXPECT_EQ(Globals().levelScores[1], (std::array<int, 15>{}));
+    EXPECT_EQ(Globals().levelScores[3][0], 4001);
 }
 
 TEST_F(ProgressTest, ListsWithoutTheMarkerLoadAsStoredAndAreUpgraded) {
-    PrefStore::SetString("SCORES_2", FifteenScores(100) + "_");  // a trailing "_" too
-    PrefStore::SetString("SCORES_2_HASH", "not the hash");
-    PrefStore::SetString("ACHIEVEMENTS_1", "7_3");
-    PrefStore::SetString("RACES", "31.5_40");
-    PrefStore::SetString("FLAGS", "3_2_1");
-    PrefStore::Flush();
+    Session().prefs.SetString("SCORES_2", FifteenScores(100) + "_");  // a trailing "_" too
+    Session().prefs.SetString("SCORES_2_HASH", "not the hash");
+    Session().prefs.SetString("ACHIEVEMENTS_1", "7_3");
+    Session().prefs.SetString("RACES", "31.5_40");
+    Session().prefs.SetString("FLAGS", "3_2_1");
+    Session().prefs.Flush();
 
-    GS::LoadLevelScores();
-    GS::LoadAchievements();
-    GS::LoadRaceTimes();
-    GS::LoadRaceFlags();
-    EXPECT_EQ(GS::levelScores[1][0], 100);
-    EXPECT_EQ(GS::levelScores[1][14], 114);
-    EXPECT_EQ(GS::achievementValues[0][0], 7);
-    EXPECT_EQ(GS::achievementValues[0][2], 0);  // missing fields: the safe default
-    EXPECT_EQ(GS::raceTimes[1], 40.0f);
-    EXPECT_EQ(GS::raceTimes[2], 99999.0f);
-    EXPECT_EQ(GS::totalFlags, 6);
+    Globals().LoadLevelScores();
+    Globals().LoadAchievements();
+    Globals().LoadRaceTimes();
+    Globals().LoadRaceFlags();
+    EXPECT_EQ(Globals().levelScores[1][0], 100);
+    EXPECT_EQ(Globals().levelScores[1][14], 114);
+    EXPECT_EQ(Globals().achievementValues[0][0], 7);
+    EXPECT_EQ(Globals().achievementValues[0][2], 0);  // missing fields: the safe default
+    EXPECT_EQ(Globals().raceTimes[1], 40.0f);
+    EXPECT_EQ(Globals().raceTimes[2], 99999.0f);
+    EXPECT_EQ(Globals().totalFlags, 6);
 
-    EXPECT_EQ(PrefStore::GetInt("SCRV11"), 1);
+    EXPECT_EQ(Session().prefs.GetInt("SCRV11"), 1);
     for (int n = 1; n <= 4; ++n) {
         std::string key = "SCORES_" + std::to_string(n);
-        EXPECT_EQ(PrefStore::GetString(key + "_HASH"), GS::GuardHash(PrefStore::GetString(key)));
+        EXPECT_EQ(Session().prefs.GetString(key + "_HASH"), GS::GuardHash(Session().prefs.GetString(key)));
     }
-    EXPECT_EQ(PrefStore::GetString("SCORES_2"), FifteenScores(100));
-    for (const char* marker : {"ACHV11", "RACV11", "FLAV11"}) EXPECT_EQ(PrefStore::GetInt(marker), 1);
+    EXPECT_EQ(Session().prefs.GetString("SCORES_2"), FifteenScores(100));
+    for (const char* marker : {"ACHV11", "RACV11", "FLAV11"}) EXPECT_EQ(Session().prefs.GetInt(marker), 1);
 
     // From now on the hashes hold: a second run loads the same values.
     Restart();
-    GS::LoadLevelScores();
-    GS::LoadRaceFlags();
-    EXPECT_EQ(GS::levelScores[1][14], 114);
-    EXPECT_EQ(GS::totalFlags, 6);
+    Globals().LoadLevelScores();
+    Globals().LoadRaceFlags();
+    EXPECT_EQ(Globals().levelScores[1][14], 114);
+    EXPECT_EQ(Globals().totalFlags, 6);
 }
 
 TEST_F(ProgressTest, GuardedListFallbacksWithTheMarkerSet) {
@@ -220,148 +220,148 @@ TEST_F(ProgressTest, GuardedListFallbacksWithTheMarkerSet) {
         const char* valueKey;
         const char* text;
     };
-    GS::achievementValues[2][0] = 5;
-    GS::SaveAchievements();
+    Globals().achievementValues[2][0] = 5;
+    Globals().SaveAchievements();
     for (int i = 0; i < 30; ++i) {
-        GS::raceTimes[i] = 20.0f + i;
-        GS::raceFlags[i] = 3;
+        Globals().raceTimes[i] = 20.0f + i;
+        Globals().raceFlags[i] = 3;
     }
-    GS::SaveRaceTimes();
-    GS::SaveRaceFlags();
-    EXPECT_EQ(GS::totalFlags, 90);
-    for (const char* marker : {"ACHV11", "RACV11", "FLAV11"}) PrefStore::SetInt(marker, 1);
-    PrefStore::SetString("ACHIEVEMENTS_3", "7_7_7");
-    PrefStore::SetString("RACES", "1_1_1");
-    PrefStore::SetString("FLAGS", "3_3_3");
-    PrefStore::Flush();
+    Globals().SaveRaceTimes();
+    Globals().SaveRaceFlags();
+    EXPECT_EQ(Globals().totalFlags, 90);
+    for (const char* marker : {"ACHV11", "RACV11", "FLAV11"}) Session().prefs.SetInt(marker, 1);
+    Session().prefs.SetString("ACHIEVEMENTS_3", "7_7_7");
+    Session().prefs.SetString("RACES", "1_1_1");
+    Session().prefs.SetString("FLAGS", "3_3_3");
+    Session().prefs.Flush();
 
     Restart();
-    GS::LoadAchievements();
-    GS::LoadRaceTimes();
-    GS::LoadRaceFlags();
-    EXPECT_EQ(GS::achievementValues[2][0], 0);
-    EXPECT_EQ(GS::raceTimes[0], 99999.0f);
-    EXPECT_EQ(GS::raceTimes[29], 99999.0f);
-    EXPECT_EQ(GS::raceFlags[0], 0);
-    EXPECT_EQ(GS::totalFlags, 0);
+    Globals().LoadAchievements();
+    Globals().LoadRaceTimes();
+    Globals().LoadRaceFlags();
+    EXPECT_EQ(Globals().achievementValues[2][0], 0);
+    EXPECT_EQ(Globals().raceTimes[0], 99999.0f);
+    EXPECT_EQ(Globals().raceTimes[29], 99999.0f);
+    EXPECT_EQ(Globals().raceFlags[0], 0);
+    EXPECT_EQ(Globals().totalFlags, 0);
 }
 
 TEST_F(ProgressTest, ListsWithFewerThanTwoFields) {
-    GS::levelScores[0][0] = 11;
-    GS::achievementValues[0][0] = 3;
-    GS::raceTimes[0] = 12;
-    GS::raceFlags[0] = 2;
-    GS::totalFlags = 2;
-    for (const char* marker : {"SCRV11", "ACHV11", "RACV11", "FLAV11"}) PrefStore::SetInt(marker, 1);
-    PrefStore::SetString("SCORES_1", "42");
-    PrefStore::SetString("ACHIEVEMENTS_1", "1");
-    PrefStore::SetString("FLAGS", "");
-    PrefStore::Flush();
-    GS::LoadLevelScores();
-    GS::LoadAchievements();
-    GS::LoadRaceTimes();
-    GS::LoadRaceFlags();
-    EXPECT_EQ(GS::levelScores[0][0], 0);        // scores become 0
-    EXPECT_EQ(GS::achievementValues[0][0], 3);  // flags are left as they are
-    EXPECT_EQ(GS::raceTimes[0], 99999.0f);      // times: none yet
-    EXPECT_EQ(GS::raceFlags[0], 2);             // race flags left, total 0
-    EXPECT_EQ(GS::totalFlags, 0);
+    Globals().levelScores[0][0] = 11;
+    Globals().achievementValues[0][0] = 3;
+    Globals().raceTimes[0] = 12;
+    Globals().raceFlags[0] = 2;
+    Globals().totalFlags = 2;
+    for (const char* marker : {"SCRV11", "ACHV11", "RACV11", "FLAV11"}) Session().prefs.SetInt(marker, 1);
+    Session().prefs.SetString("SCORES_1", "42");
+    Session().prefs.SetString("ACHIEVEMENTS_1", "1");
+    Session().prefs.SetString("FLAGS", "");
+    Session().prefs.Flush();
+    Globals().LoadLevelScores();
+    Globals().LoadAchievements();
+    Globals().LoadRaceTimes();
+    Globals().LoadRaceFlags();
+    EXPECT_EQ(Globals().levelScores[0][0], 0);        // scores become 0
+    EXPECT_EQ(Globals().achievementValues[0][0], 3);  // flags are left as they are
+    EXPECT_EQ(Globals().raceTimes[0], 99999.0f);      // times: none yet
+    EXPECT_EQ(Globals().raceFlags[0], 2);             // race flags left, total 0
+    EXPECT_EQ(Globals().totalFlags, 0);
 }
 
 TEST_F(ProgressTest, DamagedFieldsKeepTheGoodValues) {
-    PrefStore::SetString("SCORES_1", "10_x_30_ _50_99999999999_70");
-    PrefStore::SetString("RACES", "12.5_abc_14");
-    PrefStore::Flush();
-    GS::LoadLevelScores();
-    GS::LoadRaceTimes();
-    EXPECT_EQ(GS::levelScores[0][0], 10);
-    EXPECT_EQ(GS::levelScores[0][1], 0);
-    EXPECT_EQ(GS::levelScores[0][2], 30);
-    EXPECT_EQ(GS::levelScores[0][5], 0);
-    EXPECT_EQ(GS::levelScores[0][6], 70);
-    EXPECT_EQ(GS::raceTimes[0], 12.5f);
-    EXPECT_EQ(GS::raceTimes[1], 99999.0f);
-    EXPECT_EQ(GS::raceTimes[2], 14.0f);
+    Session().prefs.SetString("SCORES_1", "10_x_30_ _50_99999999999_70");
+    Session().prefs.SetString("RACES", "12.5_abc_14");
+    Session().prefs.Flush();
+    Globals().LoadLevelScores();
+    Globals().LoadRaceTimes();
+    EXPECT_EQ(Globals().levelScores[0][0], 10);
+    EXPECT_EQ(Globals().levelScores[0][1], 0);
+    EXPECT_EQ(Globals().levelScores[0][2], 30);
+    EXPECT_EQ(Globals().levelScores[0][5], 0);
+    EXPECT_EQ(Globals().levelScores[0][6], 70);
+    EXPECT_EQ(Globals().raceTimes[0], 12.5f);
+    EXPECT_EQ(Globals().raceTimes[1], 99999.0f);
+    EXPECT_EQ(Globals().raceTimes[2], 14.0f);
 }
 
 TEST_F(ProgressTest, HandEditedCountsOutOfRangeAreHeldToTheirRange) {
-    PrefStore::SetInt("LEVELS_UNLOCKED_2", 500);
-    PrefStore::SetInt("LEVELS_COMPLETED_3", -4);
-    PrefStore::SetInt("MENU_PANEL_NUMBER", 77);
-    PrefStore::SetInt("NUMBER_OF_RACES_UNLOCKED", 1000);
-    PrefStore::SetFloat("SOUND_VOLUME", 1e30f);
-    PrefStore::Flush();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::numberOfLevelsUnlocked[1], 15);
-    EXPECT_EQ(GS::numberOfLevelsCompleted[2], 0);
-    EXPECT_EQ(GS::menuCurrentPanelNumber, 5);
-    EXPECT_EQ(GS::numberOfRacesUnlocked, 31);
-    EXPECT_EQ(GS::soundVolume, 100.0f);
+    Session().prefs.SetInt("LEVELS_UNLOCKED_2", 500);
+    Session().prefs.SetInt("LEVELS_COMPLETED_3", -4);
+    Session().prefs.SetInt("MENU_PANEL_NUMBER", 77);
+    Session().prefs.SetInt("NUMBER_OF_RACES_UNLOCKED", 1000);
+    Session().prefs.SetFloat("SOUND_VOLUME", 1e30f);
+    Session().prefs.Flush();
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().numberOfLevelsUnlocked[1], 15);
+    EXPECT_EQ(Globals().numberOfLevelsCompleted[2], 0);
+    EXPECT_EQ(Globals().menuCurrentPanelNumber, 5);
+    EXPECT_EQ(Globals().numberOfRacesUnlocked, 31);
+    EXPECT_EQ(Globals().soundVolume, 100.0f);
 }
 
 TEST_F(ProgressTest, CreditsAreShownOncePerInstallation) {
-    EXPECT_TRUE(GS::DisplayCreditsOnFinish());
-    EXPECT_FALSE(GS::DisplayCreditsOnFinish());
-    EXPECT_TRUE(GS::DisplayRaceCreditsOnFinish());
+    EXPECT_TRUE(Globals().DisplayCreditsOnFinish());
+    EXPECT_FALSE(Globals().DisplayCreditsOnFinish());
+    EXPECT_TRUE(Globals().DisplayRaceCreditsOnFinish());
     Restart();
-    EXPECT_FALSE(GS::DisplayCreditsOnFinish());
-    EXPECT_FALSE(GS::DisplayRaceCreditsOnFinish());
+    EXPECT_FALSE(Globals().DisplayCreditsOnFinish());
+    EXPECT_FALSE(Globals().DisplayRaceCreditsOnFinish());
 }
 
 TEST_F(ProgressTest, SettingsMarkersAndLevelValuesRoundTrip) {
-    GS::soundEnabled = false;
-    GS::SaveSoundSettings();
-    GS::SaveMenuCurrentPanel(4);
-    GS::SetReachedTourEnd();
-    GS::timesPlayed = 12;
-    GS::SaveTimesPlayed();
-    GS::AddLevelSelectSlamCount();
-    GS::AddLevelSelectSlamCount();
+    Globals().soundEnabled = false;
+    Globals().SaveSoundSettings();
+    Globals().SaveMenuCurrentPanel(4);
+    Globals().SetReachedTourEnd();
+    Globals().timesPlayed = 12;
+    Globals().SaveTimesPlayed();
+    Globals().AddLevelSelectSlamCount();
+    Globals().AddLevelSelectSlamCount();
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_FALSE(GS::soundEnabled);
-    EXPECT_EQ(GS::menuCurrentPanelNumber, 4);
-    EXPECT_TRUE(GS::reachedTourEnd);
-    EXPECT_EQ(GS::timesPlayed, 12);
-    EXPECT_EQ(GS::levelSelectLevelSlamCount, 2);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_FALSE(Globals().soundEnabled);
+    EXPECT_EQ(Globals().menuCurrentPanelNumber, 4);
+    EXPECT_TRUE(Globals().reachedTourEnd);
+    EXPECT_EQ(Globals().timesPlayed, 12);
+    EXPECT_EQ(Globals().levelSelectLevelSlamCount, 2);
 
-    GS::levelSelectCurrentScore = 800;
-    GS::levelSelectLastTokenCount = 5;
-    GS::levelSelectNumberOfLives = 1;
-    GS::ResetLevelSelectGame();
+    Globals().levelSelectCurrentScore = 800;
+    Globals().levelSelectLastTokenCount = 5;
+    Globals().levelSelectNumberOfLives = 1;
+    Globals().ResetLevelSelectGame();
     Restart();
-    GS::LoadLevelSelectUserData();
-    EXPECT_EQ(GS::levelSelectCurrentScore, 0);
-    EXPECT_EQ(GS::levelSelectNumberOfLives, 5);
-    EXPECT_EQ(GS::levelSelectLevelSlamCount, 0);
+    Globals().LoadLevelSelectUserData();
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 0);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 5);
+    EXPECT_EQ(Globals().levelSelectLevelSlamCount, 0);
 }
 
 TEST_F(ProgressTest, TheSameOperationsWorkOnThePreferenceFile) {
     WritePrefFile("\n");
-    GS::levelSelectCurrentScore = 1500;
-    GS::SaveLevelSelectScore();
-    GS::levelScores[0][0] = 5000;
-    GS::SaveLevelScores();
+    Globals().levelSelectCurrentScore = 1500;
+    Globals().SaveLevelSelectScore();
+    Globals().levelScores[0][0] = 5000;
+    Globals().SaveLevelScores();
     std::string line = ReadPrefFile();
     EXPECT_NE(line.find("LEVEL_SELECT_CURRENT_SCORE : 1500 : System.Int32"), std::string::npos);
     EXPECT_NE(line.find("SCORES_1 : 5000_0_0"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(StoreFile()));
 
     Restart();
-    GS::LoadLevelSelectUserData();
-    GS::LoadLevelScores();
-    EXPECT_EQ(GS::levelSelectCurrentScore, 1500);
-    EXPECT_EQ(GS::levelScores[0][0], 5000);
+    Globals().LoadLevelSelectUserData();
+    Globals().LoadLevelScores();
+    EXPECT_EQ(Globals().levelSelectCurrentScore, 1500);
+    EXPECT_EQ(Globals().levelScores[0][0], 5000);
 }
 
 TEST_F(ProgressTest, SavingRaceFlagsRecomputesTheTotal) {
-    GS::raceFlags[0] = 3;
-    GS::raceFlags[29] = 2;
-    GS::totalFlags = 0;
-    GS::SaveRaceFlags();
-    EXPECT_EQ(GS::totalFlags, 5);
-    EXPECT_EQ(GS::raceFlagsText, PrefStore::GetString("FLAGS"));
-    EXPECT_EQ(GS::raceFlagsHash, GS::GuardHash(GS::raceFlagsText));
+    Globals().raceFlags[0] = 3;
+    Globals().raceFlags[29] = 2;
+    Globals().totalFlags = 0;
+    Globals().SaveRaceFlags();
+    EXPECT_EQ(Globals().totalFlags, 5);
+    EXPECT_EQ(Globals().raceFlagsText, Session().prefs.GetString("FLAGS"));
+    EXPECT_EQ(Globals().raceFlagsHash, GS::GuardHash(Globals().raceFlagsText));
 }
 
 }  // namespace

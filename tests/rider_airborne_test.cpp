@@ -1,14 +1,14 @@
 // Take-off, landing, flips, slams and grinds.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
 
 using SC = SkaterControl;
 
-class AirborneTest : public RiderFixture {
+class AirborneTest : public InGameFixture {
 protected:
     void SetUp() override {
         Start(FlatLevel(20));
@@ -84,7 +84,7 @@ TEST_F(AirborneTest, DoubleBackflipMustLandNearlyUpright) {
         bool slams;
     } cases[] = {{180, true}, {95, false}, {60, true}, {109, false}};
     for (const auto& c : cases) {
-        GlobalSettings::levelSelectNumberOfLives = 5;
+        Globals().levelSelectNumberOfLives = 5;
         OnSlope(0.0001f, SC::MOVE_FALLING, {30, -30});
         rider->isFlipping = true;
         rider->numberOfBackflipRotations = 2;
@@ -161,19 +161,18 @@ TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
         {"skateboard boardslide", true, 0.0001f, {50, -20}, SC::TRICK_BOARDSLIDE, 50, 0.7f},
     };
     for (const auto& c : cases) {
-        GlobalSettings::useSkater = c.skater;
-        c.skater ? Tile::UseSkaterGrindDepths() : Tile::UseBmxGrindDepths();
+        Globals().useSkater = c.skater;
+        rider->grindDepths = c.skater ? kSkaterGrindDepths : kBmxGrindDepths;
         rider->defaultGrindTrick = c.skater ? SC::TRICK_5050_GRIND : SC::TRICK_PEG_GRIND;
         OnSlope(c.slope, SC::MOVE_FALLING, c.speed, true);
         rider->currentTrick = c.trick;
         rider->OnGrindStart();
         EXPECT_NEAR(rider->moveVector.x, c.x, 1e-4f) << c.name;
         EXPECT_EQ(rider->moveVector.y, 0) << c.name;
-        EXPECT_FLOAT_EQ(Tile::grindDepth, c.depth) << c.name;
+        EXPECT_FLOAT_EQ(rider->grindDepth, c.depth) << c.name;
         EXPECT_EQ(rider->currentMoveType, SC::MOVE_GRINDING) << c.name;
         EXPECT_TRUE(SC::IsGrindTrick(rider->currentTrick)) << c.name;
     }
-    Tile::UseBmxGrindDepths();
 }
 
 }  // namespace
@@ -190,7 +189,7 @@ std::string RailAt(int columnOffset, int rowOffset) {
     return LevelText(g);
 }
 
-TEST_F(RiderFixture, GrindReachWindow) {
+TEST_F(InGameFixture, GrindReachWindow) {
     struct Case {
         int column, row;
         bool inReach;

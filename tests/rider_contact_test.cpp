@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -15,7 +15,7 @@ struct CellCase {
     Vec2 cell;
 };
 
-TEST_F(RiderFixture, CellOfAPointRoundsTowardsZero) {
+TEST_F(InGameFixture, CellOfAPointRoundsTowardsZero) {
     Start(FlatLevel(10));
     const CellCase cases[] = {
         {{32, -5.9f}, {3, 1}},   {{-14.9f, 0}, {0, 0}}, {{-15.1f, 0}, {-1, 0}}, {{0, 14.9f}, {0, 0}},
@@ -33,7 +33,7 @@ TEST_F(RiderFixture, CellOfAPointRoundsTowardsZero) {
     EXPECT_EQ(rider->GetCurrentTileIndex().y, 1);
 }
 
-TEST_F(RiderFixture, ProbesOverTwoCellsOfOneIdShareTheRearCell) {
+TEST_F(InGameFixture, ProbesOverTwoCellsOfOneIdShareTheRearCell) {
     Start(FlatLevel(10));
     PlaceRider(36, -5.9f);  // mid probe in column 4, rear probe in column 3
     rider->FindCurrentTiles();
@@ -50,7 +50,7 @@ TEST_F(RiderFixture, ProbesOverTwoCellsOfOneIdShareTheRearCell) {
     EXPECT_EQ(rider->GetTileAtIndex(10, 1, false), nullptr);
 }
 
-TEST_F(RiderFixture, FallingRiderLandsOnlyOnceItsWheelsPassTheSurface) {
+TEST_F(InGameFixture, FallingRiderLandsOnlyOnceItsWheelsPassTheSurface) {
     Start(FlatLevel(10));
     rider->standingStill = false;
     rider->currentMoveType = SC::MOVE_FALLING;
@@ -69,7 +69,7 @@ TEST_F(RiderFixture, FallingRiderLandsOnlyOnceItsWheelsPassTheSurface) {
     EXPECT_EQ(rider->moveVector.y, 0);
 }
 
-TEST_F(RiderFixture, JumpingRiderIsNotCaughtOnTheWayUp) {
+TEST_F(InGameFixture, JumpingRiderIsNotCaughtOnTheWayUp) {
     Start(FlatLevel(10));
     rider->standingStill = false;
     rider->currentMoveType = SC::MOVE_JUMPING;
@@ -92,7 +92,7 @@ private:
     const SceneNode* head_;
 };
 
-TEST_F(RiderFixture, HeadProbeSlamsEvenWhenTheWheelsWouldLand) {
+TEST_F(InGameFixture, HeadProbeSlamsEvenWhenTheWheelsWouldLand) {
     Start(FlatLevel(10));
     HeadSlamTile tile(rider->headCollisionPoint);
     rider->standingStill = false;
@@ -102,10 +102,10 @@ TEST_F(RiderFixture, HeadProbeSlamsEvenWhenTheWheelsWouldLand) {
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
     EXPECT_EQ(rider->moveVector.x, 0);
     EXPECT_EQ(rider->moveVector.y, -15);
-    EXPECT_EQ(GlobalSettings::levelSelectNumberOfLives, 4);
+    EXPECT_EQ(Globals().levelSelectNumberOfLives, 4);
 }
 
-TEST_F(RiderFixture, GrindEndsWithAFallThatStillAllowsAPop) {
+TEST_F(InGameFixture, GrindEndsWithAFallThatStillAllowsAPop) {
     Start(FlatLevel(10));
     rider->standingStill = false;
     rider->currentMoveType = SC::MOVE_GRINDING;
@@ -125,7 +125,7 @@ std::string SearchLevel(int rowsBelow) {
     return LevelText(g);
 }
 
-TEST_F(RiderFixture, GroundSearchTakesTheOwnColumnFirst) {
+TEST_F(InGameFixture, GroundSearchTakesTheOwnColumnFirst) {
     Start(SearchLevel(4));
     PlaceRider(32, -5.9f);
     Vec2 found = rider->GetCurrentRotation();
@@ -150,7 +150,7 @@ float TurnedDegrees(const SceneNode& n) {
     return z > 180 ? z - 360 : z;
 }
 
-TEST_F(RiderFixture, RotationRatesByContactAndDistance) {
+TEST_F(InGameFixture, RotationRatesByContactAndDistance) {
     struct Case {
         bool locked;
         float tilesAway;

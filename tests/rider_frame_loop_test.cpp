@@ -2,7 +2,7 @@
 // the camera follow and the parallax layer.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using SC = SkaterControl;
 constexpr float kExactDt = 1.0f / 32;  // sums to whole seconds without rounding
 
-TEST_F(RiderFixture, FirstFrameLoadsTheLevelAndCountsTowardsTheReadyTime) {
+TEST_F(InGameFixture, FirstFrameLoadsTheLevelAndCountsTowardsTheReadyTime) {
     Start(FlatLevel(40));
     EXPECT_FALSE(rider->firstRun);
     EXPECT_EQ(level->tilesWide, 40);
@@ -20,8 +20,7 @@ TEST_F(RiderFixture, FirstFrameLoadsTheLevelAndCountsTowardsTheReadyTime) {
     ExpectNear(rider->mainCamera->Position(), {42, -10.9f, rider->mainCamera->Position().z});
 }
 
-TEST_F(RiderFixture, ReadyCountdownThenPushOffThenRolling) {
-    GlobalSettings::ResetAllToDefaults();
+TEST_F(InGameFixture, ReadyCountdownThenPushOffThenRolling) {
     Start(FlatLevel(40));
     // Frame 1 (in Start) counted 1/60; restart the count on an exact clock.
     rider->readyTimer = 0;
@@ -45,7 +44,7 @@ TEST_F(RiderFixture, ReadyCountdownThenPushOffThenRolling) {
     EXPECT_GT(RiderPos().x, 32);
 }
 
-TEST_F(RiderFixture, LongFramesAreCutToFortyMilliseconds) {
+TEST_F(InGameFixture, LongFramesAreCutToFortyMilliseconds) {
     Start(FlatLevel(60));
     RunUntilRolling();
     Frames(20);
@@ -61,7 +60,7 @@ TEST_F(RiderFixture, LongFramesAreCutToFortyMilliseconds) {
     EXPECT_NEAR(RiderPos().x - x0, speed * 0.02f, 0.01f);
 }
 
-TEST_F(RiderFixture, ParallaxLayerDriftsWithTheDistanceTravelled) {
+TEST_F(InGameFixture, ParallaxLayerDriftsWithTheDistanceTravelled) {
     Start(FlatLevel(40));
     Vec3 start = rider->cameraStartPos;
     rider->mainCamera->SetPosition({start.x + 1000, start.y - 250, start.z});
@@ -74,7 +73,7 @@ TEST_F(RiderFixture, ParallaxLayerDriftsWithTheDistanceTravelled) {
     EXPECT_FLOAT_EQ(rider->mainCamFractionY, 0.5f);
 }
 
-TEST_F(RiderFixture, HudFollowsTheCameraButTheCameraStaysDuringASlam) {
+TEST_F(InGameFixture, HudFollowsTheCameraButTheCameraStaysDuringASlam) {
     Start(FlatLevel(60));
     RunUntilRolling();
     Frames(10);

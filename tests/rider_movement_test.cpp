@@ -2,7 +2,7 @@
 // boosts and leaving the level at its right end.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -21,7 +21,7 @@ struct MovementCase {
 
 void PrintTo(const MovementCase& c, std::ostream* os) { *os << c.name; }
 
-class MovementTest : public RiderFixture, public ::testing::WithParamInterface<MovementCase> {};
+class MovementTest : public InGameFixture, public ::testing::WithParamInterface<MovementCase> {};
 
 TEST_P(MovementTest, ChangesTheVelocityAsTuned) {
     const MovementCase& c = GetParam();
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         MovementCase{"SlamSlides", false, SC::MOVE_SLAMMING, {5, 40}, 45, 0.04f, {30, -25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RiderFixture, StandingStillDoesNotMove) {
+TEST_F(InGameFixture, StandingStillDoesNotMove) {
     Start(FlatLevel(40));
     rider->currentDelta = 0.04f;
     rider->moveVector = {30, 5, 0};
@@ -76,7 +76,7 @@ TEST_F(RiderFixture, StandingStillDoesNotMove) {
     EXPECT_EQ(rider->moveVector.x, 30);
 }
 
-TEST_F(RiderFixture, PushImpulseRunsIntoTheClampAndStaysSet) {
+TEST_F(InGameFixture, PushImpulseRunsIntoTheClampAndStaysSet) {
     Start(FlatLevel(40));
     SlopeTile flat(kFlat);
     rider->standingStill = false;
@@ -95,7 +95,7 @@ TEST_F(RiderFixture, PushImpulseRunsIntoTheClampAndStaysSet) {
     EXPECT_FALSE(rider->forwardBoost);
 }
 
-TEST_F(RiderFixture, LeavingTheGroundByTheSignOfTheVerticalSpeed) {
+TEST_F(InGameFixture, LeavingTheGroundByTheSignOfTheVerticalSpeed) {
     Start(FlatLevel(40));
     rider->standingStill = false;
     rider->currTile = nullptr;
@@ -118,7 +118,7 @@ TEST_F(RiderFixture, LeavingTheGroundByTheSignOfTheVerticalSpeed) {
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_FALLING);
 }
 
-TEST_F(RiderFixture, BoostThrowsTheRiderUpAndForward) {
+TEST_F(InGameFixture, BoostThrowsTheRiderUpAndForward) {
     Start(FlatLevel(40));
     rider->standingStill = false;
     rider->currentMoveType = SC::MOVE_ROLLING;
@@ -136,7 +136,7 @@ TEST_F(RiderFixture, BoostThrowsTheRiderUpAndForward) {
     EXPECT_EQ(rider->moveVector.y, 175);
 }
 
-TEST_F(RiderFixture, RidingPastTheLastColumnFinishesTheLevel) {
+TEST_F(InGameFixture, RidingPastTheLastColumnFinishesTheLevel) {
     Start(FlatLevel(12));
     RunUntilRolling();
     ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 2000));

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "platform/log.h"
-#include "progress_test_support.h"
+#include "game_fixture.h"
 #include "scenes/progress_at_start.h"
 #include "settings/pref_keys.h"
 #include "settings/progress_lists.h"
@@ -24,17 +24,17 @@ TEST(SaturatingAdd, StopsAtTheLimits) {
 class SaveLimits : public SaveFolderTest {};
 
 TEST_F(SaveLimits, CountersAtTheLimitStayThereAndHandEditsAreHeldToRange) {
-    GlobalSettings gs;
-    PrefStore prefs;
+    PrefStore& prefs = Session().prefs;
     prefs.SetInt(pref_keys::kTimesPlayed, INT_MAX);
     prefs.SetInt(pref_keys::kLevelSlamCount, INT_MAX);
     prefs.SetInt(pref_keys::kTokensTotal, -40);
     prefs.SetInt(pref_keys::PerLocationKey(pref_keys::kLevelsUnlockedPrefix, 2), INT_MAX);
     prefs.Flush();
     Restart();
-    LoadProgressAtStart();
+    GlobalSettings& gs = Globals();
+    LoadProgressAtStart(gs);
+    EXPECT_EQ(Session().prefs.GetInt(pref_keys::kTimesPlayed), INT_MAX);
     EXPECT_EQ(gs.timesPlayed, INT_MAX);  // one more start: still the limit, not negative
-    EXPECT_EQ(prefs.GetInt(pref_keys::kTimesPlayed), INT_MAX);
     EXPECT_EQ(gs.levelSelectTokensCollectedTotal, 0);
     EXPECT_EQ(gs.numberOfLevelsUnlocked[1], 15);
     gs.AddLevelSelectSlamCount();
@@ -59,9 +59,9 @@ namespace {
 // every save the same way: one line for the whole run, and the first save
 // that works again writes everything kept.
 TEST_F(SaveLimits, AWriteFailureIsLoggedOncePerKindAndRetried) {
-    PrefStore prefs;
     WritePrefFile("K : 0 : System.Int32\n");
     Restart();
+    PrefStore& prefs = Session().prefs;
     std::filesystem::remove(PrefFile());
     std::filesystem::create_directory(PrefFile());
     LogCapture log;

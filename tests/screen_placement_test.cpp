@@ -1,6 +1,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "test_support.h"
 
 namespace tl {
@@ -20,20 +20,20 @@ TEST(DeviceClass, SquarerThanOnePointFourIsATablet) {
     };
     for (const Row& r : rows) {
         Engine engine({r.w, r.h});
-        EXPECT_EQ(GlobalSettings::GetDeviceScreenWidth(), r.expected) << r.w << "x" << r.h;
-        EXPECT_EQ(GlobalSettings::IsRetinaAspect(), r.expected == GlobalSettings::DEVICE_RETINA);
-        EXPECT_FALSE(GlobalSettings::IsIpadAspect());
-        EXPECT_FLOAT_EQ(GlobalSettings::GetMaxScreenDimension(), static_cast<float>(std::max(r.w, r.h)));
+        EXPECT_EQ(Globals(engine).GetDeviceScreenWidth(), r.expected) << r.w << "x" << r.h;
+        EXPECT_EQ(Globals(engine).IsRetinaAspect(), r.expected == GlobalSettings::DEVICE_RETINA);
+        EXPECT_FALSE(Globals(engine).IsIpadAspect());
+        EXPECT_FLOAT_EQ(Globals(engine).GetMaxScreenDimension(), static_cast<float>(std::max(r.w, r.h)));
     }
 }
 
 TEST(DeviceClass, Iphone5IsExactly1136By640AndLogsTheSize) {
     Engine wide({1136, 640});
     LogCapture logs;
-    EXPECT_TRUE(GlobalSettings::IsIphone5Aspect());
+    EXPECT_TRUE(Globals(wide).IsIphone5Aspect());
     EXPECT_TRUE(logs.Contains("CHECKING FOR I5: Dims:1136,640"));
     Engine other({1280, 720});
-    EXPECT_FALSE(GlobalSettings::IsIphone5Aspect());
+    EXPECT_FALSE(Globals(other).IsIphone5Aspect());
 }
 
 // A camera whose view spans x -100..100 and y -50..50.
@@ -64,7 +64,7 @@ TEST_F(CornerTest, EachCornerInsetInWorldUnitsKeepingZ) {
         {7, {0, 0, 7.5f}},  // an unknown corner goes to the origin
     };
     for (const Row& r : rows) {
-        GlobalSettings::SetTransformRelativeToCorner(r.corner, 44, 24, node, cam);
+        Globals(engine).SetTransformRelativeToCorner(r.corner, 44, 24, node, cam);
         ExpectNear(node->Position(), r.expected);
     }
 }
@@ -74,10 +74,10 @@ TEST_F(CornerTest, PlacesInWorldSpaceUnderAParentAndIgnoresMissingNodes) {
     parent->localPosition = {5, 5, 0};
     parent->localScale = {2, 2, 1};
     node->SetParent(parent);
-    GlobalSettings::SetTransformRelativeToCorner(CORNER_BOTTOM_RIGHT, 44, 24, node, cam);
+    Globals(engine).SetTransformRelativeToCorner(CORNER_BOTTOM_RIGHT, 44, 24, node, cam);
     ExpectNear(node->Position(), {56, -26, 7.5f});
-    GlobalSettings::SetTransformRelativeToCorner(CORNER_TOP_LEFT, 1, 1, nullptr, cam);
-    GlobalSettings::SetTransformRelativeToCorner(CORNER_TOP_LEFT, 1, 1, node, nullptr);
+    Globals(engine).SetTransformRelativeToCorner(CORNER_TOP_LEFT, 1, 1, nullptr, cam);
+    Globals(engine).SetTransformRelativeToCorner(CORNER_TOP_LEFT, 1, 1, node, nullptr);
     ExpectNear(node->Position(), {56, -26, 7.5f});
 }
 

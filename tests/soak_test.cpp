@@ -10,7 +10,7 @@
 #include <cmath>
 #include <random>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -37,26 +37,10 @@ std::string GeneratedLevel(std::mt19937& rng) {
     return LevelText(grid);
 }
 
-class Soak : public RiderFixture {
+class Soak : public InGameFixture {
 protected:
     void StartGame(const std::string& text, int location, bool skater, bool autoMode) {
-        GlobalSettings::ResetAllToDefaults();
-        engine.saveDir = FreshTempDir("soak_save");
-        PrefStore::UseSaveFolder(engine.saveDir);
-        LoadProgressAtStart();
-        GlobalSettings::useSkater = skater;
-        GlobalSettings::levelSelectAutoMode = autoMode;
-        GlobalSettings::levelSelectMode = true;
-        GlobalSettings::levelSelectCurrentLocationNumber = location;
-        GlobalSettings::levelSelectCurrentLevelNumber = 1;
-        engine.onSceneRequest = nullptr;
-        engine.RegisterScene(GlobalSettings::SCENE_INGAME, "in-game", BuildInGameScene);
-        engine.LoadScene(GlobalSettings::SCENE_INGAME);
-        engine.onSceneRequest = [](int) { return false; };  // popups' buttons end nothing here
-        level = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<LevelSetup>();
-        level->useCustomLevel = true;
-        level->currentCustomLevel = text;
-        rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
+        StartWith(InGameOptions{.levelText = text, .location = location, .skater = skater, .autoMode = autoMode});
     }
 
     // Random fingers down, moving and up all over the screen, several a frame.
@@ -67,9 +51,9 @@ protected:
             const int f = finger(rng);
             const Vec2 at{x(rng), y(rng)};
             switch (action(rng) % 3) {
-                case 0: engine.input.FingerDown(f, at); break;
-                case 1: engine.input.FingerMove(f, at); break;
-                default: engine.input.FingerUp(f, at); break;
+                case 0: engine->input.FingerDown(f, at); break;
+                case 1: engine->input.FingerMove(f, at); break;
+                default: engine->input.FingerUp(f, at); break;
             }
         }
     }
@@ -80,9 +64,9 @@ protected:
         float stuckSeconds = 0, lastX = 0;
         int lastState = -1, lastMove = -1;
         for (int frame = 0; frame < kFramesPerGame; ++frame) {
-            engine.input.BeginFrame();
+            engine->input.BeginFrame();
             RandomTouches(rng);
-            engine.Step(kDt);
+            engine->Step(kDt);
             const Vec3 p = RiderPos();
             ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << name << " frame " << frame;
             const bool slamming = rider->currentMoveType == SkaterControl::MOVE_SLAMMING;

@@ -2,14 +2,14 @@
 // loop repair and the sound setting.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
 
 using SC = SkaterControl;
 
-class SoundTest : public RiderFixture {
+class SoundTest : public InGameFixture {
 protected:
     void StartOn(bool skater = false, int location = 1) {
         Start(FlatLevel(60), skater, location);
@@ -96,16 +96,16 @@ TEST_F(SoundTest, OneShotStillPlayingIsNotRestarted) {
 
 TEST_F(SoundTest, SoundOffPlaysNothingButStopsStillStop) {
     StartOn();
-    GlobalSettings::soundEnabled = false;
+    Globals().soundEnabled = false;
     rider->StopAllSounds();
     rider->soundOllieHit->Stop();
     rider->PlaySound(rider->soundOllieHit);
     EXPECT_FALSE(rider->soundOllieHit->IsPlaying());
     Frames(20);  // no loop repair either
     EXPECT_FALSE(rider->soundRolling->IsPlaying());
-    GlobalSettings::soundEnabled = true;
+    Globals().soundEnabled = true;
     rider->PlaySound(rider->soundRolling);
-    GlobalSettings::soundEnabled = false;
+    Globals().soundEnabled = false;
     rider->StopAllSounds();
     EXPECT_FALSE(rider->soundRolling->IsPlaying());
 }

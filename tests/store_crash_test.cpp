@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/key_value_store.h"
-#include "progress_test_support.h"
+#include "game_fixture.h"
 #include "settings/list_text.h"
 #include "settings/pref_file_format.h"
 #include "settings/pref_store.h"
@@ -30,13 +30,15 @@ constexpr int kGenerationsPerRound = 1'000'000;  // round r writes generations r
 // keys that must be seen together. Tells the parent after the first save
 // and runs until killed.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int firstGeneration, int ready) {
-    PrefStore::UseSaveFolder(folder);
+    Engine engine;
+    engine.saveDir = folder;
+    GlobalSettings& gs = Globals(engine);
     for (int generation = firstGeneration;; ++generation) {
-        for (auto& row : GS::levelScores) row.fill(generation);
-        GS::SaveLevelScores();  // four lists and their hashes, one flush
-        GS::levelSelectNumberOfLives = generation;
-        GS::levelSelectCurrentCheckpointXPos = static_cast<float>(generation % 4096);
-        GS::SaveLevelSelectUserData();
+        for (auto& row : gs.levelScores) row.fill(generation);
+        gs.SaveLevelScores();  // four lists and their hashes, one flush
+        gs.levelSelectNumberOfLives = generation;
+        gs.levelSelectCurrentCheckpointXPos = static_cast<float>(generation % 4096);
+        gs.SaveLevelSelectUserData();
         if (generation == firstGeneration) {
             char byte = 1;
             if (::write(ready, &byte, 1) != 1) ::_exit(2);
@@ -96,7 +98,7 @@ protected:
     void KillMidSave(int round, std::mt19937& random) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
-        PrefStore::UseSaveFolder({});  // the child opens the store itself
+        Session().prefs.UseSaveFolder({});  // the child opens the store itself
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

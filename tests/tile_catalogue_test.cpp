@@ -9,6 +9,7 @@
 #include "level/tile_classes.h"
 #include "level/tile_variants.h"
 #include "platform/scene.h"
+#include "rider/skater_control.h"
 
 namespace tl {
 namespace {
@@ -152,8 +153,6 @@ const ProbeCase kCases[] = {
 
 class TileProbe : public ::testing::Test {
 protected:
-    void TearDown() override { Tile::UseBmxGrindDepths(); }
-
     // The rider at world (x, y) with its probe at the same point.
     void PlaceProbe(const Tile& tile, float u, float d) {
         rider->SetPosition(Vec3{tile.tilePos.x - 5 + u, tile.tilePos.y + 5 - d, 0});
@@ -199,17 +198,19 @@ TEST_F(TileProbe, ExactDepthStrictVersusInclusive) {
 }
 
 TEST_F(TileProbe, SkateboardGrindDepthsHoldTheRiderHigher) {
+    float riderDepth = kBmxGrindDepths.start;
     Tile76 rail;
+    rail.riderGrindDepth = &riderDepth;
     rail.tilePos = {30, -20, 0};
     PlaceProbe(rail, 5, 3);
     rail.CheckCollision(*rider, *probe, true);
     EXPECT_NEAR(ProbeDepth(rail), 1.15f, 1e-4f);
 
-    Tile::UseSkaterGrindDepths();  // grindDepth 0.25
+    riderDepth = kSkaterGrindDepths.start;  // 0.25
     rail.CheckCollision(*rider, *probe, true);
     EXPECT_NEAR(ProbeDepth(rail), 0.95f, 1e-4f);
 
-    Tile::grindDepth = Tile::normalGrindDepth;  // the skateboard's ordinary grind, -0.2
+    riderDepth = kSkaterGrindDepths.normal;  // the skateboard's ordinary grind, -0.2
     rail.CheckCollision(*rider, *probe, true);
     EXPECT_NEAR(ProbeDepth(rail), 0.5f, 1e-4f);
 }

@@ -1,7 +1,7 @@
 // The trick catalogue, DoTrick's acceptance rules and the frame steppers.
 #include <gtest/gtest.h>
 
-#include "rider_test_support.h"
+#include "game_fixture.h"
 
 namespace tl::test {
 namespace {
@@ -25,7 +25,7 @@ TEST(TrickCatalogue, TablesAreIndexedById) {
     EXPECT_FALSE(SC::IsNonScoringTrick(SC::TRICK_VICTORY));
 }
 
-class TrickTest : public RiderFixture {
+class TrickTest : public InGameFixture {
 protected:
     void SetUp() override {
         Start(FlatLevel(20));
@@ -94,7 +94,7 @@ TEST_F(TrickTest, PedalListByForwardSpeed) {
 }
 
 TEST_F(TrickTest, SkateboardStanceSwapsAfterNoseAndTailGrinds) {
-    GlobalSettings::useSkater = true;
+    Globals().useSkater = true;
     struct Case {
         int running, asked, got;
     } cases[] = {{SC::TRICK_KROOKS, SC::TRICK_KICKFLIP, SC::TRICK_NOLLIEFLIP},

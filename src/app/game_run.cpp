@@ -15,7 +15,7 @@
 #include "rules/ghost_file.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/progress_at_start.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -39,25 +39,27 @@ SkaterControl* FindRider(Engine& engine) {
 }  // namespace
 
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
-    LoadProgressAtStart();
+    GameSession& session = GameSession::Of(engine);
+    GlobalSettings& gs = session.globals;
+    LoadProgressAtStart(gs);
     // The rider and the controls are settings: chosen here as in the
     // settings menu, and kept for the next start.
-    if (o.skater) GlobalSettings::useSkater = true;
-    if (o.autoMode) GlobalSettings::levelSelectAutoMode = *o.autoMode;
-    GlobalSettings::SaveLevelSelectUserData();
+    if (o.skater) gs.useSkater = true;
+    if (o.autoMode) gs.levelSelectAutoMode = *o.autoMode;
+    gs.SaveLevelSelectUserData();
     // As the level menu's button does: a fresh run of the level.
-    GlobalSettings::raceMode = o.race > 0;
-    GlobalSettings::levelSelectMode = true;
-    GlobalSettings::resetStartLevel = o.race > 0 ? o.race : o.level;
-    GlobalSettings::ResetLevelSelectGame();
+    gs.raceMode = o.race > 0;
+    gs.levelSelectMode = true;
+    gs.resetStartLevel = o.race > 0 ? o.race : o.level;
+    gs.ResetLevelSelectGame();
     if (o.race > 0) {
-        GlobalSettings::levelSelectCurrentLevelNumber = o.race;
+        gs.levelSelectCurrentLevelNumber = o.race;
     } else {
-        GlobalSettings::levelSelectCurrentLocationNumber = o.location;
-        GlobalSettings::levelSelectCurrentLevelNumber = o.level;
+        gs.levelSelectCurrentLocationNumber = o.location;
+        gs.levelSelectCurrentLevelNumber = o.level;
     }
-    SkaterControl::developmentEditor = o.dev;
-    SkaterControl::ghostFileOverride = o.ghostFile.value_or("");
+    session.options.developmentEditor = o.dev;
+    session.options.ghostFileOverride = o.ghostFile.value_or("");
     std::string levelText;
     if (o.levelFile) {
         std::string why;

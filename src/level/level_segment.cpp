@@ -6,8 +6,8 @@
 
 #include "level/level_setup.h"
 #include "platform/scene.h"
-#include "rules/obstacle_records.h"
-#include "settings/global_settings.h"
+#include "level/obstacle_records.h"
+#include "settings/game_session.h"
 
 namespace tl {
 namespace {
@@ -140,16 +140,16 @@ bool LevelSetup::HandleSpecialCell(int id, int col, int row, Vec3 corner, Vec3 a
         case Make::Token: tokenHash[std::to_string(col) + "_" + std::to_string(row)] = copy; break;
         case Make::SlowObstacle: MarkSlow(*copy); [[fallthrough]];
         case Make::Obstacle:
-            GlobalSettings::boulderList.push_back(copy);
-            GlobalSettings::boulderStartPositions.push_back(copy->Position());
+            boulderList.push_back(copy);
+            boulderStartPositions.push_back(copy->Position());
             break;
         case Make::Car:
             AddCar(copy, location);
-            GlobalSettings::boulderList.push_back(copy);
-            GlobalSettings::boulderStartPositions.push_back(copy->Position());
+            boulderList.push_back(copy);
+            boulderStartPositions.push_back(copy->Position());
             break;
-        case Make::PitchFork: GlobalSettings::pitchForkList.push_back(copy); break;
-        case Make::Ghoul: GlobalSettings::ghoulList.push_back(copy); break;
+        case Make::PitchFork: pitchForkList.push_back(copy); break;
+        case Make::Ghoul: ghoulList.push_back(copy); break;
         case Make::Arrow:
         case Make::Fire: break;
     }

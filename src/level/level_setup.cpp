@@ -5,9 +5,11 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
+
+GlobalSettings& LevelSetup::Globals() const { return GameSession::Of(GetEngine()).globals; }
 
 Scene* LevelSetup::TheScene() const { return node ? node->GetScene() : nullptr; }
 
@@ -19,10 +21,10 @@ ResourceLoader* LevelSetup::Resources() const {
 
 void LevelSetup::Initialise() {
     if (addMovingObjects) {
-        GlobalSettings::boulderList.clear();
-        GlobalSettings::pitchForkList.clear();
-        GlobalSettings::ghoulList.clear();
-        GlobalSettings::boulderStartPositions.clear();
+        boulderList.clear();
+        pitchForkList.clear();
+        ghoulList.clear();
+        boulderStartPositions.clear();
     }
     verts.clear();
     uvs.clear();
@@ -41,12 +43,12 @@ void LevelSetup::Initialise() {
 std::optional<LevelMap> LevelSetup::GetLevel(int locationNumberValue, int levelNumber) {
     if (levelNumber == 0) {
         levelNumber = 1;
-        if (GlobalSettings::levelSelectMode) {
-            GlobalSettings::levelSelectCurrentLevelNumber = 1;
-            GlobalSettings::levelSelectCurrentLocationNumber = 1;
+        if (Globals().levelSelectMode) {
+            Globals().levelSelectCurrentLevelNumber = 1;
+            Globals().levelSelectCurrentLocationNumber = 1;
         }
     }
-    std::string path = GlobalSettings::raceMode
+    std::string path = Globals().raceMode
                            ? "RaceLevels/Level" + std::to_string(levelNumber)
                            : "Levels/Location" + std::to_string(locationNumberValue) + "/Level" +
                                  std::to_string(levelNumber);
@@ -81,8 +83,8 @@ void LevelSetup::LoadTextures() {
 
 bool LevelSetup::LoadMap() {
     lastLoad = LoadReport{};
-    const int location = GlobalSettings::levelSelectCurrentLocationNumber;
-    const int level = GlobalSettings::levelSelectCurrentLevelNumber;
+    const int location = Globals().levelSelectCurrentLocationNumber;
+    const int level = Globals().levelSelectCurrentLevelNumber;
     locationNumber = std::to_string(location);
     Log("Location number being loaded here is:" + locationNumber);
     LoadTextures();

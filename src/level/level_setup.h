@@ -2,7 +2,7 @@
 // level text into levelMap, draws it as at most eight mesh nodes (one per
 // non-empty segment) and turns its special cells into objects copied from
 // the scene's templates: tokens and stars (tokenHash), boost arrows,
-// obstacles (GlobalSettings::boulderList and friends), fire objects,
+// obstacles (boulderList and friends), fire objects,
 // checkpoints and finish points.
 //
 // Files: level_setup.cpp (Initialise, GetLevel, LoadMap),
@@ -25,6 +25,7 @@ namespace tl {
 
 class Scene;
 class ResourceLoader;
+class GlobalSettings;
 
 class LevelSetup : public BehaviourOf<LevelSetup> {
 public:
@@ -71,6 +72,13 @@ public:
     std::string locationNumber;                   // decimal text; empty until a load
     int tilesWide = 0;
     int tilesHigh = 0;
+
+    // The level's moving obstacles, emptied and refilled by every load; the
+    // obstacle code walks them every frame. They die with the scene.
+    std::vector<SceneNode*> boulderList;       // boulders, scooters, buggies, cars, birds
+    std::vector<Vec3> boulderStartPositions;   // same order as boulderList
+    std::vector<SceneNode*> pitchForkList;
+    std::vector<SceneNode*> ghoulList;
 
     // A level text to load in place of the resource, for tools and tests:
     // used when useCustomLevel is set and the text is not blank.
@@ -119,6 +127,9 @@ public:
     // Highest id with a picture and a tile; larger values are not drawn.
     static constexpr int kHighestTileId = 120;
     static constexpr int kLowestCellValue = -999;
+
+    // The game's shared state: the current location, level and mode.
+    GlobalSettings& Globals() const;
 
 private:
     Scene* TheScene() const;

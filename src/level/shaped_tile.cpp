@@ -9,6 +9,7 @@ Probe ShapedTile::Measure(Vec3 point) const {
     Probe p;
     p.W = tileWidth;
     p.H = tileHeight;
+    p.gd = GrindDepth();
     p.x = point.x;
     p.y = point.y;
     p.z = point.z;

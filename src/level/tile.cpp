@@ -5,7 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/scene_node.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -14,22 +14,6 @@ Tile::Tile()
       tileHeight(GlobalSettings::tileHeight),
       skaterWidth(GlobalSettings::skaterWidth),
       skaterHeight(GlobalSettings::skaterHeight) {}
-
-void Tile::UseBmxGrindDepths() {
-    grindDepth = 0.45f;
-    normalGrindDepth = 0.45f;
-    smithGrindDepth = 2.0f;
-    ledgeGrindDepth = 0.9f;
-    ledgeSmithGrindDepth = 2.3f;
-}
-
-void Tile::UseSkaterGrindDepths() {
-    grindDepth = 0.25f;
-    normalGrindDepth = -0.2f;
-    smithGrindDepth = 0.7f;
-    ledgeGrindDepth = 9.0f;
-    ledgeSmithGrindDepth = 9.0f;
-}
 
 bool Tile::IsGrind(const SceneNode&) const { return false; }
 bool Tile::ApplyRotation(const SceneNode&) const { return true; }

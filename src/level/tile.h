@@ -36,17 +36,8 @@ public:
     // Flat ground reports this, never 0: 0 means "no ground here".
     static constexpr float flatTileAngle = 0.0001f;
 
-    // Grind depths (world units below a rail line). The rider rewrites
-    // them at set-up for its kind and copies one into grindDepth per grind;
-    // the rail formulas read grindDepth at every query.
-    static inline float grindDepth = 0.45f;
-    static inline float normalGrindDepth = 0.45f;
-    static inline float smithGrindDepth = 2.0f;
-    static inline float ledgeGrindDepth = 0.9f;
-    static inline float ledgeSmithGrindDepth = 2.3f;
-    // The BMX set above; the skateboard set is 0.25, -0.2, 0.7, 9, 9.
-    static void UseBmxGrindDepths();
-    static void UseSkaterGrindDepths();
+    // Rail depth when no rider lends its own (world units below a rail line).
+    static constexpr float defaultGrindDepth = 0.45f;
 
     // Instance fields, in declaration order.
     float tileX = 0;  // scratch copy of tilePos.x written by slam tests
@@ -57,6 +48,11 @@ public:
     float skaterHeight;
     Vec3 tilePos{0, 0, 0};  // centre of the cell of the latest lookup
     int mTileIndex = -1;
+    // The grind depth of the moment, owned by the rider that queries this
+    // tile (it changes with the grind being ridden); nullptr reads as
+    // defaultGrindDepth. The rail formulas read it at every query.
+    const float* riderGrindDepth = nullptr;
+    float GrindDepth() const { return riderGrindDepth ? *riderGrindDepth : defaultGrindDepth; }
 
     // Virtual operations, in slot order. Rider nodes are moved, probes read.
     virtual bool IsGrind(const SceneNode& rider) const;

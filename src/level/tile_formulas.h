@@ -2,8 +2,8 @@
 // depths S(u), slopes and slam or grind regions over a measured Probe.
 // Symbols: W, H the tile size; u, d the probe's distance from the left
 // edge and depth below the top edge; x, y its world position; cx, cy the
-// cell centre; cb collisionBuffer, sb slamBuffer, gd the grindDepth of the
-// moment. Formulas keep the field they name (some use W for a height).
+// cell centre; cb collisionBuffer, sb slamBuffer, gd the rider's grind depth
+// of the moment. Formulas keep the field they name (some use W for a height).
 #pragma once
 
 #include <algorithm>
@@ -16,7 +16,6 @@ namespace tl::shapes {
 inline constexpr float cb = Tile::collisionBuffer;
 inline constexpr float sb = Tile::slamBuffer;
 inline constexpr float FLAT = Tile::flatTileAngle;
-inline float gd() { return Tile::grindDepth; }
 
 // A square root that never yields NaN for probes far outside the cell.
 inline float Root(float r, float a) { return std::sqrt(std::max(0.0f, r * r - a * a)); }
@@ -25,8 +24,8 @@ inline float Root(float r, float a) { return std::sqrt(std::max(0.0f, r * r - a 
 
 inline float HalfFloor(const Probe& p) { return p.W / 2 + cb; }
 inline float TopFloor(const Probe&) { return cb; }
-inline float GrindTop(const Probe&) { return cb + gd(); }
-inline float GrindHalf(const Probe& p) { return p.W / 2 + cb + gd(); }
+inline float GrindTop(const Probe& p) { return cb + p.gd; }
+inline float GrindHalf(const Probe& p) { return p.W / 2 + cb + p.gd; }
 
 inline float Curve2(const Probe& p) { return Root(1.5f * p.W - 0.05f * p.u, p.u) - p.W + cb; }
 inline float Curve4(const Probe& p) { return 2 * p.W - Root(1.39f * p.W + 0.11f * p.u, p.W - p.u) + cb; }
@@ -56,10 +55,10 @@ inline float LowHalfRise(const Probe& p) { return (p.W - p.u) / 2 + p.H / 2 + cb
 inline float LowHalfFall(const Probe& p) { return p.u / 2 + p.H / 2 + cb; }
 
 // Half-grade rails.
-inline float RailFall(const Probe& p) { return p.u / 2 + cb + gd(); }
-inline float LowRailFall(const Probe& p) { return p.u / 2 + p.H / 2 + cb + gd(); }
-inline float RailRise(const Probe& p) { return (p.W - p.u) / 2 + cb + gd(); }
-inline float LowRailRise(const Probe& p) { return (p.W - p.u) / 2 + p.H / 2 + cb + gd(); }
+inline float RailFall(const Probe& p) { return p.u / 2 + cb + p.gd; }
+inline float LowRailFall(const Probe& p) { return p.u / 2 + p.H / 2 + cb + p.gd; }
+inline float RailRise(const Probe& p) { return (p.W - p.u) / 2 + cb + p.gd; }
+inline float LowRailRise(const Probe& p) { return (p.W - p.u) / 2 + p.H / 2 + cb + p.gd; }
 
 // --- Slopes (degrees) --------------------------------------------------------
 
@@ -101,7 +100,7 @@ inline bool Slam36(const Probe& p) { return p.d > p.W / 5 + cb && p.W / 5 < p.u 
 inline bool Slam41(const Probe& p) { return p.u < p.W / 2 && p.d > p.H / 2 + cb + sb; }
 inline bool Slam61(const Probe& p) { return p.d >= sb + (p.W - p.u + cb + 0.3f) && p.u > p.W / 2; }
 inline bool Slam63(const Probe& p) { return p.d >= sb + p.u + 3 * cb / 7 && p.u > p.W / 2; }
-inline bool Slam70(const Probe& p) { return p.d >= p.u / 2 + cb + gd() + sb && p.u < p.W / 4; }
+inline bool Slam70(const Probe& p) { return p.d >= p.u / 2 + cb + p.gd + sb && p.u < p.W / 4; }
 inline bool Slam75(const Probe& p) { return p.u > p.W / 2 && p.d > sb + cb; }
 inline bool Slam85(const Probe& p) {
     return (p.d >= p.u / 2 + p.H / 2 + cb && p.u > p.W / 6) || (p.u <= p.W / 6 && p.d >= cb + 2 * p.W / 3);

@@ -21,13 +21,14 @@ bool Contact11(const ShapedTile&, const Probe& p, SceneNode&, const SceneNode&, 
 // of x0 the probe is handed to a private tile-72 object one cell up, so the
 // registry's shared tile 72 never moves.
 bool Contact73(const ShapedTile& tile, const Probe& p, SceneNode& rider, const SceneNode& probe, bool) {
-    float x0 = p.left + p.W - 2 * (cb + gd());
+    float x0 = p.left + p.W - 2 * (cb + p.gd);
     if (p.x >= x0) {
         RestProbeAt(rider, p.d, (p.x - x0) / 2);
         return true;
     }
     RestProbeAt(rider, p.d, -1.0f);
     Tile72 above;
+    above.riderGrindDepth = tile.riderGrindDepth;
     above.tilePos = Vec3{tile.tilePos.x, tile.tilePos.y + p.H, tile.tilePos.z};
     above.CheckCollision(rider, probe, true);
     return true;

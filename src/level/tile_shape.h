@@ -15,6 +15,7 @@ struct Probe {
     float cx = 0, cy = 0;      // cell centre
     float left = 0;            // cell's left edge
     float W = 0, H = 0;        // the tile's tileWidth and tileHeight
+    float gd = 0;              // the rider's grind depth of the moment
 };
 
 using DepthFn = float (*)(const Probe&);   // a depth below the top edge

@@ -7,7 +7,8 @@
 namespace tl {
 
 namespace {
-Engine* gCurrent = nullptr;
+// Per thread: games on other threads (the level solver) are not ours.
+thread_local Engine* gCurrent = nullptr;
 }
 
 Engine::Engine(ScreenSize s, uint64_t seed)

@@ -51,8 +51,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of this run, for the few static queries that have no
-    // scene at hand (screen classes); the most recent one still alive.
+    // The most recent engine still alive on this thread, for the log.
     static Engine* Current();
 
     FrameTime time;
@@ -65,6 +64,8 @@ public:
     nlohmann::json report = nlohmann::json::object();
     // The player's save folder (preferences, progress); made on first write.
     std::filesystem::path saveDir;
+    // Where this game's log lines go; empty: the thread's sink (log.h).
+    std::function<void(std::string_view)> logSink;
 
     void SetScreenSize(ScreenSize size);
 

@@ -2,19 +2,26 @@
 
 #include <cstdio>
 
+#include "platform/engine.h"
+
 namespace tl {
 
 namespace {
 void StderrSink(std::string_view line) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
+// Per thread, so games run side by side (the level solver) never share one.
 LogSink& Sink() {
-    static LogSink sink = StderrSink;
+    thread_local LogSink sink = StderrSink;
     return sink;
 }
 }  // namespace
 
 void Log(std::string_view line) {
+    if (Engine* engine = Engine::Current(); engine && engine->logSink) {
+        engine->logSink(line);
+        return;
+    }
     if (Sink()) Sink()(line);
 }
 

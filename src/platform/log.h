@@ -1,4 +1,6 @@
-// The debug log: plain text lines. Back ends and tests may redirect it.
+// The debug log: plain text lines. A line goes to the sink of the game
+// running on this thread (Engine::logSink) when it has one, else to the
+// thread's sink (default: stderr), which tests capture.
 #pragma once
 
 #include <functional>
@@ -11,7 +13,7 @@ namespace tl {
 void Log(std::string_view line);
 
 using LogSink = std::function<void(std::string_view)>;
-// Replaces the sink (default: stderr); returns the previous one.
+// Replaces this thread's sink; returns the previous one.
 LogSink SetLogSink(LogSink sink);
 
 // Collects every line logged while it lives; for tests.

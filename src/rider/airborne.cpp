@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -41,7 +41,7 @@ void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
         y += std::max(maxKickerBoostForce, s * x * -0.01f);
     }
     StopAllLoopingSounds();
-    if (!GlobalSettings::useSkater) PlaySound(soundFreeHub);
+    if (!Globals().useSkater) PlaySound(soundFreeHub);
     if (!inertiaDrivenJump) PlaySound(soundOllieHit);
     currentMoveType = MOVE_JUMPING;
     collisionLock = false;
@@ -56,7 +56,7 @@ void SkaterControl::OnFallStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
     currentMoveType = MOVE_FALLING;
     StopAllLoopingSounds();
-    if (!GlobalSettings::useSkater) PlaySound(soundFreeHub);
+    if (!Globals().useSkater) PlaySound(soundFreeHub);
     lastFallTime = GameTime();
 }
 
@@ -75,7 +75,7 @@ void SkaterControl::OnFallLand() {
     float& y = moveVector.y;
     forwardBoost = false;
     boosting = false;
-    Tile::grindDepth = Tile::normalGrindDepth;
+    grindDepth = grindDepths.normal;
     currentTrick = TRICK_NONE;
     currentMoveType = MOVE_ROLLING;
     trickBufferAllowed = true;
@@ -135,10 +135,10 @@ void SkaterControl::OnSlamStart() {
     slamCount += 1;
     currentMoveType = MOVE_SLAMMING;
     CancelCombo();
-    if (GlobalSettings::levelSelectMode) {
-        GlobalSettings::AddLevelSelectSlamCount();
-        GlobalSettings::SaveLevelSelectUserData();
-        GlobalSettings::LoadLevelSelectUserData();
+    if (Globals().levelSelectMode) {
+        Globals().AddLevelSelectSlamCount();
+        Globals().SaveLevelSelectUserData();
+        Globals().LoadLevelSelectUserData();
         // The reload took the score back to its last save: the combos
         // landed since then no longer count.
         const size_t kept = std::min(combosKept, landedCombos.size());
@@ -148,12 +148,12 @@ void SkaterControl::OnSlamStart() {
     UpdateCurrentScore();
     ResetTokens();
     ResetJoystick();
-    if (GlobalSettings::levelSelectAutoMode)
+    if (Globals().levelSelectAutoMode)
         ResetAutoModeButtons();
     else
         ResetManualModeButtons();
     StopAllSounds();
-    if (GlobalSettings::screamEnabled) PlaySound(soundSlam);
+    if (Globals().screamEnabled) PlaySound(soundSlam);
     boosting = false;
 }
 
@@ -162,9 +162,9 @@ void SkaterControl::UpdateSlam() {
     if (slamTimer < slamDelay) return;
     slamTimer = 0;
     SetSkaterPositionAtLastCheckpoint();
-    if (!GlobalSettings::raceMode) {
+    if (!Globals().raceMode) {
         ResetGame();
-        if (GlobalSettings::levelSelectNumberOfLives != 0) return;
+        if (Globals().levelSelectNumberOfLives != 0) return;
     }
     ShowEndgameMenu(MENU_GAME_OVER);
 }
@@ -195,7 +195,7 @@ void SkaterControl::UpdateFlip() {
 void SkaterControl::DropBoardAndTakeOff() {
     standingStill = false;
     currentMoveType = MOVE_ROLLING;
-    if (GlobalSettings::useSkater) {
+    if (Globals().useSkater) {
         DoTrick(TRICK_PUSH);
         PlaySound(soundLand);
     } else {

@@ -4,7 +4,7 @@
 
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 

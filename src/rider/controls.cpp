@@ -2,19 +2,19 @@
 // right; manual mode reads taps and swipes, auto mode two buttons.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
 float SkaterControl::FrameSeconds() const { return GetEngine().time.deltaTime; }
-int SkaterControl::PushTrick() const { return GlobalSettings::useSkater ? TRICK_PUSH : TRICK_PEDAL; }
+int SkaterControl::PushTrick() const { return Globals().useSkater ? TRICK_PUSH : TRICK_PEDAL; }
 
 bool SkaterControl::IsPushArea(Vec2 pushPos) const {
-    return pushPos.x <= GlobalSettings::GetMaxScreenDimension() / 2;
+    return pushPos.x <= Globals().GetMaxScreenDimension() / 2;
 }
 
 bool SkaterControl::IsSwipeArea(Vec2 swipeStartPos) const {
-    return swipeStartPos.x > GlobalSettings::GetMaxScreenDimension() / 2;
+    return swipeStartPos.x > Globals().GetMaxScreenDimension() / 2;
 }
 
 bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos) {
@@ -28,13 +28,13 @@ bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck) {
 
 // Graphics change only while the controls are shown; the areas work regardless.
 void SkaterControl::SetPushGraphic(bool down) {
-    if (!GlobalSettings::showControls) return;
+    if (!Globals().showControls) return;
     (down ? HideGUIPart : ShowGUIPart)(GUI_buttonPushUpTransform);
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonPushDownTransform);
 }
 
 void SkaterControl::SetTrickGraphic(bool down) {
-    if (!GlobalSettings::showControls) return;
+    if (!Globals().showControls) return;
     (down ? HideGUIPart : ShowGUIPart)(GUI_buttonTrickUpTransform);
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonTrickDownTransform);
 }
@@ -53,7 +53,7 @@ bool SkaterControl::ButtonReleasedByTimer(bool& down, float& timer, int& touchId
 void SkaterControl::UpdateControls() {
     if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID)) SetPushGraphic(false);
     if (currentMoveType == MOVE_SLAMMING) return;
-    if (GlobalSettings::levelSelectAutoMode)
+    if (Globals().levelSelectAutoMode)
         UpdateAutoModeButtons();
     else
         UpdateJoystick();
@@ -136,7 +136,7 @@ void SkaterControl::UpdateJoystick() {
                 ResetJoystick();
                 if (t.fingerId == swipeButtonTouchID) swipeButtonTouchID = -1;
                 if (startedSwipe && IsSwipeArea(t.position) && CanDoFirstLevelTrick()) {
-                    DoTrick(GlobalSettings::useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP);
+                    DoTrick(Globals().useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP);
                     startedSwipe = false;
                     timeSinceSwipeStart = 0;
                 }

@@ -38,13 +38,13 @@ void SkaterControl::OnGrindStart() {
         PlaySound(soundRailHit);
     }
     if (ledge) {
-        Tile::grindDepth = Tile::ledgeGrindDepth;
+        grindDepth = grindDepths.ledge;
         if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
             PlaySound(soundCarHorn);
             timeSinceCarHorn = 0;
         }
     } else {
-        Tile::grindDepth = IsDeepGrindTrick(currentTrick) ? Tile::smithGrindDepth : Tile::normalGrindDepth;
+        grindDepth = IsDeepGrindTrick(currentTrick) ? grindDepths.smith : grindDepths.normal;
     }
     currTile->CheckCollision(*theSkater, *collisionPoint, true);
 }

@@ -2,7 +2,7 @@
 // applied to moveVector once per frame, and the boost and out-of-bounds.
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -95,7 +95,7 @@ void SkaterControl::OnBoostStart() {
     moveVector.y = popBoostForce;
     if (moveVector.x < popBoostMinXForce) moveVector.x = popBoostMinXForce;
     StopAllLoopingSounds();
-    if (!GlobalSettings::useSkater) PlaySound(soundFreeHub);
+    if (!Globals().useSkater) PlaySound(soundFreeHub);
     PlaySound(soundBoost);
     DoTrick(TRICK_BUNNY_HOP);
     currentMoveType = MOVE_JUMPING;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -13,7 +13,7 @@ namespace {
 void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     using G = GlobalSettings;
     const bool done = rider.finishedLevel;
-    const bool race = G::raceMode;
+    const bool race = rider.Globals().raceMode;
     nlohmann::json earned = nlohmann::json::array();
     if (done && !race) {
         if (rider.achievedScore) earned.push_back("score");
@@ -27,17 +27,17 @@ void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     report["raceTime"] = race ? rider.displayTimeElapsed : 0.0f;
     report["raceMargin"] = done && race ? rider.raceMargin : 0.0f;
     report["ghostState"] = rider.currentGhostPlayback;
-    report["ghostRecords"] = static_cast<int>(G::ghostNumberOfFrames);
+    report["ghostRecords"] = static_cast<int>(rider.Globals().ghostNumberOfFrames);
     const int loc = rider.locationNumberAtStart, level = rider.levelNumberAtStart;
     if (race && level >= 1 && level <= G::numberOfRaces) {
-        const float best = G::raceTimes[static_cast<size_t>(level - 1)];
+        const float best = rider.Globals().raceTimes[static_cast<size_t>(level - 1)];
         report["bestTime"] = best;
-        report["raceFlagsStored"] = G::raceFlags[static_cast<size_t>(level - 1)];
+        report["raceFlagsStored"] = rider.Globals().raceFlags[static_cast<size_t>(level - 1)];
     } else if (!race) {
-        report["bestScore"] = G::GetHighScoreForLocationAndLevel(loc, level);
+        report["bestScore"] = rider.Globals().GetHighScoreForLocationAndLevel(loc, level);
     }
-    report["nextLocation"] = G::levelSelectCurrentLocationNumber;
-    report["nextLevel"] = G::levelSelectCurrentLevelNumber;
+    report["nextLocation"] = rider.Globals().levelSelectCurrentLocationNumber;
+    report["nextLevel"] = rider.Globals().levelSelectCurrentLevelNumber;
     report["nextBackToMenu"] = rider.nextBackToMenu;
     report["backToMenuPanel"] = rider.backToMenuPanel;
     report["showCredits"] = rider.showCredits || rider.showRaceCredits;
@@ -53,9 +53,9 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["y"] = p.y;
     report["speed"] = rider.moveVector.x;
     report["slams"] = rider.slamCount;
-    report["lives"] = GlobalSettings::levelSelectNumberOfLives;
-    report["score"] = GlobalSettings::levelSelectCurrentScore;
-    report["tokens"] = GlobalSettings::levelSelectTokensCollectedLevel;
+    report["lives"] = rider.Globals().levelSelectNumberOfLives;
+    report["score"] = rider.Globals().levelSelectCurrentScore;
+    report["tokens"] = rider.Globals().levelSelectTokensCollectedLevel;
     report["menu"] = rider.showEndgameMenu ? rider.currentMenuMode : SkaterControl::MENU_NONE;
     // Which popup was asked for: menu folds pause and game over together.
     report["popup"] = rider.showEndgameMenu ? rider.popupShown : SkaterControl::MENU_NONE;

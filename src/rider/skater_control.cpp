@@ -8,12 +8,15 @@
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "settings/saturating.h"
 
 namespace tl {
 
 SkaterControl::SkaterControl() { BuildTrickTables(); }
+
+GameSession& SkaterControl::Session() const { return GameSession::Of(GetEngine()); }
+GlobalSettings& SkaterControl::Globals() const { return Session().globals; }
 
 float SkaterControl::GameTime() const { return static_cast<float>(GetEngine().time.time); }
 
@@ -22,27 +25,27 @@ void SkaterControl::SetUpScene() {
         enabled = false;  // a scene without its nodes cannot run
         return;
     }
-    GlobalSettings::timesPlayed = SaturatingAdd(GlobalSettings::timesPlayed, 1);
-    GlobalSettings::SaveTimesPlayed();
+    Globals().timesPlayed = SaturatingAdd(Globals().timesPlayed, 1);
+    Globals().SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;
-    GlobalSettings::IsIpadAspect();  // every device takes the phone layout below
-    if (GlobalSettings::soundMenuMusic) {
-        if (Scene* scene = GlobalSettings::soundMenuMusic->GetScene()) scene->Destroy(GlobalSettings::soundMenuMusic);
-        GlobalSettings::soundMenuMusic = nullptr;
+    Globals().IsIpadAspect();  // every device takes the phone layout below
+    if (Globals().soundMenuMusic) {
+        if (Scene* scene = Globals().soundMenuMusic->GetScene()) scene->Destroy(Globals().soundMenuMusic);
+        Globals().soundMenuMusic = nullptr;
     }
-    backToMenuPanel = GlobalSettings::raceMode ? 5 : GlobalSettings::levelSelectCurrentLocationNumber;
-    GlobalSettings::SaveMenuCurrentPanel(backToMenuPanel);
+    backToMenuPanel = Globals().raceMode ? 5 : Globals().levelSelectCurrentLocationNumber;
+    Globals().SaveMenuCurrentPanel(backToMenuPanel);
     FillRandomTrickLists();
-    GlobalSettings::levelSelectCurrentScore = 0;
-    GlobalSettings::SaveLevelSelectScore();
-    GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
-    GlobalSettings::SaveLevelSelectUserLives();
+    Globals().levelSelectCurrentScore = 0;
+    Globals().SaveLevelSelectScore();
+    Globals().levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
+    Globals().SaveLevelSelectUserLives();
     RememberPopupButtonPositions();
-    if (GlobalSettings::raceMode)
-        GlobalSettings::levelSelectCurrentLocationNumber =
-            GlobalSettings::GetRaceLocation(GlobalSettings::levelSelectCurrentLevelNumber);
-    if (GlobalSettings::levelSelectNumberOfLives < GlobalSettings::initNumberOfLives)
-        GlobalSettings::levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
+    if (Globals().raceMode)
+        Globals().levelSelectCurrentLocationNumber =
+            GlobalSettings::GetRaceLocation(Globals().levelSelectCurrentLevelNumber);
+    if (Globals().levelSelectNumberOfLives < GlobalSettings::initNumberOfLives)
+        Globals().levelSelectNumberOfLives = GlobalSettings::initNumberOfLives;
     mainCameraActualCamera->orthographicSize = 20;
     midLayerStartX = 24;
     midLayerEndX = -28;
@@ -51,54 +54,54 @@ void SkaterControl::SetUpScene() {
     CreateGeneratedSprites();
     trickTipBackground->SetPosition({-999999, 0, 0});
     trickTipDarkScreen->SetPosition({-999999, 0, 0});
-    GlobalSettings::inGame = true;
+    Globals().inGame = true;
     ApplyRiderKind();
     inGameGuiParentStartLocalPos = inGameGuiParent->localPosition;
     Vec3 menuPos = endgameMenuParent->Position();
     endgameMenuParent->SetPosition({-99999, menuPos.y, menuPos.z});
     SetUpHudLabels();
     RefreshTokenDisplay();
-    GlobalSettings::playbackGhost =
-        GlobalSettings::raceMode &&
-        LoadGhost(GlobalSettings::levelSelectCurrentLocationNumber, GlobalSettings::levelSelectCurrentLevelNumber);
+    Globals().playbackGhost =
+        Globals().raceMode &&
+        LoadGhost(Globals().levelSelectCurrentLocationNumber, Globals().levelSelectCurrentLevelNumber);
     showIngameMenu = false;
     currentMenuMode = MENU_NONE;
     ResumeSounds();
-    GlobalSettings::LoadLevelSelectUserData();
+    Globals().LoadLevelSelectUserData();
     SetUpHudVisibility();
     ResetSkaterPosition();
-    if (GlobalSettings::levelSelectMode) {
-        if (GlobalSettings::levelSelectCurrentCheckpointXPos != 0) {
+    if (Globals().levelSelectMode) {
+        if (Globals().levelSelectCurrentCheckpointXPos != 0) {
             SetSkaterPositionAtLastCheckpoint();
             resumingGame = true;
         } else {
             Vec3 p = theSkater->Position();
-            GlobalSettings::levelSelectCurrentCheckpointXPos = p.x;
-            GlobalSettings::levelSelectCurrentCheckpointYPos = p.y;
+            Globals().levelSelectCurrentCheckpointXPos = p.x;
+            Globals().levelSelectCurrentCheckpointYPos = p.y;
         }
     }
     UpdateCurrentScore();
     UpdateTimer();
     BuildTrickTables();
-    keysEnabled = developmentEditor;
+    keysEnabled = Session().options.developmentEditor;
     moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
     SetUpTileMappings();
     ApplyRiderKindFrames();
-    if (GlobalSettings::raceMode) {
-        GlobalSettings::LoadRaceTimes();
-        GlobalSettings::LoadRaceFlags();
+    if (Globals().raceMode) {
+        Globals().LoadRaceTimes();
+        Globals().LoadRaceFlags();
     }
     SetStandingPose();
     RefreshLives();
-    GlobalSettings::SaveLevelSelectUserData();
+    Globals().SaveLevelSelectUserData();
     NoteFlagsAlreadyHeld();
 }
 
 // Set-up step 15: the skateboard's default grind, sounds and tuning.
 void SkaterControl::ApplyRiderKind() {
     defaultGrindTrick = TRICK_PEG_GRIND;
-    if (!GlobalSettings::useSkater) return;
+    if (!Globals().useSkater) return;
     defaultGrindTrick = TRICK_5050_GRIND;
     soundOllieHit = sound_SKATER_OllieHit;
     soundLand = sound_SKATER_Land;
@@ -108,8 +111,9 @@ void SkaterControl::ApplyRiderKind() {
 
 // Set-up step 31: grind depths, sheet and the rider-dependent frame lists.
 void SkaterControl::ApplyRiderKindFrames() {
-    if (GlobalSettings::useSkater) {
-        Tile::UseSkaterGrindDepths();
+    grindDepth = (Globals().useSkater ? kSkaterGrindDepths : kBmxGrindDepths).start;
+    if (Globals().useSkater) {
+        grindDepths = kSkaterGrindDepths;
         pushOffStartFrame = 6;
         rollingFrame = 11;
         standingStillFrame = 112;
@@ -120,7 +124,7 @@ void SkaterControl::ApplyRiderKindFrames() {
         victoryFrames = SKATER_victoryFrames;
         raceLostFrames = SKATER_raceLostFrames;
     } else {
-        Tile::UseBmxGrindDepths();
+        grindDepths = kBmxGrindDepths;
         skaterMaterial->mainTexture = GetEngine().resources.LoadTexture("BMXFrames_HD");
     }
 }
@@ -196,8 +200,8 @@ void SkaterControl::RunStep() {
         CheckReachedCheckpoint();
         if (currentMoveType != MOVE_SLAMMING) FollowRiderWithCamera();
     }
-    if (GlobalSettings::raceMode) UpdateGhostRecordAndPlayback();
-    if (GlobalSettings::soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED && !showEndgameMenu &&
+    if (Globals().raceMode) UpdateGhostRecordAndPlayback();
+    if (Globals().soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED && !showEndgameMenu &&
         !showIngameMenu)
         CheckForSoundDropouts();
     CheckCachedButtonMoves();
@@ -206,11 +210,11 @@ void SkaterControl::RunStep() {
 }
 
 void SkaterControl::LoadLevelOnFirstFrame() {
-    if (GlobalSettings::levelSelectMode) {
-        locationNumberForObjects = locationNumberAtStart = GlobalSettings::levelSelectCurrentLocationNumber;
-        levelNumberAtStart = GlobalSettings::levelSelectCurrentLevelNumber;
+    if (Globals().levelSelectMode) {
+        locationNumberForObjects = locationNumberAtStart = Globals().levelSelectCurrentLocationNumber;
+        levelNumberAtStart = Globals().levelSelectCurrentLevelNumber;
         if (levelNumberAtStart >= 1 && levelNumberAtStart <= GlobalSettings::numberOfRaces)
-            prevFlagCount = GlobalSettings::raceFlags[static_cast<size_t>(levelNumberAtStart - 1)];
+            prevFlagCount = Globals().raceFlags[static_cast<size_t>(levelNumberAtStart - 1)];
     }
     if (!levelSetupScript->LoadMap()) {
         // The loader has logged why; a run on no map would fall forever.
@@ -234,8 +238,8 @@ void SkaterControl::LoadLevelOnFirstFrame() {
 
 void SkaterControl::OnStartReady() {
     currentGameState = GAME_STATE_READY;
-    std::string location = GlobalSettings::GetLocationText();
-    if (GlobalSettings::raceMode)
+    std::string location = Globals().GetLocationText();
+    if (Globals().raceMode)
         SetGuiLevelInfoText(location, "RACE: " + std::to_string(levelNumberAtStart));
     else
         SetGuiLevelInfoText(location, "LEVEL: " + std::to_string(locationNumberAtStart) + "-" +

@@ -36,12 +36,14 @@
 #include "level/tile_classes.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
-#include "rules/trick_catalogue.h"
-#include "ui/quad_mesh.h"
+#include "rider/trick_catalogue.h"
+#include "art/quad_mesh.h"
 
 namespace tl {
 
 class LevelSetup;
+class GlobalSettings;
+class GameSession;
 
 // The registry's mapping array. Its entries point into the controller's
 // own tile objects, so a copy of the controller (a template clone) starts
@@ -61,6 +63,17 @@ struct TileMappingArray {
     int size() const { return kSize; }
 };
 
+// How deep each kind of grind rides below a rail or ledge line, world units.
+struct GrindDepths {
+    float start;       // before the first grind of a run
+    float normal;      // rails
+    float smith;       // the deep grind tricks
+    float ledge;       // ledges and vehicles
+    float ledgeSmith;  // deep grinds on ledges
+};
+inline constexpr GrindDepths kBmxGrindDepths{0.45f, 0.45f, 2.0f, 0.9f, 2.3f};
+inline constexpr GrindDepths kSkaterGrindDepths{0.25f, -0.2f, 0.7f, 9.0f, 9.0f};
+
 class SkaterControl : public BehaviourOf<SkaterControl>, public TrickIds, public TrickFrameLists {
 public:
     // ==== 1. Tile registry (tile_registry.cpp) ===========================
@@ -77,6 +90,9 @@ public:
     int locationNumberForObjects = 1;
     bool useLedgeSoundOnRails = true;  // cleared in locations 2 and 3
     LevelSetup* levelSetupScript = nullptr;  // scene-wired; holds levelMap
+    // The rider kind's depths, and the one the tiles read at every query.
+    GrindDepths grindDepths = kBmxGrindDepths;
+    float grindDepth = kBmxGrindDepths.start;
 
     // Set-up: entry k <- tilek for k = 1..120.
     void SetUpTileMappings();
@@ -224,14 +240,15 @@ public:
     bool finishNextFrame = false;
     bool levelLoadFailed = false;  // the level gave no grid: the run does not start
     bool keysEnabled = false;
-    // The level editor's keys: set by the app's --dev switch before a run.
-    static inline bool developmentEditor = false;
     float timeSinceCarHorn = 0;  // s
     float carHornDelay = 5;      // s between horns
     int backToMenuPanel = 1;
     static constexpr float maxFrameTime = 0.04f;  // s; longer frames are cut
 
     SkaterControl();
+    // The game this run belongs to, and its shared state.
+    GameSession& Session() const;
+    GlobalSettings& Globals() const;
     void SetUpScene() override;
     void StepFrame() override;
     void OnStartReady();
@@ -721,7 +738,7 @@ public:
     SceneNode* CreateQuadMesh(const std::string& labelText, float pos_x, float pos_y, float pos_z,
                               float quadWidth, float quadHeight, std::shared_ptr<Material> objMaterial,
                               const AtlasCoords& atlasCoords, float textureWidth, float textureHeight);
-    // Same as GlobalSettings::SetTransformRelativeToCorner.
+    // Same as Globals().SetTransformRelativeToCorner.
     void SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels, float yPaddingScreenPixels,
                                       SceneNode* theTransform, Camera* theCamera);
     void PlaceHudLabelsAtCorners();
@@ -781,17 +798,15 @@ public:
     float ghostPlaybackTimer = 0;  // s since the race start
     Vec3 ghostLastFramePosition{0, 0, 0};
     Quat ghostLastFrameRotation;
-    // A ghost file to race instead of the packaged recording (tools, tests).
-    static inline std::string ghostFileOverride;
     // The rider's own path, one record per run step, while recordGhost.
     bool recordGhost = false;
     std::vector<std::array<float, 5>> ghostRecording;  // x, y, z-rotation, time, frame
     float ghostRecordClock = 0;  // s of run steps recorded
 
-    // Loads race raceNumber's recording (or ghostFileOverride); false when
+    // Loads race raceNumber's recording (or the run's ghost file); false when
     // there is none or it holds no records.
     bool LoadGhost(int locationNumber, int raceNumber);
-    static void ResetGhostRecordAndPlayback();
+    void ResetGhostRecordAndPlayback();
     // Once per run step in races: plays while the ghost is on its way.
     void UpdateGhostRecordAndPlayback();
     void UpdateGhostPlayback();

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
 void SkaterControl::PlaySound(SoundSource* target) {
-    if (!GlobalSettings::soundEnabled || !target || target->IsPlaying()) return;
+    if (!Globals().soundEnabled || !target || target->IsPlaying()) return;
     target->Play();
 }
 
@@ -35,7 +35,7 @@ SoundSource* SkaterControl::GrindLoop() {
 }
 
 void SkaterControl::ResumeSounds() {
-    const bool bmx = !GlobalSettings::useSkater;
+    const bool bmx = !Globals().useSkater;
     switch (currentMoveType) {
         case MOVE_ROLLING:
             PlaySound(soundRolling);
@@ -49,7 +49,7 @@ void SkaterControl::ResumeSounds() {
             if (bmx) PlaySound(soundFreeHub);
             break;
         case MOVE_SLAMMING:
-            if (GlobalSettings::screamEnabled) PlaySound(soundSlam);
+            if (Globals().screamEnabled) PlaySound(soundSlam);
             break;
         default:
             break;
@@ -70,7 +70,7 @@ void SkaterControl::UpdateRollSoundPitch() {
 }
 
 void SkaterControl::CheckForSoundDropouts() {
-    const bool bmx = !GlobalSettings::useSkater;
+    const bool bmx = !Globals().useSkater;
     switch (currentMoveType) {
         case MOVE_ROLLING:
             if (!soundRolling->IsPlaying()) {

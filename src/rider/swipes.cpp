@@ -3,7 +3,7 @@
 
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -44,7 +44,7 @@ constexpr GrindRow kGrindRows[] = {
 }  // namespace
 
 void SkaterControl::RecogniseSwipe(Vec2 endPos) {
-    const bool skater = GlobalSettings::useSkater;
+    const bool skater = Globals().useSkater;
     const Vec2 d = endPos - startSwipePos;
     const bool up = endPos.y > startSwipePos.y;
     if (CanDoFirstLevelTrick()) {
@@ -72,7 +72,7 @@ void SkaterControl::RecogniseSwipe(Vec2 endPos) {
 
 void SkaterControl::SetJoystickPosition(int newJoyPos) {
     movedJoy = true;
-    if (!GlobalSettings::showControls) return;
+    if (!Globals().showControls) return;
     currentJoyPosition = newJoyPos;
     const float d = joystickMoveDist, h = joystickMoveDistHorizOffset;
     const float r = diagonalRatio, q = lowerHalfDiagonalRatio;
@@ -84,7 +84,7 @@ void SkaterControl::SetJoystickPosition(int newJoyPos) {
 }
 
 void SkaterControl::ResetJoystick() {
-    if (!GlobalSettings::levelSelectAutoMode && GlobalSettings::showControls && GUI_joystickKnobTransform)
+    if (!Globals().levelSelectAutoMode && Globals().showControls && GUI_joystickKnobTransform)
         GUI_joystickKnobTransform->localPosition = joystickKnobCenter;
 }
 
@@ -103,8 +103,8 @@ void SkaterControl::ResetAutoModeButtons() {
 // The level editor's keys (behind --dev).
 void SkaterControl::HandleDevKeys() {
     const Input& in = GetEngine().input;
-    const bool autoMode = GlobalSettings::levelSelectAutoMode;
-    const bool skater = GlobalSettings::useSkater;
+    const bool autoMode = Globals().levelSelectAutoMode;
+    const bool skater = Globals().useSkater;
     if (in.GetKeyDown(Key::M)) {
         ShowEndgameMenu(MENU_PAUSE);
         return;

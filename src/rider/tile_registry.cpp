@@ -10,6 +10,11 @@ void SkaterControl::SetUpTileMappings() {
     tileMappings = TileMappingArray{};
     numberOfTiles = tileMappings.size();
     for (int k = 1; k < numberOfTiles; ++k) tileMappings[k] = TileObject(k);
+    // Every tile object, mapped or kept for a location variant, reads this
+    // rider's grind depth.
+#define TL_TILE_DEPTH(n) tile##n.riderGrindDepth = &grindDepth;
+    TL_FOR_EACH_TILE_CLASS(TL_TILE_DEPTH)
+#undef TL_TILE_DEPTH
 }
 
 void SkaterControl::ApplyLocationTileVariants() {

@@ -3,7 +3,7 @@
 
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -15,8 +15,8 @@ bool SkaterControl::CheckReachedCheckpoint() {
         // Its column or the next, and at most four rows above it.
         if (cp.x <= cell.x && cell.x < cp.x + 2 && cp.y - 5 < cell.y && cell.y <= cp.y) {
             Vec2 pos = GetTilePositionFromXY(cp.x, cp.y);
-            GlobalSettings::levelSelectCurrentCheckpointXPos = pos.x;
-            GlobalSettings::levelSelectCurrentCheckpointYPos = pos.y;
+            Globals().levelSelectCurrentCheckpointXPos = pos.x;
+            Globals().levelSelectCurrentCheckpointYPos = pos.y;
             points.erase(it);
             OnReachedCheckpoint();
             return true;
@@ -29,33 +29,33 @@ void SkaterControl::OnReachedCheckpoint() {
     passedFirstCheckpoint = true;
     reachCount += 1;
     PlaySound(soundCheckPoint);
-    GlobalSettings::SaveLevelSelectScore();
+    Globals().SaveLevelSelectScore();
     combosKept = landedCombos.size();
 }
 
 // Only the column is compared.
 void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
-    const float column = GlobalSettings::levelSelectCurrentCheckpointXPos / tileWidth;
+    const float column = Globals().levelSelectCurrentCheckpointXPos / tileWidth;
     std::erase_if(levelSetupScript->checkPoints, [column](Vec2 cp) { return cp.x <= column; });
 }
 
 void SkaterControl::SetSkaterPositionAtLastCheckpoint() {
     Vec3 p = theSkater->Position();
     theSkater->SetPosition(
-        {GlobalSettings::levelSelectCurrentCheckpointXPos, GlobalSettings::levelSelectCurrentCheckpointYPos, p.z});
+        {Globals().levelSelectCurrentCheckpointXPos, Globals().levelSelectCurrentCheckpointYPos, p.z});
 }
 
 void SkaterControl::SubtractLife() {
     if (passedFirstCheckpoint) achievedLives = false;  // slams before it are free
-    if (GlobalSettings::levelSelectNumberOfLives > 0) {
-        GlobalSettings::levelSelectNumberOfLives -= 1;
+    if (Globals().levelSelectNumberOfLives > 0) {
+        Globals().levelSelectNumberOfLives -= 1;
         livesLost += 1;
         RefreshLives();
     }
 }
 
 void SkaterControl::AddLife() {
-    GlobalSettings::levelSelectNumberOfLives += 1;
+    Globals().levelSelectNumberOfLives += 1;
     livesGained += 1;
     RefreshLives();
     PlaySound(soundExtraLife);
@@ -75,7 +75,7 @@ void SkaterControl::ResetGame() {
     slamTimer = 0;
     readyTimer = 0;
     finishTimer = 0;
-    if (GlobalSettings::levelSelectAutoMode)
+    if (Globals().levelSelectAutoMode)
         ResetAutoModeButtons();
     else
         ResetManualModeButtons();

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -32,7 +32,7 @@ constexpr std::array<std::pair<int, float>, 32> kManualScores{{
 }  // namespace
 
 float SkaterControl::BaseTrickScore(int trickType) const {
-    if (GlobalSettings::levelSelectAutoMode) {
+    if (Globals().levelSelectAutoMode) {
         // Auto mode: every trick alike, the plain grinds a quarter.
         bool plainGrind = trickType == TRICK_PEG_GRIND || trickType == TRICK_5050_GRIND;
         return plainGrind ? autoModeTrickScore / 4 : autoModeTrickScore;
@@ -111,9 +111,9 @@ void SkaterControl::AddCurrentComboScore() {
     }
     if (vehicleBonus) currentComboScore *= 1.5f;
     if (dudLanding) currentComboScore *= 0.5f;
-    const float before = GlobalSettings::levelSelectCurrentScore;
-    GlobalSettings::levelSelectCurrentScore += std::trunc(currentComboScore);
-    if (std::trunc(before / extraLifeScore) < std::trunc(GlobalSettings::levelSelectCurrentScore / extraLifeScore))
+    const float before = Globals().levelSelectCurrentScore;
+    Globals().levelSelectCurrentScore += std::trunc(currentComboScore);
+    if (std::trunc(before / extraLifeScore) < std::trunc(Globals().levelSelectCurrentScore / extraLifeScore))
         AddLife();
     UpdateCurrentScore();
 }

@@ -8,7 +8,7 @@
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
 #include "rules/finish_numbers.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "settings/saturating.h"
 
 namespace tl {
@@ -33,11 +33,11 @@ bool SkaterControl::CheckReachedFinish() {
 }
 
 void SkaterControl::NoteFlagsAlreadyHeld() {
-    const int location = locationNumberAtStart > 0 ? locationNumberAtStart : G::levelSelectCurrentLocationNumber;
-    const int level = levelNumberAtStart > 0 ? levelNumberAtStart : G::levelSelectCurrentLevelNumber;
-    alreadyHadScore = G::HasAchievement(location, level, G::ACHIEVE_TYPE_SCORE);
-    alreadyHadTokens = G::HasAchievement(location, level, G::ACHIEVE_TYPE_TOKENS);
-    alreadyHadLives = G::HasAchievement(location, level, G::ACHIEVE_TYPE_LIVES);
+    const int location = locationNumberAtStart > 0 ? locationNumberAtStart : Globals().levelSelectCurrentLocationNumber;
+    const int level = levelNumberAtStart > 0 ? levelNumberAtStart : Globals().levelSelectCurrentLevelNumber;
+    alreadyHadScore = Globals().HasAchievement(location, level, G::ACHIEVE_TYPE_SCORE);
+    alreadyHadTokens = Globals().HasAchievement(location, level, G::ACHIEVE_TYPE_TOKENS);
+    alreadyHadLives = Globals().HasAchievement(location, level, G::ACHIEVE_TYPE_LIVES);
 }
 
 // Won while the ghost is still on its way; flags by the winning margin.
@@ -45,22 +45,22 @@ void SkaterControl::JudgeRace() {
     wonRace = currentGhostPlayback != GHOST_PLAYBACK_FINISHED;
     lostTheRace = !wonRace;
     displayTimeElapsed = RoundToFraction(timeElapsed, finalTimerAccuracy);
-    raceMargin = std::fabs(timeElapsed - G::ghostFinishTimeLoaded);
+    raceMargin = std::fabs(timeElapsed - Globals().ghostFinishTimeLoaded);
     finishScoreText = NumberText(displayTimeElapsed);
     if (levelNumberAtStart < 1 || levelNumberAtStart > G::numberOfRaces) return;  // no table entry
     const size_t race = Race(levelNumberAtStart);
     const float target = G::raceTimesToBeat[race];
     flagCount = lostTheRace ? 0 : raceMargin > target ? 3 : raceMargin > target * 0.5f ? 2 : 1;
     if (flagCount > prevFlagCount) {
-        G::raceFlags[race] = flagCount;
-        G::SaveRaceFlags();
-        if (G::totalFlags == G::numberOfRaces * 3) showRaceCredits = true;
+        Globals().raceFlags[race] = flagCount;
+        Globals().SaveRaceFlags();
+        if (Globals().totalFlags == G::numberOfRaces * 3) showRaceCredits = true;
     }
-    const float best = G::raceTimes[race];
+    const float best = Globals().raceTimes[race];
     finishBestText = best >= kNoBestTime ? "N/A" : NumberText(RoundToFraction(best, finalTimerAccuracy));
     if (timeElapsed < best) {
-        G::raceTimes[race] = displayTimeElapsed;
-        G::SaveRaceTimes();
+        Globals().raceTimes[race] = displayTimeElapsed;
+        Globals().SaveRaceTimes();
     }
 }
 
@@ -69,13 +69,13 @@ void SkaterControl::JudgeLevelScore() {
     if (locationNumberAtStart < 1 || locationNumberAtStart > G::numberOfLocations || levelNumberAtStart < 1 ||
         levelNumberAtStart > G::numberOfLevelsPerLocation)
         return;  // no such level: nothing to store or award
-    const int score = static_cast<int>(G::levelSelectCurrentScore);
-    if (score > G::GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart))
-        G::SetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart, score);
+    const int score = static_cast<int>(Globals().levelSelectCurrentScore);
+    if (score > Globals().GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart))
+        Globals().SetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart, score);
     const int target = G::levelScoresToBeat[static_cast<size_t>(locationNumberAtStart - 1)]
                                            [static_cast<size_t>(levelNumberAtStart - 1)];
-    if (score - G::levelSelectLevelStartScore >= target) {
-        G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_SCORE);
+    if (score - Globals().levelSelectLevelStartScore >= target) {
+        Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_SCORE);
         achievedScore = true;
     }
 }
@@ -99,7 +99,7 @@ int SkaterControl::LevelFlagsEarned() const {
 
 void SkaterControl::ShowFinishCaption() {
     std::string caption;
-    if (G::raceMode) {
+    if (Globals().raceMode) {
         DoTrick(wonRace ? TRICK_VICTORY : TRICK_RACE_LOST);
         caption = "RACE " + std::to_string(levelNumberAtStart) + (wonRace ? " WON!" : " LOST!");
     } else {
@@ -122,49 +122,50 @@ void SkaterControl::SetFinishPopupTexts() {
 // no-slams flags, and what a finish gives back (a life, the tokens).
 void SkaterControl::JudgeFinish() {
     NoteFlagsAlreadyHeld();
-    if (G::raceMode) {
+    if (Globals().raceMode) {
         JudgeRace();
     } else {
-        finishScoreText = NumberText(G::levelSelectCurrentScore);
+        finishScoreText = NumberText(Globals().levelSelectCurrentScore);
         finishBestText = NumberText(
-            static_cast<float>(G::GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart)));
+            static_cast<float>(Globals().GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart)));
     }
     SetFinishPopupTexts();
-    if (G::levelSelectAutoMode)
+    if (Globals().levelSelectAutoMode)
         ResetAutoModeButtons();
     else
         ResetManualModeButtons();
-    G::levelSelectLastTokenCount = G::levelSelectTokensCollectedLevel;
-    if (!G::raceMode) JudgeLevelScore();
-    if (!G::raceMode && G::levelSelectLastTokenCount >= kTokensForFlag) {
-        G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_TOKENS);
+    Globals().levelSelectLastTokenCount = Globals().levelSelectTokensCollectedLevel;
+    if (!Globals().raceMode) JudgeLevelScore();
+    if (!Globals().raceMode && Globals().levelSelectLastTokenCount >= kTokensForFlag) {
+        Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_TOKENS);
         achievedTokens = true;
     }
-    G::levelSelectNumberOfLives += 1;
+    Globals().levelSelectNumberOfLives += 1;
     RefreshLives();
-    G::levelSelectTokensCollectedTotal = SaturatingAdd(G::levelSelectTokensCollectedTotal, G::levelSelectTokensCollectedLevel);
-    G::levelSelectTokensCollectedLevel = 0;
-    G::levelSelectCurrentCheckpointXPos = 0;
-    G::levelSelectCurrentCheckpointYPos = 0;
-    G::SaveLevelSelectScore();
+    Globals().levelSelectTokensCollectedTotal =
+        SaturatingAdd(Globals().levelSelectTokensCollectedTotal, Globals().levelSelectTokensCollectedLevel);
+    Globals().levelSelectTokensCollectedLevel = 0;
+    Globals().levelSelectCurrentCheckpointXPos = 0;
+    Globals().levelSelectCurrentCheckpointYPos = 0;
+    Globals().SaveLevelSelectScore();
     combosKept = landedCombos.size();
-    if (achievedLives && !G::raceMode)
-        G::AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
+    if (achievedLives && !Globals().raceMode)
+        Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
 
 // Steps 16 to 18: the level's tables, the way on, and the menu panel.
 void SkaterControl::StoreFinish(int scoreValue) {
-    if (!G::raceMode) {
-        G::AddLevelScore(locationNumberAtStart, levelNumberAtStart, scoreValue);
-        G::SaveAchievements();
-        G::SaveLevelScores();
+    if (!Globals().raceMode) {
+        Globals().AddLevelScore(locationNumberAtStart, levelNumberAtStart, scoreValue);
+        Globals().SaveAchievements();
+        Globals().SaveLevelScores();
     }
     MoveNextLevel();
-    G::SynchAchievements();
-    G::levelSelectTokensCollectedLevel = 0;
-    G::SaveLevelSelectUserData();
-    G::SaveMenuCurrentPanel(G::raceMode ? G::racePanelNumber : G::levelSelectCurrentLocationNumber);
-    G::ResetLevelSelectLevelValues();
+    Globals().SynchAchievements();
+    Globals().levelSelectTokensCollectedLevel = 0;
+    Globals().SaveLevelSelectUserData();
+    Globals().SaveMenuCurrentPanel(Globals().raceMode ? G::racePanelNumber : Globals().levelSelectCurrentLocationNumber);
+    Globals().ResetLevelSelectLevelValues();
 }
 
 // The first call only marks the finish, so the frame that found it runs to
@@ -177,7 +178,7 @@ void SkaterControl::OnReachedFinish() {
         return;
     }
     finishedLevel = true;  // the race clock stops
-    const int scoreValue = static_cast<int>(G::levelSelectCurrentScore) - G::levelSelectLevelStartScore;
+    const int scoreValue = static_cast<int>(Globals().levelSelectCurrentScore) - Globals().levelSelectLevelStartScore;
     JudgeFinish();
     StopAllSounds();
     PlaySound(soundOllieHit);
@@ -185,7 +186,7 @@ void SkaterControl::OnReachedFinish() {
     currentGameState = GAME_STATE_LEVEL_FINISHED;
     TrickFinished();
     ShowFinishCaption();
-    if (!G::raceMode) {
+    if (!Globals().raceMode) {
         if (levelNumberAtStart == G::numberOfLevelsPerLocation && locationNumberAtStart == G::numberOfLocations)
             showCredits = true;
         CaptionLevelFlags();
@@ -194,7 +195,7 @@ void SkaterControl::OnReachedFinish() {
 }
 
 void SkaterControl::UpdateFinish() {
-    if (G::playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
+    if (Globals().playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
     const size_t poseFrames = lostTheRace ? raceLostFrames.size() : victoryFrames.size();
     if (currentFrame < static_cast<int>(poseFrames)) {
         UpdateSkaterFrames();
@@ -203,7 +204,7 @@ void SkaterControl::UpdateFinish() {
     finishTimer += currentDelta;
     if (finishTimer > finishDelay) {
         finishTimer = 0;
-        if (G::raceMode)
+        if (Globals().raceMode)
             ShowEndgameMenu(lostTheRace ? MENU_RACE_LOST : MENU_RACE_WON);
         else
             ShowEndgameMenu(MENU_LEVEL_COMPLETE);

@@ -6,7 +6,7 @@
 
 #include "rider/skater_control.h"
 #include "rules/finish_numbers.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 #include "settings/number_text.h"
 
 namespace tl {
@@ -39,8 +39,8 @@ std::string ClockText(float seconds) {
 }
 
 void SkaterControl::UpdateCurrentScore() {
-    if (GlobalSettings::raceMode) return;
-    const float score = GlobalSettings::levelSelectCurrentScore;
+    if (Globals().raceMode) return;
+    const float score = Globals().levelSelectCurrentScore;
     if (scoreTextMesh) scoreTextMesh->text = NumberText(score);
     std::array<SceneNode*, 9> stars = ScoreStars();
     for (size_t k = 0; k < stars.size(); ++k) {
@@ -50,8 +50,8 @@ void SkaterControl::UpdateCurrentScore() {
     }
     using G = GlobalSettings;
     // Before the first frame the run's level is still the selection's.
-    const int location = locationNumberAtStart > 0 ? locationNumberAtStart : G::levelSelectCurrentLocationNumber;
-    const int level = levelNumberAtStart > 0 ? levelNumberAtStart : G::levelSelectCurrentLevelNumber;
+    const int location = locationNumberAtStart > 0 ? locationNumberAtStart : Globals().levelSelectCurrentLocationNumber;
+    const int level = levelNumberAtStart > 0 ? levelNumberAtStart : Globals().levelSelectCurrentLevelNumber;
     if (location < 1 || location > G::numberOfLocations || level < 1 || level > G::numberOfLevelsPerLocation) return;
     const float target = static_cast<float>(
         G::levelScoresToBeat[static_cast<size_t>(location - 1)][static_cast<size_t>(level - 1)]);
@@ -59,7 +59,7 @@ void SkaterControl::UpdateCurrentScore() {
 }
 
 void SkaterControl::UpdateTimer() {
-    if (!GlobalSettings::raceMode) {
+    if (!Globals().raceMode) {
         RecordGhostStep();
         return;
     }

@@ -3,7 +3,7 @@
 // to). Finishing level 5 opens the next location; level 15 goes back to
 // the menu; the tour end is level 5 of the last location.
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -13,61 +13,63 @@ using G = GlobalSettings;
 
 constexpr int kLocationOpeningLevel = 5;  // finishing it opens the next location
 
-int Completed(int location) { return G::numberOfLevelsCompleted[static_cast<size_t>(location - 1)]; }
+int Completed(const GlobalSettings& gs, int location) {
+    return gs.numberOfLevelsCompleted[static_cast<size_t>(location - 1)];
+}
 
 }  // namespace
 
 void SkaterControl::MoveNextLevel() {
-    if (G::raceMode) {
+    if (Globals().raceMode) {
         if (wonRace) {
             const int race = levelNumberAtStart;
-            G::SaveNumberOfRacesCompleted(race);
-            G::levelSelectCurrentLevelNumber = race + 1;
-            G::SaveNumberOfRacesUnlocked(G::levelSelectCurrentLevelNumber);
+            Globals().SaveNumberOfRacesCompleted(race);
+            Globals().levelSelectCurrentLevelNumber = race + 1;
+            Globals().SaveNumberOfRacesUnlocked(Globals().levelSelectCurrentLevelNumber);
             if (race >= G::numberOfRaces) {
                 nextBackToMenu = true;
                 backToMenuPanel = G::racePanelNumber;
                 showRaceCredits = true;
             }
         }
-        G::SaveLevelSelectUserData();
+        Globals().SaveLevelSelectUserData();
         return;
     }
     const int level = levelNumberAtStart, location = locationNumberAtStart;
-    G::SaveNumberOfLevelsCompleted(location, level);
-    G::SaveNumberOfLevelsUnlocked(location, level + 1);
+    Globals().SaveNumberOfLevelsCompleted(location, level);
+    Globals().SaveNumberOfLevelsUnlocked(location, level + 1);
     if (level == G::numberOfLevelsPerLocation) {
         nextBackToMenu = true;
         backToMenuPanel = location < G::numberOfLocations ? location + 1 : G::numberOfLocations;
-        G::SaveLevelSelectUserData();
+        Globals().SaveLevelSelectUserData();
         return;
     }
-    if (level == kLocationOpeningLevel && location < G::numberOfLocations && Completed(location + 1) < 5) {
+    if (level == kLocationOpeningLevel && location < G::numberOfLocations && Completed(Globals(), location + 1) < 5) {
         // The tour goes on in the next location, where it was left.
-        G::levelSelectCurrentLevelNumber = Completed(location + 1) + 1;
-        G::levelSelectCurrentLocationNumber = location + 1;
-        G::SaveNumberOfLevelsUnlocked(location + 1, 1);
-        G::SaveLevelSelectUserData();
+        Globals().levelSelectCurrentLevelNumber = Completed(Globals(), location + 1) + 1;
+        Globals().levelSelectCurrentLocationNumber = location + 1;
+        Globals().SaveNumberOfLevelsUnlocked(location + 1, 1);
+        Globals().SaveLevelSelectUserData();
         return;
     }
-    if (level == kLocationOpeningLevel && location == G::numberOfLocations && !G::reachedTourEnd) {
-        G::SetReachedTourEnd();
+    if (level == kLocationOpeningLevel && location == G::numberOfLocations && !Globals().reachedTourEnd) {
+        Globals().SetReachedTourEnd();
         nextBackToMenu = true;
         for (int l = 1; l < G::numberOfLocations; ++l) {
-            if (Completed(l) < G::numberOfLevelsPerLocation) {
+            if (Completed(Globals(), l) < G::numberOfLevelsPerLocation) {
                 backToMenuPanel = l;
-                G::SaveLevelSelectUserData();
+                Globals().SaveLevelSelectUserData();
                 return;
             }
         }
-        if (Completed(G::numberOfLocations) >= G::numberOfLevelsPerLocation) {
-            G::SaveLevelSelectUserData();
+        if (Completed(Globals(), G::numberOfLocations) >= G::numberOfLevelsPerLocation) {
+            Globals().SaveLevelSelectUserData();
             return;
         }
         backToMenuPanel = G::numberOfLocations;
     }
-    G::levelSelectCurrentLevelNumber += 1;
-    G::SaveLevelSelectUserData();
+    Globals().levelSelectCurrentLevelNumber += 1;
+    Globals().SaveLevelSelectUserData();
 }
 
 }  // namespace tl

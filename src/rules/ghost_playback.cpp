@@ -12,8 +12,8 @@
 #include "platform/resources.h"
 #include "rider/skater_control.h"
 #include "rules/ghost_file.h"
-#include "settings/global_settings.h"
-#include "ui/art_layout.h"
+#include "settings/game_session.h"
+#include "art/art_layout.h"
 
 namespace tl {
 
@@ -31,8 +31,7 @@ Quat Nlerp(Quat a, Quat b, float t) {
     return q.Normalized();
 }
 
-std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, int raceNumber) {
-    const std::string& file = SkaterControl::ghostFileOverride;
+std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, const std::string& file, int raceNumber) {
     if (!file.empty()) {
         std::string why;
         auto bytes = ReadFileBounded(file, kMaxGhostFileBytes, &why);
@@ -47,73 +46,73 @@ std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, int ra
 }  // namespace
 
 void SkaterControl::ResetGhostRecordAndPlayback() {
-    using G = GlobalSettings;
-    G::ghostPositions.fill({0, 0, 0});
-    G::ghostRotations.fill(Quat::Identity());
-    G::ghostTimeSlices.fill(0);
-    G::ghostFrameIndex.fill(0);
-    G::ghostNumberOfFrames = 0;
-    G::playbackGhostFrameCount = 0;
-    G::ghostFinishTimeLoaded = 0;
+    GlobalSettings& gs = Globals();
+    gs.ghostPositions.fill({0, 0, 0});
+    gs.ghostRotations.fill(Quat::Identity());
+    gs.ghostTimeSlices.fill(0);
+    gs.ghostFrameIndex.fill(0);
+    gs.ghostNumberOfFrames = 0;
+    gs.playbackGhostFrameCount = 0;
+    gs.ghostFinishTimeLoaded = 0;
 }
 
 // Only the race number picks the recording. A recording without records
 // counts as none, so the ghost is never parked at the origin.
 bool SkaterControl::LoadGhost(int, int raceNumber) {
-    using G = GlobalSettings;
+    GlobalSettings& gs = Globals();
     ResetGhostRecordAndPlayback();
-    auto bytes = GhostBytes(GetEngine().resources, raceNumber);
-    G::hasGhostRecording = bytes.has_value();
+    auto bytes = GhostBytes(GetEngine().resources, Session().options.ghostFileOverride, raceNumber);
+    gs.hasGhostRecording = bytes.has_value();
     if (!bytes) return false;
     GhostFileContents ghost = ParseGhostFile(*bytes, kMaxGhostFrames);
     if (!ghost.problem.empty()) Log("Ghost recording of race " + std::to_string(raceNumber) + ": " + ghost.problem);
     for (size_t k = 0; k < ghost.records.size(); ++k) {
         const GhostFileRecord& r = ghost.records[k];
-        G::ghostPositions[k] = {r.x, r.y, kGhostZ};
-        G::ghostRotations[k] = Quat::Euler(0, 0, r.rotationZ);
-        G::ghostTimeSlices[k] = r.time;
-        G::ghostFrameIndex[k] = r.frame;
-        G::ghostFinishTimeLoaded = r.time;
+        gs.ghostPositions[k] = {r.x, r.y, kGhostZ};
+        gs.ghostRotations[k] = Quat::Euler(0, 0, r.rotationZ);
+        gs.ghostTimeSlices[k] = r.time;
+        gs.ghostFrameIndex[k] = r.frame;
+        gs.ghostFinishTimeLoaded = r.time;
     }
-    G::ghostNumberOfFrames = static_cast<float>(ghost.records.size());
+    gs.ghostNumberOfFrames = static_cast<float>(ghost.records.size());
     if (ghost.records.empty()) return false;
     // The translucent sheet of the rider kind being played.
     if (ghostSkaterMaterial)
         ghostSkaterMaterial->mainTexture =
-            GetEngine().resources.LoadTexture(G::useSkater ? kSkaterGhostSheet : kBmxGhostSheet);
+            GetEngine().resources.LoadTexture(gs.useSkater ? kSkaterGhostSheet : kBmxGhostSheet);
     return true;
 }
 
 void SkaterControl::UpdateGhostRecordAndPlayback() {
-    if (GlobalSettings::playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
+    if (Globals().playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
 }
 
 void SkaterControl::UpdateGhostPlayback() {
-    using G = GlobalSettings;
+    GlobalSettings& gs = Globals();
     if (firstFramePlayback) {
         currentGhostPlayback = GHOST_PLAYBACK_PLAYING;
-        theGhostSkater->SetPosition(G::ghostPositions[0]);
-        theGhostSkater->SetRotation(G::ghostRotations[0]);
-        SetGhostSkaterFrame(G::ghostFrameIndex[0]);
+        theGhostSkater->SetPosition(gs.ghostPositions[0]);
+        theGhostSkater->SetRotation(gs.ghostRotations[0]);
+        SetGhostSkaterFrame(gs.ghostFrameIndex[0]);
         firstFramePlayback = false;
     }
-    if (!G::playbackGhost) return;
+    if (!gs.playbackGhost) return;
     ghostPlaybackTimer += currentDelta;
     Vec3 targetPos = theGhostSkater->Position();
     Quat targetRot = theGhostSkater->Rotation();
-    const int records = static_cast<int>(G::ghostNumberOfFrames);
+    const int records = static_cast<int>(gs.ghostNumberOfFrames);
     // Every record whose time has passed is consumed; the latest one's pose
     // is where the ghost heads.
-    while (currentGhostPlayback != GHOST_PLAYBACK_LERPING_TO_LAST && G::playbackGhostFrameCount < records &&
-           ghostPlaybackTimer >= G::ghostTimeSlices[static_cast<size_t>(G::playbackGhostFrameCount)]) {
-        const auto k = static_cast<size_t>(G::playbackGhostFrameCount);
-        targetPos = G::ghostPositions[k];
-        targetRot = G::ghostRotations[k];
-        SetGhostSkaterFrame(G::ghostFrameIndex[k]);
-        G::playbackGhostFrameCount += 1;
-        if (G::playbackGhostFrameCount == records) {
-            ghostLastFramePosition = G::ghostPositions[k];
-            ghostLastFrameRotation = G::ghostRotations[k];
+    while (currentGhostPlayback != GHOST_PLAYBACK_LERPING_TO_LAST && gs.playbackGhostFrameCount < records &&
+           ghostPlaybackTimer >= gs.ghostTimeSlices[static_cast<size_t>(gs.playbackGhostFrameCount)]) {
+        const auto k = static_cast<size_t>(gs.playbackGhostFrameCount);
+        targetPos = gs.ghostPositions[k];
+        targetRot = gs.ghostRotations[k];
+        SetGhostSkaterFrame(gs.ghostFrameIndex[k]);
+        gs.playbackGhostFrameCount += 1;
+        if (gs.playbackGhostFrameCount == records) {
+            ghostLastFramePosition = gs.ghostPositions[k];
+            ghostLastFrameRotation = gs.ghostRotations[k];
             currentGhostPlayback = GHOST_PLAYBACK_LERPING_TO_LAST;
         }
     }

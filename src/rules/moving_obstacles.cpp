@@ -5,7 +5,7 @@
 #include "level/level_setup.h"
 #include "platform/scene.h"
 #include "rider/skater_control.h"
-#include "rules/obstacle_records.h"
+#include "level/obstacle_records.h"
 #include "settings/global_settings.h"
 
 namespace tl {
@@ -52,10 +52,10 @@ float SkaterControl::DistanceToRider(const SceneNode& obstacle) const {
 }
 
 void SkaterControl::UpdateMovingObjects() {
-    if (currentMoveType == MOVE_SLAMMING) return;
+    if (currentMoveType == MOVE_SLAMMING || !levelSetupScript) return;
     MovingObjectDistances near;
     bool hit = false;
-    for (SceneNode* obstacle : GlobalSettings::boulderList)
+    for (SceneNode* obstacle : levelSetupScript->boulderList)
         if (obstacle && (hit = UpdateBoulderListEntry(*obstacle, near))) break;
     if (!hit) hit = UpdatePitchForks();
     if (!hit) hit = UpdateGhouls(near);
@@ -146,7 +146,7 @@ bool SkaterControl::UpdateBoulder(SceneNode& boulder, bool isSlow, float d, Movi
 }
 
 bool SkaterControl::UpdatePitchForks() {
-    for (SceneNode* fork : GlobalSettings::pitchForkList) {
+    for (SceneNode* fork : levelSetupScript->pitchForkList) {
         if (!fork || DistanceToRider(*fork) >= boulderTriggerDistance) continue;
         if (auto* record = fork->GetBehaviour<PitchForkScript>()) record->isMoving = true;
         if (DepthRayHits(collisionPoint, *fork)) return true;
@@ -155,7 +155,7 @@ bool SkaterControl::UpdatePitchForks() {
 }
 
 bool SkaterControl::UpdateGhouls(MovingObjectDistances& near) {
-    for (SceneNode* ghoul : GlobalSettings::ghoulList) {
+    for (SceneNode* ghoul : levelSetupScript->ghoulList) {
         if (!ghoul) continue;
         const float d = DistanceToRider(*ghoul);
         if (d < near.ghoul) near.ghoul = d;
@@ -167,15 +167,16 @@ bool SkaterControl::UpdateGhouls(MovingObjectDistances& near) {
 }
 
 void SkaterControl::ResetMovingItems() {
-    auto& list = GlobalSettings::boulderList;
-    const auto& starts = GlobalSettings::boulderStartPositions;
+    if (!levelSetupScript) return;
+    auto& list = levelSetupScript->boulderList;
+    const auto& starts = levelSetupScript->boulderStartPositions;
     for (size_t i = 0; i < list.size() && i < starts.size(); ++i) {
         if (!list[i]) continue;
         list[i]->SetPosition(starts[i]);
         if (VehicleLocation(locationNumberForObjects) && list[i]->tag == "car")
             if (Car* car = list[i]->GetBehaviour<Car>()) car->ResetPosition();
     }
-    for (SceneNode* ghoul : GlobalSettings::ghoulList) {
+    for (SceneNode* ghoul : levelSetupScript->ghoulList) {
         GhoulScript* record = ghoul ? ghoul->GetBehaviour<GhoulScript>() : nullptr;
         if (!record) continue;
         if (record->started) {
@@ -184,7 +185,7 @@ void SkaterControl::ResetMovingItems() {
         }
         record->isMoving = false;
     }
-    for (SceneNode* fork : GlobalSettings::pitchForkList) {
+    for (SceneNode* fork : levelSetupScript->pitchForkList) {
         PitchForkScript* record = fork ? fork->GetBehaviour<PitchForkScript>() : nullptr;
         if (!record) continue;
         if (record->started) fork->SetPosition(record->startPos);

@@ -1,5 +1,6 @@
 // Contact tests of the moving obstacles: the rider's probes against an
 // obstacle's box, and a car against the car ahead of it.
+#include "level/level_setup.h"
 #include "rider/skater_control.h"
 #include "settings/global_settings.h"
 
@@ -22,9 +23,9 @@ bool SkaterControl::DepthRayHits(const SceneNode* probe, const SceneNode& obstac
 
 // Cars drive left, so the car ahead of theCar is the one on its left.
 bool SkaterControl::CheckHitOtherCar(SceneNode* theCar) {
-    if (!theCar || (locationNumberForObjects != 2 && locationNumberForObjects != 3)) return false;
+    if (!theCar || !levelSetupScript || (locationNumberForObjects != 2 && locationNumberForObjects != 3)) return false;
     const Vec3 p = theCar->Position();
-    for (const SceneNode* other : GlobalSettings::boulderList) {
+    for (const SceneNode* other : levelSetupScript->boulderList) {
         if (!other || other == theCar || other->tag != "car") continue;
         const Vec3 q = other->Position();
         if (q.x < p.x && Distance(p, q) < carFollowDistance) return true;

@@ -1,20 +1,20 @@
 // The moving obstacles' looping sounds, louder the nearer the rider.
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
 // Silent at or beyond the threshold; towards the rider the volume rises
 // linearly to the global volume.
 void SkaterControl::PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject) {
-    if (!GlobalSettings::soundEnabled || !audioToPlay) return;
+    if (!Globals().soundEnabled || !audioToPlay) return;
     audioToPlay->volume = 0;
     const float closeness = sensitivityThreshold - distanceToObject;
     if (closeness <= 0) {
         audioToPlay->Stop();
         return;
     }
-    audioToPlay->volume = closeness / sensitivityThreshold * GlobalSettings::soundVolume / 100;
+    audioToPlay->volume = closeness / sensitivityThreshold * Globals().soundVolume / 100;
     if (!audioToPlay->IsPlaying()) audioToPlay->Play();
 }
 

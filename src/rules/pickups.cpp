@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -109,13 +109,13 @@ void SkaterControl::TriggerTokenHit(int mapX, int mapY) {
 
     if (star) {
         starsCollected += 1;
-        GlobalSettings::levelSelectCurrentScore += kStarPoints;
+        Globals().levelSelectCurrentScore += kStarPoints;
         UpdateCurrentScore();
         PlaySound(soundStar);
     } else {
         tokensCollected += 1;
-        if (GlobalSettings::levelSelectTokensCollectedLevel < kTokensPerLevel)
-            GlobalSettings::levelSelectTokensCollectedLevel += 1;
+        if (Globals().levelSelectTokensCollectedLevel < kTokensPerLevel)
+            Globals().levelSelectTokensCollectedLevel += 1;
         PlaySound(soundToken);
         RefreshTokenDisplay();
     }
@@ -145,7 +145,7 @@ void SkaterControl::ResetTokens() {
 // The HUD's token label, when the HUD has one.
 void SkaterControl::RefreshTokenDisplay() {
     if (tokensTextMesh)
-        tokensTextMesh->text = std::to_string(GlobalSettings::levelSelectTokensCollectedLevel) + "/5";
+        tokensTextMesh->text = std::to_string(Globals().levelSelectTokensCollectedLevel) + "/5";
 }
 
 }  // namespace tl

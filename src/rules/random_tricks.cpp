@@ -1,7 +1,7 @@
 // Choosing tricks for the auto controls, and when a trick may take off.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -50,14 +50,14 @@ int SkaterControl::DrawFrom(const std::vector<int>& list) {
 }
 
 int SkaterControl::StanceSwapped(int trickType) const {
-    if (!GlobalSettings::useSkater) return trickType;
+    if (!Globals().useSkater) return trickType;
     if (IsNoseGrind(currentTrick)) return NollieForm(trickType);
     if (IsTailGrind(currentTrick)) return RegularForm(trickType);
     return trickType;
 }
 
 void SkaterControl::DoRandomTrick() {
-    const bool skater = GlobalSettings::useSkater;
+    const bool skater = Globals().useSkater;
     const std::vector<int>& flat = skater ? randomSkaterFlatTricks : randomBmxFlatTricks;
     lastRandomGrind = -1;
     int choice = DrawFrom(flat);
@@ -86,7 +86,7 @@ void SkaterControl::DoRandomTrick() {
 
 void SkaterControl::DoRandomGrind() {
     lastRandomTrick = -1;
-    DoTrick(DrawFrom(GlobalSettings::useSkater ? randomSkaterGrindTricks : randomBmxGrindTricks));
+    DoTrick(DrawFrom(Globals().useSkater ? randomSkaterGrindTricks : randomBmxGrindTricks));
 }
 
 }  // namespace tl

@@ -1,6 +1,6 @@
 // Starting tricks and stepping their frames on the rider sheet.
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -38,7 +38,7 @@ void SkaterControl::DoTrick(int trickType) {
             currentMoveType == MOVE_GRINDING)
             return;
     }
-    if (trickType == TRICK_PEDAL && !GlobalSettings::useSkater) {
+    if (trickType == TRICK_PEDAL && !Globals().useSkater) {
         const float x = moveVector.x;
         if (x < maximumSpeed / 3)
             pedalFrames = pedalSlowFrames;
@@ -47,7 +47,7 @@ void SkaterControl::DoTrick(int trickType) {
         else
             pedalFrames = pedalFastFrames;
     }
-    if (GlobalSettings::useSkater) {
+    if (Globals().useSkater) {
         // The board's stance after a nose or tail grind.
         if (IsNoseGrind(currentTrick))
             trickType = NollieForm(trickType);
@@ -67,7 +67,7 @@ void SkaterControl::DoTrick(int trickType) {
     currentFrame = 0;
     currentTrick = trickType;
     if (IsNonScoringTrick(trickType)) return;
-    Tile::grindDepth = Tile::normalGrindDepth;
+    grindDepth = grindDepths.normal;
     AddTrickToCombo(trickType);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/scene.h"
-#include "ui/quad_mesh.h"
+#include "art/quad_mesh.h"
 
 namespace tl {
 

@@ -3,7 +3,7 @@
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
-#include "rules/obstacle_records.h"
+#include "level/obstacle_records.h"
 
 namespace tl {
 namespace {

@@ -5,19 +5,18 @@
 
 namespace tl {
 
-void LoadProgressAtStart() {
-    using G = GlobalSettings;
-    G::LoadGCAchievements();
-    G::LoadAchievements();
-    G::LoadLevelSelectUserData();
-    G::LoadAchievements();
-    if (G::firstLoadApp) {
-        if (G::timesPlayed == 0) G::InitLevelSelectUserValues();  // a fresh installation
-        G::firstLoadApp = false;
-        G::timesPlayed = SaturatingAdd(G::timesPlayed, 1);
-        G::SaveLevelSelectUserData();
+void LoadProgressAtStart(GlobalSettings& gs) {
+    gs.LoadGCAchievements();
+    gs.LoadAchievements();
+    gs.LoadLevelSelectUserData();
+    gs.LoadAchievements();
+    if (gs.firstLoadApp) {
+        if (gs.timesPlayed == 0) gs.InitLevelSelectUserValues();  // a fresh installation
+        gs.firstLoadApp = false;
+        gs.timesPlayed = SaturatingAdd(gs.timesPlayed, 1);
+        gs.SaveLevelSelectUserData();
     }
-    G::LoadLevelScores();
+    gs.LoadLevelScores();
 }
 
 }  // namespace tl

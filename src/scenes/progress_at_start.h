@@ -4,8 +4,10 @@
 
 namespace tl {
 
+class GlobalSettings;
+
 // Loads the saved members; on a fresh installation applies the first-run
 // values and saves them.
-void LoadProgressAtStart();
+void LoadProgressAtStart(GlobalSettings& gs);
 
 }  // namespace tl

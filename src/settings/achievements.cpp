@@ -22,11 +22,12 @@ constexpr int kTrainingWheelsLevels = 5;  // completed in every location
 
 bool IsLocation(int location) { return location >= 1 && location <= kNumberOfLocations; }
 
-bool IsLocationPerfect(int location) {
-    return GS::GetTotalAchievementsPercentageForLocation(location) == 100;
+bool IsLocationPerfect(GS& gs, int location) {
+    return gs.GetTotalAchievementsPercentageForLocation(location) == 100;
 }
 
-bool EveryLocation(bool (*test)(int location)) {
+template <class Test>
+bool EveryLocation(Test test) {
     for (int n = 1; n <= kNumberOfLocations; ++n)
         if (!test(n)) return false;
     return true;
@@ -45,26 +46,28 @@ constexpr LocationAchievements kLocationAchievements[] = {
     {1, GS::GC_ACHIEVE_PERFECT_FOREST, GS::GC_ACHIEVE_FINISH_FOREST},
 };
 
-void ReportIfNew(int achievementID, bool conditionMet) {
-    if (conditionMet && GS::gcAchievements[achievementID] == 0) GS::AddGCAchievement(achievementID);
+void ReportIfNew(GS& gs, int achievementID, bool conditionMet) {
+    if (conditionMet && gs.gcAchievements[achievementID] == 0) gs.AddGCAchievement(achievementID);
 }
 
-void SynchRaceAchievements() {
-    ReportIfNew(GS::GC_ACHIEVE_PERFECT_RACE, GS::totalFlags == GS::numberOfRaces * 3);
-    ReportIfNew(GS::GC_ACHIEVE_FINISH_RACE, GS::IsRacesFinished());
+void SynchRaceAchievements(GS& gs) {
+    ReportIfNew(gs, GS::GC_ACHIEVE_PERFECT_RACE, gs.totalFlags == GS::numberOfRaces * 3);
+    ReportIfNew(gs, GS::GC_ACHIEVE_FINISH_RACE, gs.IsRacesFinished());
 }
 
 // Perfect ones first, all locations before each single one, then the
 // finished ones in the same order, then the early one.
-void SynchLevelAchievements() {
-    ReportIfNew(GS::GC_ACHIEVE_PERFECT_ALL, EveryLocation(IsLocationPerfect));
+void SynchLevelAchievements(GS& gs) {
+    auto perfect = [&gs](int n) { return IsLocationPerfect(gs, n); };
+    auto finished = [&gs](int n) { return gs.IsLocationFinished(n); };
+    ReportIfNew(gs, GS::GC_ACHIEVE_PERFECT_ALL, EveryLocation(perfect));
     for (const LocationAchievements& a : kLocationAchievements)
-        ReportIfNew(a.perfect, IsLocationPerfect(a.location));
-    ReportIfNew(GS::GC_ACHIEVE_FINISH_ALL, EveryLocation(GS::IsLocationFinished));
+        ReportIfNew(gs, a.perfect, perfect(a.location));
+    ReportIfNew(gs, GS::GC_ACHIEVE_FINISH_ALL, EveryLocation(finished));
     for (const LocationAchievements& a : kLocationAchievements)
-        ReportIfNew(a.finish, GS::IsLocationFinished(a.location));
-    ReportIfNew(GS::GC_ACHIEVE_TRAINING_WHEELS, EveryLocation([](int n) {
-                    return GS::numberOfLevelsCompleted[n - 1] >= kTrainingWheelsLevels;
+        ReportIfNew(gs, a.finish, finished(a.location));
+    ReportIfNew(gs, GS::GC_ACHIEVE_TRAINING_WHEELS, EveryLocation([&gs](int n) {
+                    return gs.numberOfLevelsCompleted[n - 1] >= kTrainingWheelsLevels;
                 }));
 }
 
@@ -116,29 +119,29 @@ bool GlobalSettings::IsLocationFinished(int locationNumber) {
 bool GlobalSettings::IsRacesFinished() { return numberOfRacesCompleted == numberOfRaces; }
 
 void GlobalSettings::SynchAchievements() {
-    GameServices& account = GameServicesAccount::Get();
+    GameServices& account = account_.Get();
     if (!account.IsSignedIn()) return;
     account.ReportScore(std::string(SaveConfig::totalScoreLeaderboardId), GetTotalScore());
-    if (raceMode) SynchRaceAchievements();
-    else SynchLevelAchievements();
+    if (raceMode) SynchRaceAchievements(*this);
+    else SynchLevelAchievements(*this);
     SaveGCAchievements();
 }
 
 void GlobalSettings::AddGCAchievement(int achievementID) {
     if (achievementID < 0 || achievementID >= kNumberOfGCAchievements) return;
     std::string id(SaveConfig::achievementIds[achievementID]);
-    GameServicesAccount::Get().ReportAchievement(id, 100.0, [achievementID](bool success) {
+    account_.Get().ReportAchievement(id, 100.0, [this, achievementID](bool success) {
         if (success) gcAchievements[achievementID] = 1;
     });
 }
 
 void GlobalSettings::SaveGCAchievements() {
-    PrefStore::SetString(pref_keys::kGCAchievements, JoinInts(gcAchievements));
-    PrefStore::Flush();
+    prefs_.SetString(pref_keys::kGCAchievements, JoinInts(gcAchievements));
+    prefs_.Flush();
 }
 
 void GlobalSettings::LoadGCAchievements() {
-    DecodeGCAchievements(PrefStore::GetString(pref_keys::kGCAchievements), gcAchievements);
+    DecodeGCAchievements(prefs_.GetString(pref_keys::kGCAchievements), gcAchievements);
 }
 
 }  // namespace tl

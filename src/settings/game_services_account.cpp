@@ -1,7 +1,6 @@
 #include "settings/game_services_account.h"
 
-#include <memory>
-
+#include "settings/game_session.h"
 #include "settings/global_settings.h"
 #include "settings/pref_store.h"
 #include "settings/save_config.h"
@@ -9,16 +8,6 @@
 namespace tl {
 
 namespace {
-
-struct OpenAccount {
-    std::unique_ptr<GameServices> account;
-    std::filesystem::path folder;
-};
-
-OpenAccount& Current() {
-    static OpenAccount open;
-    return open;
-}
 
 std::vector<AchievementInfo> Catalogue() {
     std::vector<AchievementInfo> list;
@@ -31,25 +20,26 @@ std::vector<AchievementInfo> Catalogue() {
 }  // namespace
 
 GameServices& GameServicesAccount::Get() {
-    OpenAccount& open = Current();
-    std::filesystem::path folder = PrefStore::SaveFolder();
-    if (!open.account || open.folder != folder) {
-        open.account = OpenLocalGameServices(folder);
-        open.account->DefineAchievements(Catalogue());
-        open.folder = folder;
+    std::filesystem::path folder = prefs_.SaveFolder();
+    if (!account_ || folder_ != folder) {
+        account_ = OpenLocalGameServices(folder);
+        account_->DefineAchievements(Catalogue());
+        folder_ = folder;
     }
-    return *open.account;
+    return *account_;
 }
 
 void GameServicesAccount::DeliverPending() {
-    if (Current().account) Current().account->DeliverPending();
+    if (account_) account_->DeliverPending();
 }
 
 void GameServicesAccount::UseAccount(std::unique_ptr<GameServices> account) {
-    Current().account = std::move(account);
-    Current().folder = PrefStore::SaveFolder();
+    account_ = std::move(account);
+    folder_ = prefs_.SaveFolder();
 }
 
-void GameServicesAccount::Close() { Current().account.reset(); }
+void GameServicesAccount::Close() { account_.reset(); }
+
+void GameServicesPump::StepFrame() { GameSession::Of(GetEngine()).account.DeliverPending(); }
 
 }  // namespace tl

@@ -1,5 +1,6 @@
-// The game's one game-services account: the local account in the save
-// folder PrefStore uses, opened at first use with the game's achievements.
+// The game's game-services account: the local account in the save folder
+// the session's preference store uses, opened at first use with the
+// game's achievements. One per game session.
 //
 // Report confirmations arrive on a later frame: a scene keeps a node with
 // a GameServicesPump (or calls DeliverPending once per frame).
@@ -13,25 +14,36 @@
 
 namespace tl {
 
+class PrefStore;
+
 class GameServicesAccount {
 public:
-    // Opens the account on PrefStore's save folder when first asked, and
+    explicit GameServicesAccount(PrefStore& prefs) : prefs_(prefs) {}
+    GameServicesAccount(const GameServicesAccount&) = delete;
+    GameServicesAccount& operator=(const GameServicesAccount&) = delete;
+
+    // Opens the account on the store's save folder when first asked, and
     // again when that folder changed.
-    static GameServices& Get();
+    GameServices& Get();
     // Runs the confirmations that arrived since the last call.
-    static void DeliverPending();
+    void DeliverPending();
     // Puts another account in place of the local one until Close (tests
     // use a recording account).
-    static void UseAccount(std::unique_ptr<GameServices> account);
+    void UseAccount(std::unique_ptr<GameServices> account);
     // Forgets the account (queued confirmations are dropped); the next Get
     // opens it again.
-    static void Close();
+    void Close();
+
+private:
+    PrefStore& prefs_;
+    std::unique_ptr<GameServices> account_;
+    std::filesystem::path folder_;
 };
 
-// Delivers game-services confirmations once per frame.
+// Delivers the session's game-services confirmations once per frame.
 class GameServicesPump : public BehaviourOf<GameServicesPump> {
 public:
-    void StepFrame() override { GameServicesAccount::DeliverPending(); }
+    void StepFrame() override;
 };
 
 }  // namespace tl

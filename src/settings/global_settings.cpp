@@ -1,6 +1,5 @@
 #include "settings/global_settings.h"
 
-#include <memory>
 
 namespace tl {
 
@@ -27,13 +26,8 @@ bool IsLevelInRange(int locationNum, int levelNum) {
 
 }  // namespace
 
-void GlobalSettings::ResetAllToDefaults() {
-    // Rebuilt in place: a GlobalState temporary would put the ghost
-    // buffers (about 700 KB) on the stack. The member references stay
-    // valid because the new object replaces the old one transparently.
-    std::destroy_at(&state);
-    std::construct_at(&state);
-}
+GlobalSettings::GlobalSettings(PrefStore& prefs, GameServicesAccount& account, const ScreenSize& screen)
+    : prefs_(prefs), account_(account), screen_(screen) {}
 
 std::string GlobalSettings::GetLocationText() {
     int location = levelSelectCurrentLocationNumber;

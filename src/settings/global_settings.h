@@ -1,14 +1,15 @@
 // Game-wide constants and the state that outlives a scene.
 //
 // The engine destroys every scene object on a scene change, so anything one
-// scene hands to the next lives here, as public statics read and written in
-// place (GlobalSettings::levelSelectCurrentLocationNumber = 2).
+// scene hands to the next lives in the game's GlobalSettings, owned by its
+// GameSession (game_session.h) and read and written in place:
+//   gs.levelSelectCurrentLocationNumber = 2;
+// Constants are static: GlobalSettings::SCENE_INGAME.
 //
 // Sections:
 //   1. table sizes and table types
-//   2. GlobalState: every mutable member with its default (written once)
-//   3. GlobalSettings: constants, constant tables, the names of the
-//      mutable members, and the small queries
+//   2. GlobalSettings: constants and constant tables, then the mutable
+//      members with their defaults, then the operations
 //
 // Locations (1..4), levels (1..15) and races (1..30) count from 1; the
 // tables are 0-based, so location L, level N sits at [L - 1][N - 1].
@@ -25,6 +26,9 @@ namespace tl {
 
 class SceneNode;
 struct Camera;
+class PrefStore;
+class GameServicesAccount;
+struct ScreenSize;
 
 // --- 1. Table sizes -------------------------------------------------------
 
@@ -49,90 +53,9 @@ enum GUICorner {
     CORNER_BOTTOM_RIGHT = 3,
 };
 
-// --- 2. Mutable state and its defaults ------------------------------------
-
-// The one place the defaults are written. GlobalSettings exposes each field
-// under the same name; ResetAllToDefaults rebuilds this struct.
-struct GlobalState {
-    // Game-services achievements: 1 once the account confirmed entry i.
-    std::array<int, kNumberOfGCAchievements> gcAchievements{};
-
-    // Current selection and mode (menus write, the in-game scene reads).
-    int levelSelectCurrentLocationNumber = 3;  // 1..4; first-run init makes it 1
-    int levelSelectCurrentLevelNumber = 1;     // level 1..15, or race 1..30 in race mode
-    bool raceMode = false;                     // racing the ghost
-    bool levelSelectMode = true;               // lives, carried score, checkpoints
-    bool levelSelectAutoMode = true;           // two-button auto controls
-    int resetStartLevel = 1;                   // last level chosen in the level menu
-    int menuCurrentPanelNumber = 1;            // main menu carousel: 1..4 locations, 5 races
-    int currentRacePageNumber = 1;             // race menu page 1 or 2
-    bool inGame = false;                       // the in-game scene has started once
-    bool firstLoadApp = true;                  // main menu not yet started in this process
-    bool reachedTourEnd = false;               // level 5 of the last location finished once
-    SceneNode* soundMenuMusic = nullptr;       // menu music node kept across menu scenes
-
-    // Settings and store state.
-    bool soundEnabled = true;
-    float soundVolume = 95;       // percent; sources play at soundVolume / 100
-    bool screamEnabled = true;    // rider screams on a slam; not persisted
-    bool showControls = true;     // on-screen control graphics
-    bool useSkater = false;       // skateboard instead of BMX
-    int timesPlayed = 0;          // 0 after loading = fresh installation
-    bool foundDataFile = false;   // preference file existed at start-up; not persisted
-
-    // Level-select game (saved with guard hashes).
-    float levelSelectCurrentScore = 0;         // run score, whole numbers
-    int levelSelectLevelStartScore = 0;        // subtracted at the finish; stays 0
-    int levelSelectNumberOfLives = 5;
-    float levelSelectCurrentCheckpointXPos = 0;  // world units
-    float levelSelectCurrentCheckpointYPos = 0;  // world units
-    int levelSelectTokensCollectedLevel = 0;
-    int levelSelectTokensCollectedTotal = 0;
-    int levelSelectLastTokenCount = 0;         // tokens of the level just finished
-    int levelSelectLevelSlamCount = 0;
-    std::string levelSelectCurrentScoreHash;
-    std::string levelSelectNumberOfLivesHash;
-
-    // Progress tables.
-    std::array<int, kNumberOfLocations> numberOfLevelsUnlocked{};   // 0 = location locked
-    std::array<int, kNumberOfLocations> numberOfLevelsCompleted{};  // highest level finished
-    LevelGrid<int> levelScores{};        // best level score
-    LevelGrid<int> achievementValues{};  // OR of ACHIEVE_TYPE_* bits
-    RaceTable<float> raceTimes{};        // best time, s; 99999 after loading = none yet
-    RaceTable<int> raceFlags{};          // 0..3 per race
-    int totalFlags = 0;                  // sum of raceFlags
-    int numberOfRacesUnlocked = 1;
-    int numberOfRacesCompleted = 0;
-
-    // Text and hash of the last category saved or loaded.
-    std::string levelScoresText, levelScoresHash;
-    std::string achievementText, achievementHash;
-    std::string raceTimesText, raceTimesHash;
-    std::string raceFlagsText, raceFlagsHash;
-
-    // Filled by the level loader for every level built.
-    std::vector<SceneNode*> boulderList;       // boulders, scooters, buggies, cars, birds
-    std::vector<Vec3> boulderStartPositions;   // same order as boulderList
-    std::vector<SceneNode*> pitchForkList;
-    std::vector<SceneNode*> ghoulList;
-
-    // Race ghost buffers, parallel arrays of records.
-    bool playbackGhost = false;        // a recording was loaded for this race
-    bool hasGhostRecording = false;    // false when the resource was missing
-    int playbackGhostFrameCount = 0;   // next record to play
-    float ghostNumberOfFrames = 0;     // records loaded
-    float ghostFinishTimeLoaded = 0;   // time of the last record, s
-    GhostTrack<Vec3> ghostPositions{};
-    GhostTrack<Quat> ghostRotations{};
-    GhostTrack<float> ghostTimeSlices{};  // s from the race start
-    GhostTrack<int> ghostFrameIndex{};    // rider sheet frame
-};
-
-// --- 3. GlobalSettings ------------------------------------------------------
+// --- 2. GlobalSettings ------------------------------------------------------
 
 class GlobalSettings {
-    static inline GlobalState state;
-
 public:
     // Counts and sizes.
     static constexpr int numberOfLocations = kNumberOfLocations;
@@ -219,95 +142,89 @@ public:
         "Perfect Hell Hole",   "Finish All Levels",   "Perfect All Levels",   "Win All Races",
         "Perfect All Races",
     };
-    static inline auto& gcAchievements = state.gcAchievements;
 
-    // Current selection and mode.
-    static inline auto& levelSelectCurrentLocationNumber = state.levelSelectCurrentLocationNumber;
-    static inline auto& levelSelectCurrentLevelNumber = state.levelSelectCurrentLevelNumber;
-    static inline auto& raceMode = state.raceMode;
-    static inline auto& levelSelectMode = state.levelSelectMode;
-    static inline auto& levelSelectAutoMode = state.levelSelectAutoMode;
-    static inline auto& resetStartLevel = state.resetStartLevel;
-    static inline auto& menuCurrentPanelNumber = state.menuCurrentPanelNumber;
-    static inline auto& currentRacePageNumber = state.currentRacePageNumber;
-    static inline auto& inGame = state.inGame;
-    static inline auto& firstLoadApp = state.firstLoadApp;
-    static inline auto& reachedTourEnd = state.reachedTourEnd;
-    static inline auto& soundMenuMusic = state.soundMenuMusic;
+    // The state of one game, every member at its default. The session
+    // that owns it hands it the store, the account and the screen.
+    GlobalSettings(PrefStore& prefs, GameServicesAccount& account, const ScreenSize& screen);
+    GlobalSettings(const GlobalSettings&) = delete;
+    GlobalSettings& operator=(const GlobalSettings&) = delete;
+
+    // --- Mutable state, read and written in place -------------------------
+    // Game-services achievements: 1 once the account confirmed entry i.
+    std::array<int, kNumberOfGCAchievements> gcAchievements{};
+
+    // Current selection and mode (menus write, the in-game scene reads).
+    int levelSelectCurrentLocationNumber = 3;  // 1..4; first-run init makes it 1
+    int levelSelectCurrentLevelNumber = 1;     // level 1..15, or race 1..30 in race mode
+    bool raceMode = false;                     // racing the ghost
+    bool levelSelectMode = true;               // lives, carried score, checkpoints
+    bool levelSelectAutoMode = true;           // two-button auto controls
+    int resetStartLevel = 1;                   // last level chosen in the level menu
+    int menuCurrentPanelNumber = 1;            // main menu carousel: 1..4 locations, 5 races
+    int currentRacePageNumber = 1;             // race menu page 1 or 2
+    bool inGame = false;                       // the in-game scene has started once
+    bool firstLoadApp = true;                  // main menu not yet started in this process
+    bool reachedTourEnd = false;               // level 5 of the last location finished once
+    SceneNode* soundMenuMusic = nullptr;       // menu music node kept across menu scenes
 
     // Settings and store state.
-    static inline auto& soundEnabled = state.soundEnabled;
-    static inline auto& soundVolume = state.soundVolume;
-    static inline auto& screamEnabled = state.screamEnabled;
-    static inline auto& showControls = state.showControls;
-    static inline auto& useSkater = state.useSkater;
-    static inline auto& timesPlayed = state.timesPlayed;
-    static inline auto& foundDataFile = state.foundDataFile;
+    bool soundEnabled = true;
+    float soundVolume = 95;       // percent; sources play at soundVolume / 100
+    bool screamEnabled = true;    // rider screams on a slam; not persisted
+    bool showControls = true;     // on-screen control graphics
+    bool useSkater = false;       // skateboard instead of BMX
+    int timesPlayed = 0;          // 0 after loading = fresh installation
+    bool foundDataFile = false;   // preference file existed at start-up; not persisted
 
-    // Level-select game.
-    static inline auto& levelSelectCurrentScore = state.levelSelectCurrentScore;
-    static inline auto& levelSelectLevelStartScore = state.levelSelectLevelStartScore;
-    static inline auto& levelSelectNumberOfLives = state.levelSelectNumberOfLives;
-    static inline auto& levelSelectCurrentCheckpointXPos = state.levelSelectCurrentCheckpointXPos;
-    static inline auto& levelSelectCurrentCheckpointYPos = state.levelSelectCurrentCheckpointYPos;
-    static inline auto& levelSelectTokensCollectedLevel = state.levelSelectTokensCollectedLevel;
-    static inline auto& levelSelectTokensCollectedTotal = state.levelSelectTokensCollectedTotal;
-    static inline auto& levelSelectLastTokenCount = state.levelSelectLastTokenCount;
-    static inline auto& levelSelectLevelSlamCount = state.levelSelectLevelSlamCount;
-    static inline auto& levelSelectCurrentScoreHash = state.levelSelectCurrentScoreHash;
-    static inline auto& levelSelectNumberOfLivesHash = state.levelSelectNumberOfLivesHash;
+    // Level-select game (saved with guard hashes).
+    float levelSelectCurrentScore = 0;         // run score, whole numbers
+    int levelSelectLevelStartScore = 0;        // subtracted at the finish; stays 0
+    int levelSelectNumberOfLives = 5;
+    float levelSelectCurrentCheckpointXPos = 0;  // world units
+    float levelSelectCurrentCheckpointYPos = 0;  // world units
+    int levelSelectTokensCollectedLevel = 0;
+    int levelSelectTokensCollectedTotal = 0;
+    int levelSelectLastTokenCount = 0;         // tokens of the level just finished
+    int levelSelectLevelSlamCount = 0;
+    std::string levelSelectCurrentScoreHash;
+    std::string levelSelectNumberOfLivesHash;
 
     // Progress tables.
-    static inline auto& numberOfLevelsUnlocked = state.numberOfLevelsUnlocked;
-    static inline auto& numberOfLevelsCompleted = state.numberOfLevelsCompleted;
-    static inline auto& levelScores = state.levelScores;
-    static inline auto& achievementValues = state.achievementValues;
-    static inline auto& raceTimes = state.raceTimes;
-    static inline auto& raceFlags = state.raceFlags;
-    static inline auto& totalFlags = state.totalFlags;
-    static inline auto& numberOfRacesUnlocked = state.numberOfRacesUnlocked;
-    static inline auto& numberOfRacesCompleted = state.numberOfRacesCompleted;
+    std::array<int, kNumberOfLocations> numberOfLevelsUnlocked{};   // 0 = location locked
+    std::array<int, kNumberOfLocations> numberOfLevelsCompleted{};  // highest level finished
+    LevelGrid<int> levelScores{};        // best level score
+    LevelGrid<int> achievementValues{};  // OR of ACHIEVE_TYPE_* bits
+    RaceTable<float> raceTimes{};        // best time, s; 99999 after loading = none yet
+    RaceTable<int> raceFlags{};          // 0..3 per race
+    int totalFlags = 0;                  // sum of raceFlags
+    int numberOfRacesUnlocked = 1;
+    int numberOfRacesCompleted = 0;
 
-    // Text and hash mirrors.
-    static inline auto& levelScoresText = state.levelScoresText;
-    static inline auto& levelScoresHash = state.levelScoresHash;
-    static inline auto& achievementText = state.achievementText;
-    static inline auto& achievementHash = state.achievementHash;
-    static inline auto& raceTimesText = state.raceTimesText;
-    static inline auto& raceTimesHash = state.raceTimesHash;
-    static inline auto& raceFlagsText = state.raceFlagsText;
-    static inline auto& raceFlagsHash = state.raceFlagsHash;
+    // Text and hash of the last category saved or loaded.
+    std::string levelScoresText, levelScoresHash;
+    std::string achievementText, achievementHash;
+    std::string raceTimesText, raceTimesHash;
+    std::string raceFlagsText, raceFlagsHash;
 
-    // Object lists of the level being played.
-    static inline auto& boulderList = state.boulderList;
-    static inline auto& boulderStartPositions = state.boulderStartPositions;
-    static inline auto& pitchForkList = state.pitchForkList;
-    static inline auto& ghoulList = state.ghoulList;
-
-    // Race ghost buffers.
-    static inline auto& playbackGhost = state.playbackGhost;
-    static inline auto& hasGhostRecording = state.hasGhostRecording;
-    static inline auto& playbackGhostFrameCount = state.playbackGhostFrameCount;
-    static inline auto& ghostNumberOfFrames = state.ghostNumberOfFrames;
-    static inline auto& ghostFinishTimeLoaded = state.ghostFinishTimeLoaded;
-    static inline auto& ghostPositions = state.ghostPositions;
-    static inline auto& ghostRotations = state.ghostRotations;
-    static inline auto& ghostTimeSlices = state.ghostTimeSlices;
-    static inline auto& ghostFrameIndex = state.ghostFrameIndex;
-
-    // Puts every mutable member back to its default, as at process start.
-    // The game never calls it; tests and tools that run several games in
-    // one process do. Scene nodes in the lists are forgotten, not freed.
-    static void ResetAllToDefaults();
+    // Race ghost buffers, parallel arrays of records.
+    bool playbackGhost = false;        // a recording was loaded for this race
+    bool hasGhostRecording = false;    // false when the resource was missing
+    int playbackGhostFrameCount = 0;   // next record to play
+    float ghostNumberOfFrames = 0;     // records loaded
+    float ghostFinishTimeLoaded = 0;   // time of the last record, s
+    GhostTrack<Vec3> ghostPositions{};
+    GhostTrack<Quat> ghostRotations{};
+    GhostTrack<float> ghostTimeSlices{};  // s from the race start
+    GhostTrack<int> ghostFrameIndex{};    // rider sheet frame
 
     // Display name of levelSelectCurrentLocationNumber, "NOT_SET" if none.
-    static std::string GetLocationText();
+    std::string GetLocationText();
     // Location whose scenery and tiles race levelNumber uses (1..4).
     static int GetRaceLocation(int levelNumber);
     // Best score of a level; 0 for a location or level out of range.
-    static int GetHighScoreForLocationAndLevel(int locationNum, int levelNum);
+    int GetHighScoreForLocationAndLevel(int locationNum, int levelNum);
     // Ignored for a location or level out of range.
-    static void SetHighScoreForLocationAndLevel(int locationNum, int levelNum, int scoreVal);
+    void SetHighScoreForLocationAndLevel(int locationNum, int levelNum, int scoreVal);
 
     // --- Saved progress (user_data_persistence.cpp, progress_tables_persistence.cpp).
     // Every Save*, Set* and Display* operation flushes the preference store
@@ -318,70 +235,75 @@ public:
     // Md5Sum of the text followed by the two guard salts (save_config.h).
     static std::string GuardHash(const std::string& valueText);
 
-    static void LoadLevelSelectUserData();
-    static void SaveLevelSelectUserData();
-    static void SaveLevelSelectScore();
-    static void SaveLevelSelectUserLives();
-    static void AddLevelSelectSlamCount();
-    static void ResetLevelSelectLevelValues();
-    static void ResetLevelSelectGame();
-    static void InitLevelSelectUserValues();  // first run; stores nothing
+    void LoadLevelSelectUserData();
+    void SaveLevelSelectUserData();
+    void SaveLevelSelectScore();
+    void SaveLevelSelectUserLives();
+    void AddLevelSelectSlamCount();
+    void ResetLevelSelectLevelValues();
+    void ResetLevelSelectGame();
+    void InitLevelSelectUserValues();  // first run; stores nothing
 
-    static void SaveSoundSettings();
-    static void SaveTimesPlayed();
-    static void SaveMenuCurrentPanel(int panelNumber);
-    static void SetReachedTourEnd();
+    void SaveSoundSettings();
+    void SaveTimesPlayed();
+    void SaveMenuCurrentPanel(int panelNumber);
+    void SetReachedTourEnd();
     // True exactly once per installation.
-    static bool DisplayCreditsOnFinish();
-    static bool DisplayRaceCreditsOnFinish();
+    bool DisplayCreditsOnFinish();
+    bool DisplayRaceCreditsOnFinish();
 
-    static void SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock);
-    static void SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted);
-    static void SaveNumberOfRacesUnlocked(int raceUnlocked);
-    static void SaveNumberOfRacesCompleted(int raceCompleted);
+    void SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock);
+    void SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted);
+    void SaveNumberOfRacesUnlocked(int raceUnlocked);
+    void SaveNumberOfRacesCompleted(int raceCompleted);
 
     // Raises the best score of a level; stores nothing.
-    static void AddLevelScore(int locationNumber, int levelNumber, int scoreValue);
-    static void LoadLevelScores();
-    static void SaveLevelScores();
-    static void LoadAchievements();
-    static void SaveAchievements();
-    static void LoadRaceTimes();  // 99999 s = no time yet
-    static void SaveRaceTimes();
-    static void LoadRaceFlags();  // also recomputes totalFlags
-    static void SaveRaceFlags();
+    void AddLevelScore(int locationNumber, int levelNumber, int scoreValue);
+    void LoadLevelScores();
+    void SaveLevelScores();
+    void LoadAchievements();
+    void SaveAchievements();
+    void LoadRaceTimes();  // 99999 s = no time yet
+    void SaveRaceTimes();
+    void LoadRaceFlags();  // also recomputes totalFlags
+    void SaveRaceFlags();
 
     // --- Achievements (achievements.cpp).
     // True when every bit of achievementType is set for the level.
-    static bool HasAchievement(int locationNumber, int levelNumber, int achievementType);
+    bool HasAchievement(int locationNumber, int levelNumber, int achievementType);
     // Adds the bits; stores nothing (the finish saves with SaveAchievements).
-    static void AddLevelAchievement(int locationNumber, int levelNumber, int achievementType);
-    static int GetTotalNumberOfAchievementsForLocation(int locationNumber);  // 0..45
-    static int GetTotalAchievementsPercentageForLocation(int locationNumber);  // 0..100
-    static int GetTotalScore();  // sum of every best level score
-    static bool IsLocationFinished(int locationNumber);
-    static bool IsRacesFinished();
+    void AddLevelAchievement(int locationNumber, int levelNumber, int achievementType);
+    int GetTotalNumberOfAchievementsForLocation(int locationNumber);  // 0..45
+    int GetTotalAchievementsPercentageForLocation(int locationNumber);  // 0..100
+    int GetTotalScore();  // sum of every best level score
+    bool IsLocationFinished(int locationNumber);
+    bool IsRacesFinished();
     // Reports the total score and every newly met achievement to the
     // game-services account, then saves gcAchievements. Nothing while
     // signed out.
-    static void SynchAchievements();
+    void SynchAchievements();
     // Reports one achievement as complete; its gcAchievements entry becomes
     // 1 when the account confirms, on a later frame.
-    static void AddGCAchievement(int achievementID);
-    static void LoadGCAchievements();
-    static void SaveGCAchievements();
+    void AddGCAchievement(int achievementID);
+    void LoadGCAchievements();
+    void SaveGCAchievements();
 
     // Screen classes and corner placement (screen_placement.cpp).
-    static int GetDeviceScreenWidth();  // DEVICE_RETINA or DEVICE_IPAD
-    static bool IsRetinaAspect();
-    static bool IsIpadAspect();
-    static bool IsIphone5Aspect();
-    static float GetMaxScreenDimension();  // pixels
+    int GetDeviceScreenWidth();  // DEVICE_RETINA or DEVICE_IPAD
+    bool IsRetinaAspect();
+    bool IsIpadAspect();
+    bool IsIphone5Aspect();
+    float GetMaxScreenDimension();  // pixels
     // Pins theTransform to a corner of theCamera's view, inset by the
     // paddings (world units of that camera despite the names); keeps its z.
-    static void SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels,
+    void SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels,
                                              float yPaddingScreenPixels, SceneNode* theTransform,
                                              Camera* theCamera);
+
+private:
+    PrefStore& prefs_;
+    GameServicesAccount& account_;
+    const ScreenSize& screen_;
 };
 
 }  // namespace tl

@@ -4,10 +4,8 @@
 #include <memory>
 
 #include "platform/atomic_file.h"
-#include "platform/engine.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
-#include "settings/global_settings.h"
 #include "settings/number_text.h"
 #include "settings/pref_file_format.h"
 #include "settings/save_config.h"
@@ -18,76 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct PrefBackEnd {
-    bool started = false;
-    bool folderChosen = false;
-    fs::path chosenFolder;
-    fs::path folder;
-
-    // The preference file back end.
-    bool usesFile = false;
-    fs::path filePath;
-    PrefMap map;
-    bool changed = false;
-    std::string lastWriteFailure;  // logged once; the next save tries again
-
-    // The platform back end.
-    std::unique_ptr<KeyValueStore> platform;
-};
-
-PrefBackEnd& Raw() {
-    static PrefBackEnd backEnd;
-    return backEnd;
-}
-
 std::string ReadFirstLine(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
     if (!in || !std::getline(in, line)) return {};
     if (!line.empty() && line.back() == '\r') line.pop_back();  // edited on Windows
     return line;
-}
-
-void StartFileBackEnd(PrefBackEnd& b) {
-    b.usesFile = true;
-    RemoveStaleTemporaries(b.filePath);
-    b.map = ParsePrefLine(ReadFirstLine(b.filePath));
-}
-
-void StartUp(PrefBackEnd& b) {
-    b.started = true;
-    b.map.clear();
-    b.changed = false;
-    b.lastWriteFailure.clear();
-    b.usesFile = false;
-    b.platform.reset();
-    b.folder = b.folderChosen ? b.chosenFolder
-                              : (Engine::Current() ? Engine::Current()->saveDir : fs::path());
-    if (b.folder.empty()) {
-        Log("Preferences: no save folder; progress is kept in memory only");
-    } else {
-        b.filePath = b.folder / SaveConfig::preferenceFileName;
-        std::error_code ec;
-        if (fs::exists(b.filePath, ec)) StartFileBackEnd(b);
-    }
-    if (!b.usesFile) b.platform = OpenKeyValueStore(b.folder);
-    GlobalSettings::foundDataFile = b.usesFile;
-}
-
-PrefBackEnd& Store() {
-    PrefBackEnd& b = Raw();
-    if (!b.started) StartUp(b);
-    return b;
-}
-
-const PrefValue* Find(PrefBackEnd& b, const std::string& key) {
-    auto it = b.map.find(key);
-    return it == b.map.end() ? nullptr : &it->second;
-}
-
-void Put(PrefBackEnd& b, const std::string& key, PrefValue value) {
-    b.map.insert_or_assign(key, std::move(value));
-    b.changed = true;
 }
 
 // Reading another type than the one stored (the game never does): an int
@@ -119,68 +53,109 @@ bool IsUsable(const PrefValue* v) { return v && !std::holds_alternative<RawPrefV
 
 }  // namespace
 
-void PrefStore::UseSaveFolder(const fs::path& folder) {
-    PrefBackEnd& b = Raw();
-    b.started = false;
-    b.folderChosen = true;
-    b.chosenFolder = folder;
-    b.platform.reset();
-    b.map.clear();
+PrefStore::PrefStore(const fs::path* defaultFolder) : defaultFolder_(defaultFolder) {}
+
+PrefStore::~PrefStore() = default;
+
+void PrefStore::StartUp() {
+    started_ = true;
+    map_.clear();
+    changed_ = false;
+    usesFile_ = false;
+    platform_.reset();
+    folder_ = folderChosen_ ? chosenFolder_ : (defaultFolder_ ? *defaultFolder_ : fs::path());
+    if (folder_.empty()) {
+        Log("Preferences: no save folder; progress is kept in memory only");
+    } else {
+        filePath_ = folder_ / SaveConfig::preferenceFileName;
+        std::error_code ec;
+        if (fs::exists(filePath_, ec)) {
+            usesFile_ = true;
+            RemoveStaleTemporaries(filePath_);
+            map_ = ParsePrefLine(ReadFirstLine(filePath_));
+        }
+    }
+    if (!usesFile_) platform_ = OpenKeyValueStore(folder_);
+    if (onStartUp) onStartUp(usesFile_);
 }
 
-fs::path PrefStore::SaveFolder() { return Store().folder; }
+const PrefValue* PrefStore::Find(const std::string& key) const {
+    auto it = map_.find(key);
+    return it == map_.end() ? nullptr : &it->second;
+}
 
-bool PrefStore::UsesPreferenceFile() { return Store().usesFile; }
+void PrefStore::Put(const std::string& key, PrefValue value) {
+    map_.insert_or_assign(key, std::move(value));
+    changed_ = true;
+}
+
+void PrefStore::UseSaveFolder(const fs::path& folder) {
+    started_ = false;
+    folderChosen_ = true;
+    chosenFolder_ = folder;
+    platform_.reset();
+    map_.clear();
+}
+
+fs::path PrefStore::SaveFolder() {
+    StartIfNeeded();
+    return folder_;
+}
+
+bool PrefStore::UsesPreferenceFile() {
+    StartIfNeeded();
+    return usesFile_;
+}
 
 void PrefStore::SetInt(const std::string& key, int32_t value) {
-    PrefBackEnd& b = Store();
-    if (b.usesFile) Put(b, key, value);
-    else b.platform->SetInt(key, value);
+    StartIfNeeded();
+    if (usesFile_) Put(key, value);
+    else platform_->SetInt(key, value);
 }
 
 void PrefStore::SetFloat(const std::string& key, float value) {
-    PrefBackEnd& b = Store();
-    if (b.usesFile) Put(b, key, value);
-    else b.platform->SetFloat(key, value);
+    StartIfNeeded();
+    if (usesFile_) Put(key, value);
+    else platform_->SetFloat(key, value);
 }
 
 void PrefStore::SetString(const std::string& key, const std::string& value) {
-    PrefBackEnd& b = Store();
-    if (b.usesFile) Put(b, key, value);
-    else b.platform->SetString(key, value);
+    StartIfNeeded();
+    if (usesFile_) Put(key, value);
+    else platform_->SetString(key, value);
 }
 
 void PrefStore::SetBool(const std::string& key, bool value) {
-    PrefBackEnd& b = Store();
-    if (b.usesFile) Put(b, key, value);
-    else b.platform->SetInt(key, value ? 1 : 0);
+    StartIfNeeded();
+    if (usesFile_) Put(key, value);
+    else platform_->SetInt(key, value ? 1 : 0);
 }
 
 int32_t PrefStore::GetInt(const std::string& key) {
-    PrefBackEnd& b = Store();
-    return b.usesFile ? AsInt(Find(b, key)) : b.platform->GetInt(key);
+    StartIfNeeded();
+    return usesFile_ ? AsInt(Find(key)) : platform_->GetInt(key);
 }
 
 float PrefStore::GetFloat(const std::string& key) {
-    PrefBackEnd& b = Store();
-    return b.usesFile ? AsFloat(Find(b, key)) : b.platform->GetFloat(key);
+    StartIfNeeded();
+    return usesFile_ ? AsFloat(Find(key)) : platform_->GetFloat(key);
 }
 
 std::string PrefStore::GetString(const std::string& key) {
-    PrefBackEnd& b = Store();
-    if (!b.usesFile) return b.platform->GetString(key);
-    const PrefValue* v = Find(b, key);
+    StartIfNeeded();
+    if (!usesFile_) return platform_->GetString(key);
+    const PrefValue* v = Find(key);
     return IsUsable(v) ? PrefValueText(*v) : std::string();
 }
 
 bool PrefStore::GetBool(const std::string& key) {
-    PrefBackEnd& b = Store();
-    return b.usesFile ? AsBool(Find(b, key)) : b.platform->GetInt(key) == 1;
+    StartIfNeeded();
+    return usesFile_ ? AsBool(Find(key)) : platform_->GetInt(key) == 1;
 }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t defaultValue) {
     if (!HasKey(key)) {
-        if (Store().usesFile) SetInt(key, defaultValue);
+        if (usesFile_) SetInt(key, defaultValue);
         return defaultValue;
     }
     return GetInt(key);
@@ -188,7 +163,7 @@ int32_t PrefStore::GetInt(const std::string& key, int32_t defaultValue) {
 
 float PrefStore::GetFloat(const std::string& key, float defaultValue) {
     if (!HasKey(key)) {
-        if (Store().usesFile) SetFloat(key, defaultValue);
+        if (usesFile_) SetFloat(key, defaultValue);
         return defaultValue;
     }
     return GetFloat(key);
@@ -196,7 +171,7 @@ float PrefStore::GetFloat(const std::string& key, float defaultValue) {
 
 std::string PrefStore::GetString(const std::string& key, const std::string& defaultValue) {
     if (!HasKey(key)) {
-        if (Store().usesFile) SetString(key, defaultValue);
+        if (usesFile_) SetString(key, defaultValue);
         return defaultValue;
     }
     return GetString(key);
@@ -204,56 +179,56 @@ std::string PrefStore::GetString(const std::string& key, const std::string& defa
 
 bool PrefStore::GetBool(const std::string& key, bool defaultValue) {
     if (!HasKey(key)) {
-        if (Store().usesFile) SetBool(key, defaultValue);
+        if (usesFile_) SetBool(key, defaultValue);
         return defaultValue;
     }
     return GetBool(key);
 }
 
 bool PrefStore::HasKey(const std::string& key) {
-    PrefBackEnd& b = Store();
-    return b.usesFile ? Find(b, key) != nullptr : b.platform->HasKey(key);
+    StartIfNeeded();
+    return usesFile_ ? Find(key) != nullptr : platform_->HasKey(key);
 }
 
 void PrefStore::DeleteKey(const std::string& key) {
-    PrefBackEnd& b = Store();
-    if (!b.usesFile) {
-        b.platform->DeleteKey(key);
-    } else if (b.map.erase(key) > 0) {
-        b.changed = true;
+    StartIfNeeded();
+    if (!usesFile_) {
+        platform_->DeleteKey(key);
+    } else if (map_.erase(key) > 0) {
+        changed_ = true;
     }
 }
 
 void PrefStore::DeleteAll() {
-    PrefBackEnd& b = Store();
-    if (!b.usesFile) {
-        b.platform->DeleteAll();
+    StartIfNeeded();
+    if (!usesFile_) {
+        platform_->DeleteAll();
         return;
     }
-    b.map.clear();
-    b.changed = true;
+    map_.clear();
+    changed_ = true;
 }
 
 void PrefStore::Flush() {
-    PrefBackEnd& b = Store();
-    if (!b.usesFile) {
-        b.platform->Save();
+    StartIfNeeded();
+    if (!usesFile_) {
+        platform_->Save();
         return;
     }
-    if (!b.changed) return;
+    if (!changed_) return;
     // Written whole to a temporary file and renamed over the old one, so a
     // crash mid-write leaves the previous file, never a truncated one.
     std::string error;
-    if (WriteFileAtomically(b.filePath, FormatPrefLine(b.map) + "\n", &error)) {
-        b.changed = false;
-        if (!b.lastWriteFailure.empty()) Log("Preferences: " + b.filePath.string() + " written again");
-        b.lastWriteFailure.clear();
-    } else if (error != b.lastWriteFailure) {
+    if (WriteFileAtomically(filePath_, FormatPrefLine(map_) + "\n", &error)) {
+        changed_ = false;
+        if (!lastWriteFailure_.empty()) Log("Preferences: " + filePath_.string() + " written again");
+        lastWriteFailure_.clear();
+    } else if (error != lastWriteFailure_) {
         // A read-only folder or a full disk fails every save the same way:
         // one line says so, and each later save tries again quietly.
-        Log("Preferences: cannot write " + b.filePath.string() + " (" + error +
+        Log("Preferences: cannot write " + filePath_.string() + " (" + error +
             "); changes kept in memory and saved when writing works again");
-        b.lastWriteFailure = error;
+        lastWriteFailure_ = error;
     }
 }
 

@@ -1,7 +1,7 @@
 // PrefStore: the typed key/value store all saved progress goes through.
 //
-// Two back ends, chosen once at the first operation after start-up (or
-// after UseSaveFolder):
+// One store per game session. Two back ends, chosen once at the first
+// operation (or the first after UseSaveFolder):
 //   - the preference file prefs.txt in the save folder, when it already
 //     exists: held in memory as a map and rewritten whole by Flush;
 //   - otherwise the platform preference store (store.sqlite), for the
@@ -11,46 +11,85 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "settings/pref_file_format.h"
 
 namespace tl {
 
+class KeyValueStore;
+
 class PrefStore {
 public:
+    // defaultFolder (the engine's saveDir) is read when the store starts,
+    // unless UseSaveFolder chose another; null or empty keeps the store in
+    // memory only.
+    explicit PrefStore(const std::filesystem::path* defaultFolder = nullptr);
+    ~PrefStore();
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+
     // The folder the next start-up uses, and forgets the current back end
     // (its unflushed changes are dropped). Without a call the folder is
-    // the running Engine's saveDir; with neither, the store lives in
+    // the default folder; with neither, the store lives in
     // memory only.
-    static void UseSaveFolder(const std::filesystem::path& folder);
+    void UseSaveFolder(const std::filesystem::path& folder);
     // The folder in use (runs start-up first); empty when in memory only.
-    static std::filesystem::path SaveFolder();
+    std::filesystem::path SaveFolder();
     // True when the preference file back end is active (runs start-up).
-    static bool UsesPreferenceFile();
+    bool UsesPreferenceFile();
 
-    static void SetInt(const std::string& key, int32_t value);
-    static void SetFloat(const std::string& key, float value);
-    static void SetString(const std::string& key, const std::string& value);
-    static void SetBool(const std::string& key, bool value);
-    static int32_t GetInt(const std::string& key);
-    static float GetFloat(const std::string& key);
+    void SetInt(const std::string& key, int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void SetBool(const std::string& key, bool value);
+    int32_t GetInt(const std::string& key);
+    float GetFloat(const std::string& key);
     // On the file back end the text of whatever value the key holds.
-    static std::string GetString(const std::string& key);
-    static bool GetBool(const std::string& key);
+    std::string GetString(const std::string& key);
+    bool GetBool(const std::string& key);
 
     // On the file back end an absent key is added with the default (and
     // the next Flush writes it); the platform back end only returns it.
-    static int32_t GetInt(const std::string& key, int32_t defaultValue);
-    static float GetFloat(const std::string& key, float defaultValue);
-    static std::string GetString(const std::string& key, const std::string& defaultValue);
-    static bool GetBool(const std::string& key, bool defaultValue);
+    int32_t GetInt(const std::string& key, int32_t defaultValue);
+    float GetFloat(const std::string& key, float defaultValue);
+    std::string GetString(const std::string& key, const std::string& defaultValue);
+    bool GetBool(const std::string& key, bool defaultValue);
 
-    static bool HasKey(const std::string& key);
-    static void DeleteKey(const std::string& key);
-    static void DeleteAll();
+    bool HasKey(const std::string& key);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
     // Makes every change durable: the file back end rewrites the file
     // atomically when something changed since the last write; the platform
     // back end commits its store. A failure is logged and retried later.
-    static void Flush();
+    void Flush();
+
+    // Told at every start-up whether the preference file back end was chosen.
+    std::function<void(bool usesFile)> onStartUp;
+
+private:
+    void StartUp();
+    void StartIfNeeded() {
+        if (!started_) StartUp();
+    }
+    const PrefValue* Find(const std::string& key) const;
+    void Put(const std::string& key, PrefValue value);
+
+    const std::filesystem::path* defaultFolder_;
+    bool started_ = false;
+    bool folderChosen_ = false;
+    std::filesystem::path chosenFolder_;
+    std::filesystem::path folder_;
+    // The preference file back end.
+    bool usesFile_ = false;
+    std::filesystem::path filePath_;
+    PrefMap map_;
+    bool changed_ = false;
+    std::string lastWriteFailure_;  // logged once; the next save tries again
+    // The platform back end.
+    std::unique_ptr<KeyValueStore> platform_;
 };
 
 }  // namespace tl

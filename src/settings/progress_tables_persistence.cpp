@@ -3,6 +3,7 @@
 // flags. Each category has a version marker; data saved before the guards
 // existed has none, loads once without the hash test and is then saved
 // again with its hash.
+#include <functional>
 #include <span>
 
 #include "settings/global_settings.h"
@@ -24,29 +25,30 @@ struct GuardedText {
     bool trusted = true;  // no marker yet, or the hash matches
 };
 
-GuardedText ReadGuarded(const std::string& valueKey, const std::string& hashKey, bool markerSet) {
-    GuardedText g{PrefStore::GetString(valueKey), PrefStore::GetString(hashKey)};
+GuardedText ReadGuarded(PrefStore& prefs, const std::string& valueKey, const std::string& hashKey, bool markerSet) {
+    GuardedText g{prefs.GetString(valueKey), prefs.GetString(hashKey)};
     g.trusted = !markerSet || GS::GuardHash(g.text) == g.storedHash;
     return g;
 }
 
 // Stores text and its hash; returns the hash for the mirrors.
-std::string StoreGuarded(const std::string& valueKey, const std::string& hashKey,
+std::string StoreGuarded(PrefStore& prefs, const std::string& valueKey, const std::string& hashKey,
                          const std::string& text) {
     std::string hash = GS::GuardHash(text);
-    PrefStore::SetString(valueKey, text);
-    PrefStore::SetString(hashKey, hash);
+    prefs.SetString(valueKey, text);
+    prefs.SetString(hashKey, hash);
     return hash;
 }
 
-bool MarkerSet(const char* markerKey) { return PrefStore::GetInt(markerKey) != 0; }
+bool MarkerSet(PrefStore& prefs, const char* markerKey) { return prefs.GetInt(markerKey) != 0; }
 
 // First load of a category without its marker: set it and save the
 // category again so it carries its hash from now on.
-void UpgradeIfUnmarked(bool markerWasSet, const char* markerKey, void (*save)()) {
+void UpgradeIfUnmarked(PrefStore& prefs, bool markerWasSet, const char* markerKey,
+                       const std::function<void()>& save) {
     if (markerWasSet) return;
-    PrefStore::SetInt(markerKey, 1);
-    PrefStore::Flush();
+    prefs.SetInt(markerKey, 1);
+    prefs.Flush();
     save();
 }
 
@@ -56,21 +58,21 @@ std::string LocationHashKey(const char* prefix, int n) {
 }
 
 // One int list per location under prefix + n, its hash under prefix + n + "_HASH".
-void SaveLocationLists(const char* prefix, const LevelGrid<int>& grid, std::string& textMirror,
+void SaveLocationLists(PrefStore& prefs, const char* prefix, const LevelGrid<int>& grid, std::string& textMirror,
                        std::string& hashMirror) {
     for (int n = 1; n <= kNumberOfLocations; ++n) {
         textMirror = JoinInts(grid[n - 1]);
-        hashMirror = StoreGuarded(LocationKey(prefix, n), LocationHashKey(prefix, n), textMirror);
+        hashMirror = StoreGuarded(prefs, LocationKey(prefix, n), LocationHashKey(prefix, n), textMirror);
     }
-    PrefStore::Flush();
+    prefs.Flush();
 }
 
 using RowDecoder = void (*)(std::string_view, bool, std::span<int, kLevelsPerLocation>);
 
-void LoadLocationLists(const char* prefix, bool markerSet, LevelGrid<int>& grid, RowDecoder decode,
+void LoadLocationLists(PrefStore& prefs, const char* prefix, bool markerSet, LevelGrid<int>& grid, RowDecoder decode,
                        std::string& textMirror, std::string& hashMirror) {
     for (int n = 1; n <= kNumberOfLocations; ++n) {
-        GuardedText g = ReadGuarded(LocationKey(prefix, n), LocationHashKey(prefix, n), markerSet);
+        GuardedText g = ReadGuarded(prefs, LocationKey(prefix, n), LocationHashKey(prefix, n), markerSet);
         decode(g.text, g.trusted, grid[n - 1]);
         textMirror = g.text;
         hashMirror = g.storedHash;
@@ -85,57 +87,57 @@ void GlobalSettings::AddLevelScore(int locationNumber, int levelNumber, int scor
 }
 
 void GlobalSettings::SaveLevelScores() {
-    SaveLocationLists(keys::kScoresPrefix, levelScores, levelScoresText, levelScoresHash);
+    SaveLocationLists(prefs_, keys::kScoresPrefix, levelScores, levelScoresText, levelScoresHash);
 }
 
 void GlobalSettings::LoadLevelScores() {
-    bool marked = MarkerSet(keys::kScoresMarker);
-    LoadLocationLists(keys::kScoresPrefix, marked, levelScores, DecodeLevelScores, levelScoresText,
+    bool marked = MarkerSet(prefs_, keys::kScoresMarker);
+    LoadLocationLists(prefs_, keys::kScoresPrefix, marked, levelScores, DecodeLevelScores, levelScoresText,
                       levelScoresHash);
-    UpgradeIfUnmarked(marked, keys::kScoresMarker, SaveLevelScores);
+    UpgradeIfUnmarked(prefs_, marked, keys::kScoresMarker, [this] { SaveLevelScores(); });
 }
 
 void GlobalSettings::SaveAchievements() {
-    SaveLocationLists(keys::kAchievementsPrefix, achievementValues, achievementText, achievementHash);
+    SaveLocationLists(prefs_, keys::kAchievementsPrefix, achievementValues, achievementText, achievementHash);
 }
 
 void GlobalSettings::LoadAchievements() {
-    bool marked = MarkerSet(keys::kAchievementsMarker);
-    LoadLocationLists(keys::kAchievementsPrefix, marked, achievementValues, DecodeLevelFlags,
+    bool marked = MarkerSet(prefs_, keys::kAchievementsMarker);
+    LoadLocationLists(prefs_, keys::kAchievementsPrefix, marked, achievementValues, DecodeLevelFlags,
                       achievementText, achievementHash);
-    UpgradeIfUnmarked(marked, keys::kAchievementsMarker, SaveAchievements);
+    UpgradeIfUnmarked(prefs_, marked, keys::kAchievementsMarker, [this] { SaveAchievements(); });
 }
 
 void GlobalSettings::SaveRaceTimes() {
     raceTimesText = JoinFloats(raceTimes);
-    raceTimesHash = StoreGuarded(keys::kRaceTimes, keys::kRaceTimesHash, raceTimesText);
-    PrefStore::Flush();
+    raceTimesHash = StoreGuarded(prefs_, keys::kRaceTimes, keys::kRaceTimesHash, raceTimesText);
+    prefs_.Flush();
 }
 
 void GlobalSettings::LoadRaceTimes() {
-    bool marked = MarkerSet(keys::kRaceTimesMarker);
-    GuardedText g = ReadGuarded(keys::kRaceTimes, keys::kRaceTimesHash, marked);
+    bool marked = MarkerSet(prefs_, keys::kRaceTimesMarker);
+    GuardedText g = ReadGuarded(prefs_, keys::kRaceTimes, keys::kRaceTimesHash, marked);
     DecodeRaceTimes(g.text, g.trusted, raceTimes);
     raceTimesText = g.text;
     raceTimesHash = g.storedHash;
-    UpgradeIfUnmarked(marked, keys::kRaceTimesMarker, SaveRaceTimes);
+    UpgradeIfUnmarked(prefs_, marked, keys::kRaceTimesMarker, [this] { SaveRaceTimes(); });
 }
 
 void GlobalSettings::SaveRaceFlags() {
     raceFlagsText = JoinInts(raceFlags);
-    raceFlagsHash = StoreGuarded(keys::kRaceFlags, keys::kRaceFlagsHash, raceFlagsText);
-    PrefStore::Flush();
+    raceFlagsHash = StoreGuarded(prefs_, keys::kRaceFlags, keys::kRaceFlagsHash, raceFlagsText);
+    prefs_.Flush();
     // totalFlags follows what was just stored.
     totalFlags = DecodeRaceFlags(raceFlagsText, true, raceFlags);
 }
 
 void GlobalSettings::LoadRaceFlags() {
-    bool marked = MarkerSet(keys::kRaceFlagsMarker);
-    GuardedText g = ReadGuarded(keys::kRaceFlags, keys::kRaceFlagsHash, marked);
+    bool marked = MarkerSet(prefs_, keys::kRaceFlagsMarker);
+    GuardedText g = ReadGuarded(prefs_, keys::kRaceFlags, keys::kRaceFlagsHash, marked);
     totalFlags = DecodeRaceFlags(g.text, g.trusted, raceFlags);
     raceFlagsText = g.text;
     raceFlagsHash = g.storedHash;
-    UpgradeIfUnmarked(marked, keys::kRaceFlagsMarker, SaveRaceFlags);
+    UpgradeIfUnmarked(prefs_, marked, keys::kRaceFlagsMarker, [this] { SaveRaceFlags(); });
 }
 
 }  // namespace tl

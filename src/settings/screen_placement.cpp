@@ -2,22 +2,14 @@
 #include <string>
 
 #include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/scene_node.h"
 #include "settings/global_settings.h"
 
 namespace tl {
 
-namespace {
-ScreenSize CurrentScreen() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->screen : ScreenSize{};
-}
-}  // namespace
-
 int GlobalSettings::GetDeviceScreenWidth() {
-    ScreenSize s = CurrentScreen();
+    const ScreenSize& s = screen_;
     float longSide = static_cast<float>(std::max(s.width, s.height));
     float shortSide = static_cast<float>(std::min(s.width, s.height));
     // Squarer than 1.4 : 1 is a tablet shape.
@@ -31,13 +23,13 @@ bool GlobalSettings::IsRetinaAspect() { return GetDeviceScreenWidth() == DEVICE_
 bool GlobalSettings::IsIpadAspect() { return false; }
 
 bool GlobalSettings::IsIphone5Aspect() {
-    ScreenSize s = CurrentScreen();
+    const ScreenSize& s = screen_;
     Log("CHECKING FOR I5: Dims:" + std::to_string(s.width) + "," + std::to_string(s.height));
     return static_cast<long>(s.width) * s.height == 727040;
 }
 
 float GlobalSettings::GetMaxScreenDimension() {
-    ScreenSize s = CurrentScreen();
+    const ScreenSize& s = screen_;
     return static_cast<float>(std::max(s.width, s.height));
 }
 

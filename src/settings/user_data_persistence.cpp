@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kLastRaceUnlock = kNumberOfRaces + 1;  // 31: every race open
 
-bool LoadFlag(const char* key) { return PrefStore::GetInt(key) == 1; }
-void StoreFlag(const char* key, bool value) { PrefStore::SetInt(key, value ? 1 : 0); }
-int LoadClamped(const std::string& key, int low, int high) {
-    return std::clamp(PrefStore::GetInt(key), low, high);
+bool LoadFlag(PrefStore& prefs, const char* key) { return prefs.GetInt(key) == 1; }
+void StoreFlag(PrefStore& prefs, const char* key, bool value) { prefs.SetInt(key, value ? 1 : 0); }
+int LoadClamped(PrefStore& prefs, const std::string& key, int low, int high) {
+    return std::clamp(prefs.GetInt(key), low, high);
 }
 
 // The score as saved: cut toward zero and held to the int range.
@@ -37,116 +37,116 @@ int SavedScore(float score) {
 std::string ScoreHash(float score) { return GS::GuardHash(FormatFloat(score)); }
 std::string LivesHash(int lives) { return GS::GuardHash(FormatInt(lives)); }
 
-void LoadGuardedScore() {
-    GS::levelSelectCurrentScore = static_cast<float>(PrefStore::GetInt(keys::kScore));
-    GS::levelSelectCurrentScoreHash = PrefStore::GetString(keys::kScoreHash);
+void LoadGuardedScore(GS& gs, PrefStore& prefs) {
+    gs.levelSelectCurrentScore = static_cast<float>(prefs.GetInt(keys::kScore));
+    gs.levelSelectCurrentScoreHash = prefs.GetString(keys::kScoreHash);
     // A negative score can only be a hand edit with a recomputed hash.
-    if (ScoreHash(GS::levelSelectCurrentScore) != GS::levelSelectCurrentScoreHash || GS::levelSelectCurrentScore < 0)
-        GS::levelSelectCurrentScore = 0;
+    if (ScoreHash(gs.levelSelectCurrentScore) != gs.levelSelectCurrentScoreHash || gs.levelSelectCurrentScore < 0)
+        gs.levelSelectCurrentScore = 0;
 }
 
-void LoadGuardedLives() {
-    GS::levelSelectNumberOfLives = PrefStore::GetInt(keys::kLives);
-    GS::levelSelectNumberOfLivesHash = PrefStore::GetString(keys::kLivesHash);
-    if (LivesHash(GS::levelSelectNumberOfLives) != GS::levelSelectNumberOfLivesHash)
-        GS::levelSelectNumberOfLives = 0;
+void LoadGuardedLives(GS& gs, PrefStore& prefs) {
+    gs.levelSelectNumberOfLives = prefs.GetInt(keys::kLives);
+    gs.levelSelectNumberOfLivesHash = prefs.GetString(keys::kLivesHash);
+    if (LivesHash(gs.levelSelectNumberOfLives) != gs.levelSelectNumberOfLivesHash)
+        gs.levelSelectNumberOfLives = 0;
 }
 
-void LoadLocationCounts() {
+void LoadLocationCounts(GS& gs, PrefStore& prefs) {
     for (int n = 1; n <= kNumberOfLocations; ++n) {
-        GS::numberOfLevelsUnlocked[n - 1] = LoadClamped(
+        gs.numberOfLevelsUnlocked[n - 1] = LoadClamped(prefs,
             keys::PerLocationKey(keys::kLevelsUnlockedPrefix, n), 0, kLevelsPerLocation);
-        GS::numberOfLevelsCompleted[n - 1] = LoadClamped(
+        gs.numberOfLevelsCompleted[n - 1] = LoadClamped(prefs,
             keys::PerLocationKey(keys::kLevelsCompletedPrefix, n), 0, kLevelsPerLocation);
     }
     // Location 1 is never locked.
-    if (GS::numberOfLevelsUnlocked[0] == 0) GS::numberOfLevelsUnlocked[0] = 1;
+    if (gs.numberOfLevelsUnlocked[0] == 0) gs.numberOfLevelsUnlocked[0] = 1;
 }
 
-void StoreCheckpoint() {
-    PrefStore::SetFloat(keys::kCheckpointX, GS::levelSelectCurrentCheckpointXPos);
-    PrefStore::SetFloat(keys::kCheckpointY, GS::levelSelectCurrentCheckpointYPos);
+void StoreCheckpoint(const GS& gs, PrefStore& prefs) {
+    prefs.SetFloat(keys::kCheckpointX, gs.levelSelectCurrentCheckpointXPos);
+    prefs.SetFloat(keys::kCheckpointY, gs.levelSelectCurrentCheckpointYPos);
 }
 
 bool IsLocation(int location) { return location >= 1 && location <= kNumberOfLocations; }
 
 // True exactly once per installation: the first call stores the marker.
-bool FirstTimeOnly(const char* key) {
-    if (PrefStore::GetInt(key) != 0) return false;
-    PrefStore::SetInt(key, 1);
-    PrefStore::Flush();
+bool FirstTimeOnly(PrefStore& prefs, const char* key) {
+    if (prefs.GetInt(key) != 0) return false;
+    prefs.SetInt(key, 1);
+    prefs.Flush();
     return true;
 }
 
 }  // namespace
 
 void GlobalSettings::LoadLevelSelectUserData() {
-    menuCurrentPanelNumber = LoadClamped(keys::kMenuPanel, 0, racePanelNumber);
-    reachedTourEnd = PrefStore::GetInt(keys::kReachedTourEnd) != 0;
-    LoadGuardedScore();
-    LoadGuardedLives();
-    numberOfRacesUnlocked = LoadClamped(keys::kRacesUnlocked, 0, kLastRaceUnlock);
+    menuCurrentPanelNumber = LoadClamped(prefs_, keys::kMenuPanel, 0, racePanelNumber);
+    reachedTourEnd = prefs_.GetInt(keys::kReachedTourEnd) != 0;
+    LoadGuardedScore(*this, prefs_);
+    LoadGuardedLives(*this, prefs_);
+    numberOfRacesUnlocked = LoadClamped(prefs_, keys::kRacesUnlocked, 0, kLastRaceUnlock);
     if (numberOfRacesUnlocked == 0) numberOfRacesUnlocked = 1;
-    numberOfRacesCompleted = LoadClamped(keys::kRacesCompleted, 0, kNumberOfRaces);
-    levelSelectCurrentCheckpointXPos = PrefStore::GetFloat(keys::kCheckpointX);
-    levelSelectCurrentCheckpointYPos = PrefStore::GetFloat(keys::kCheckpointY);
-    levelSelectTokensCollectedTotal = LoadClamped(keys::kTokensTotal, 0, INT_MAX);
-    levelSelectTokensCollectedLevel = LoadClamped(keys::kTokensLevel, 0, INT_MAX);
-    soundVolume = std::clamp(PrefStore::GetFloat(keys::kSoundVolume), 0.0f, 100.0f);  // percent
-    timesPlayed = LoadClamped(keys::kTimesPlayed, 0, INT_MAX);
-    LoadLocationCounts();
-    levelSelectLevelStartScore = LoadClamped(keys::kLevelStartScore, 0, INT_MAX);
-    levelSelectLevelSlamCount = LoadClamped(keys::kLevelSlamCount, 0, INT_MAX);
-    levelSelectAutoMode = LoadFlag(keys::kAutoMode);
-    showControls = LoadFlag(keys::kShowControls);
-    soundEnabled = LoadFlag(keys::kSoundEnabled);
-    useSkater = LoadFlag(keys::kUseSkater);
+    numberOfRacesCompleted = LoadClamped(prefs_, keys::kRacesCompleted, 0, kNumberOfRaces);
+    levelSelectCurrentCheckpointXPos = prefs_.GetFloat(keys::kCheckpointX);
+    levelSelectCurrentCheckpointYPos = prefs_.GetFloat(keys::kCheckpointY);
+    levelSelectTokensCollectedTotal = LoadClamped(prefs_, keys::kTokensTotal, 0, INT_MAX);
+    levelSelectTokensCollectedLevel = LoadClamped(prefs_, keys::kTokensLevel, 0, INT_MAX);
+    soundVolume = std::clamp(prefs_.GetFloat(keys::kSoundVolume), 0.0f, 100.0f);  // percent
+    timesPlayed = LoadClamped(prefs_, keys::kTimesPlayed, 0, INT_MAX);
+    LoadLocationCounts(*this, prefs_);
+    levelSelectLevelStartScore = LoadClamped(prefs_, keys::kLevelStartScore, 0, INT_MAX);
+    levelSelectLevelSlamCount = LoadClamped(prefs_, keys::kLevelSlamCount, 0, INT_MAX);
+    levelSelectAutoMode = LoadFlag(prefs_, keys::kAutoMode);
+    showControls = LoadFlag(prefs_, keys::kShowControls);
+    soundEnabled = LoadFlag(prefs_, keys::kSoundEnabled);
+    useSkater = LoadFlag(prefs_, keys::kUseSkater);
 }
 
 void GlobalSettings::SaveLevelSelectUserData() {
     levelSelectNumberOfLivesHash = LivesHash(levelSelectNumberOfLives);
-    PrefStore::SetInt(keys::kLives, levelSelectNumberOfLives);
-    PrefStore::SetString(keys::kLivesHash, levelSelectNumberOfLivesHash);
-    StoreCheckpoint();
-    StoreFlag(keys::kAutoMode, levelSelectAutoMode);
-    StoreFlag(keys::kShowControls, showControls);
-    StoreFlag(keys::kSoundEnabled, soundEnabled);
-    PrefStore::SetFloat(keys::kSoundVolume, soundVolume);
-    PrefStore::SetInt(keys::kTimesPlayed, timesPlayed);
-    StoreFlag(keys::kUseSkater, useSkater);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kLives, levelSelectNumberOfLives);
+    prefs_.SetString(keys::kLivesHash, levelSelectNumberOfLivesHash);
+    StoreCheckpoint(*this, prefs_);
+    StoreFlag(prefs_, keys::kAutoMode, levelSelectAutoMode);
+    StoreFlag(prefs_, keys::kShowControls, showControls);
+    StoreFlag(prefs_, keys::kSoundEnabled, soundEnabled);
+    prefs_.SetFloat(keys::kSoundVolume, soundVolume);
+    prefs_.SetInt(keys::kTimesPlayed, timesPlayed);
+    StoreFlag(prefs_, keys::kUseSkater, useSkater);
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveLevelSelectScore() {
-    PrefStore::SetInt(keys::kTokensTotal, levelSelectTokensCollectedTotal);
-    PrefStore::SetInt(keys::kTokensLevel, levelSelectTokensCollectedLevel);
-    StoreCheckpoint();
+    prefs_.SetInt(keys::kTokensTotal, levelSelectTokensCollectedTotal);
+    prefs_.SetInt(keys::kTokensLevel, levelSelectTokensCollectedLevel);
+    StoreCheckpoint(*this, prefs_);
     // The hash covers the value as stored, so a score with a fraction
     // still loads back (it loads as its whole part).
     int saved = SavedScore(levelSelectCurrentScore);
     levelSelectCurrentScoreHash = ScoreHash(static_cast<float>(saved));
-    PrefStore::SetInt(keys::kScore, saved);
-    PrefStore::SetString(keys::kScoreHash, levelSelectCurrentScoreHash);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kScore, saved);
+    prefs_.SetString(keys::kScoreHash, levelSelectCurrentScoreHash);
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveLevelSelectUserLives() {
-    PrefStore::SetInt(keys::kLives, levelSelectNumberOfLives);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kLives, levelSelectNumberOfLives);
+    prefs_.Flush();
 }
 
 void GlobalSettings::AddLevelSelectSlamCount() {
     levelSelectLevelSlamCount = SaturatingAdd(levelSelectLevelSlamCount, 1);
-    PrefStore::SetInt(keys::kLevelSlamCount, levelSelectLevelSlamCount);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kLevelSlamCount, levelSelectLevelSlamCount);
+    prefs_.Flush();
 }
 
 void GlobalSettings::ResetLevelSelectLevelValues() {
     levelSelectLevelStartScore = 0;
     levelSelectLevelSlamCount = 0;
-    PrefStore::SetInt(keys::kLevelStartScore, 0);
-    PrefStore::SetInt(keys::kLevelSlamCount, 0);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kLevelStartScore, 0);
+    prefs_.SetInt(keys::kLevelSlamCount, 0);
+    prefs_.Flush();
 }
 
 void GlobalSettings::ResetLevelSelectGame() {
@@ -184,39 +184,39 @@ void GlobalSettings::InitLevelSelectUserValues() {
 }
 
 void GlobalSettings::SaveSoundSettings() {
-    StoreFlag(keys::kSoundEnabled, soundEnabled);
-    PrefStore::Flush();
+    StoreFlag(prefs_, keys::kSoundEnabled, soundEnabled);
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveTimesPlayed() {
-    PrefStore::SetInt(keys::kTimesPlayed, timesPlayed);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kTimesPlayed, timesPlayed);
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveMenuCurrentPanel(int panelNumber) {
     menuCurrentPanelNumber = panelNumber;
-    PrefStore::SetInt(keys::kMenuPanel, panelNumber);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kMenuPanel, panelNumber);
+    prefs_.Flush();
 }
 
 void GlobalSettings::SetReachedTourEnd() {
     reachedTourEnd = true;
-    PrefStore::SetInt(keys::kReachedTourEnd, 1);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kReachedTourEnd, 1);
+    prefs_.Flush();
 }
 
-bool GlobalSettings::DisplayCreditsOnFinish() { return FirstTimeOnly(keys::kShownCredits); }
+bool GlobalSettings::DisplayCreditsOnFinish() { return FirstTimeOnly(prefs_, keys::kShownCredits); }
 
-bool GlobalSettings::DisplayRaceCreditsOnFinish() { return FirstTimeOnly(keys::kShownRaceCredits); }
+bool GlobalSettings::DisplayRaceCreditsOnFinish() { return FirstTimeOnly(prefs_, keys::kShownRaceCredits); }
 
 void GlobalSettings::SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock) {
     if (levelToUnlock > numberOfLevelsPerLocation || !IsLocation(locationForLevel)) return;
     int& count = numberOfLevelsUnlocked[locationForLevel - 1];
     if (levelToUnlock > count) {
         count = levelToUnlock;
-        PrefStore::SetInt(keys::PerLocationKey(keys::kLevelsUnlockedPrefix, locationForLevel), count);
+        prefs_.SetInt(keys::PerLocationKey(keys::kLevelsUnlockedPrefix, locationForLevel), count);
     }
-    PrefStore::Flush();
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted) {
@@ -224,23 +224,23 @@ void GlobalSettings::SaveNumberOfLevelsCompleted(int locationForLevel, int level
     int& count = numberOfLevelsCompleted[locationForLevel - 1];
     if (levelCompleted > count) {
         count = levelCompleted;
-        PrefStore::SetInt(keys::PerLocationKey(keys::kLevelsCompletedPrefix, locationForLevel), count);
+        prefs_.SetInt(keys::PerLocationKey(keys::kLevelsCompletedPrefix, locationForLevel), count);
     }
-    PrefStore::Flush();
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveNumberOfRacesUnlocked(int raceUnlocked) {
     if (raceUnlocked <= numberOfRacesUnlocked) return;
     numberOfRacesUnlocked = raceUnlocked;
-    PrefStore::SetInt(keys::kRacesUnlocked, raceUnlocked);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kRacesUnlocked, raceUnlocked);
+    prefs_.Flush();
 }
 
 void GlobalSettings::SaveNumberOfRacesCompleted(int raceCompleted) {
     if (raceCompleted <= numberOfRacesCompleted) return;
     numberOfRacesCompleted = raceCompleted;
-    PrefStore::SetInt(keys::kRacesCompleted, raceCompleted);
-    PrefStore::Flush();
+    prefs_.SetInt(keys::kRacesCompleted, raceCompleted);
+    prefs_.Flush();
 }
 
 }  // namespace tl

@@ -4,7 +4,7 @@
 // they keep their screen place.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -33,7 +33,7 @@ struct SpriteRow {
 
 AtlasCoords PauseCoords(const SC& sc) {
     // Hell Hole's dark scenery takes the light icon.
-    return GlobalSettings::levelSelectCurrentLocationNumber == 4 ? sc.guiPauseCoordsLight : sc.guiPauseCoordsDark;
+    return sc.Globals().levelSelectCurrentLocationNumber == 4 ? sc.guiPauseCoordsLight : sc.guiPauseCoordsDark;
 }
 
 template <int K>
@@ -93,7 +93,7 @@ void SkaterControl::HideGUIPart(SceneNode* node) {
 void SkaterControl::SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels,
                                                  float yPaddingScreenPixels, SceneNode* theTransform,
                                                  Camera* theCamera) {
-    GlobalSettings::SetTransformRelativeToCorner(theCorner, xPaddingScreenPixels, yPaddingScreenPixels,
+    Globals().SetTransformRelativeToCorner(theCorner, xPaddingScreenPixels, yPaddingScreenPixels,
                                                  theTransform, theCamera);
 }
 
@@ -129,7 +129,7 @@ void SkaterControl::CreateGeneratedSprites() {
         this->*row.field = quad;
     };
     for (const SpriteRow& row : kSprites) build(row);
-    if (GlobalSettings::raceMode) build(kHourglass);
+    if (Globals().raceMode) build(kHourglass);
     HideGUIPart(GUI_bailedTransform);
     joystickKnobCenter = GUI_joystickKnobTransform->localPosition;
     SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -57,7 +57,7 @@ void SkaterControl::SetUpHudLabels() {
     if (GUI_tricks3DText) tricksTextStartPosition = GUI_tricks3DText->localPosition;
 
     // Hell Hole is dark: its labels are light.
-    if (GlobalSettings::levelSelectCurrentLocationNumber == 4) UseLocationFourColors();
+    if (Globals().levelSelectCurrentLocationNumber == 4) UseLocationFourColors();
     for (TextLabel* label : {livesTextMesh, scoreTextMesh, tokensTextMesh})
         if (label) label->color = guiComboLandedColor;
     if (tricksTextMesh) {
@@ -92,7 +92,7 @@ void SkaterControl::ShowLevelTitle(bool show) {
 }
 
 void SkaterControl::RefreshLives() {
-    if (livesTextMesh) livesTextMesh->text = std::to_string(GlobalSettings::levelSelectNumberOfLives);
+    if (livesTextMesh) livesTextMesh->text = std::to_string(Globals().levelSelectNumberOfLives);
 }
 
 }  // namespace tl

@@ -2,13 +2,13 @@
 // the progress star, and the control graphics by the control mode and the
 // show-controls setting (the touch areas work whether drawn or not).
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
 // Runs once the saved settings are loaded, since they choose the controls.
 void SkaterControl::SetUpHudVisibility() {
-    if (GlobalSettings::raceMode) {
+    if (Globals().raceMode) {
         for (SceneNode* part : {GUI_lives3DText, GUI_tokens3DText, GUI_skullTransform, GUI_tokenTransform})
             HideGUIPart(part);
         for (SceneNode* star : ScoreStars()) HideGUIPart(star);
@@ -17,9 +17,9 @@ void SkaterControl::SetUpHudVisibility() {
         HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
     }
 
-    const bool shown = GlobalSettings::showControls;
+    const bool shown = Globals().showControls;
     auto show = [](SceneNode* part, bool visible) { (visible ? ShowGUIPart : HideGUIPart)(part); };
-    if (GlobalSettings::levelSelectAutoMode) {
+    if (Globals().levelSelectAutoMode) {
         show(GUI_joystickRingTransform, false);
         show(GUI_joystickKnobTransform, false);
         show(GUI_buttonPushUpTransform, shown);

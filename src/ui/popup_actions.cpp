@@ -2,7 +2,7 @@
 // menuPressedDelay later the item acts, so the player sees the press.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -51,7 +51,7 @@ void SkaterControl::UpdateMenuPress() {
             if (!CheckButtonHit(button, t.position)) continue;
             // A later touch replaces the item but not the running delay.
             menuItemPressed = b.item;
-            if (b.item == INGAME_MENU_ITEM_SOUND_OFF) G::soundEnabled = true;  // so its click is heard
+            if (b.item == INGAME_MENU_ITEM_SOUND_OFF) Globals().soundEnabled = true;  // so its click is heard
             if (b.item != INGAME_MENU_ITEM_SOUND_ON) PlaySound(soundMenuButtonHit);
             if (button->renderer) button->renderer->UniqueMaterial().color = buttonPressedColor;
             return;
@@ -67,7 +67,7 @@ void SkaterControl::RunMenuItem(int item) {
         case INGAME_MENU_ITEM_RESUME: HideEndgameMenu(); break;
         case INGAME_MENU_ITEM_TRY_AGAIN: PopupTryAgain(); break;
         case INGAME_MENU_ITEM_CONTINUE:
-            if (G::raceMode)
+            if (Globals().raceMode)
                 PopupTryAgain();
             else
                 ContinueGame();
@@ -81,15 +81,15 @@ void SkaterControl::RunMenuItem(int item) {
 // The end-of-tour credits come once, for the level tour and for the races.
 // Each Display* answers true only the first time it is asked.
 bool SkaterControl::CreditsDue() {
-    if (showCredits && G::DisplayCreditsOnFinish()) return true;
-    return showRaceCredits && G::DisplayRaceCreditsOnFinish();
+    if (showCredits && Globals().DisplayCreditsOnFinish()) return true;
+    return showRaceCredits && Globals().DisplayRaceCreditsOnFinish();
 }
 
 void SkaterControl::PopupReplay() {
     ShowGUIPart(loadingIcon);
-    G::levelSelectCurrentLevelNumber = levelNumberAtStart;
-    G::levelSelectCurrentLocationNumber = locationNumberAtStart;
-    G::ResetLevelSelectGame();
+    Globals().levelSelectCurrentLevelNumber = levelNumberAtStart;
+    Globals().levelSelectCurrentLocationNumber = locationNumberAtStart;
+    Globals().ResetLevelSelectGame();
     GetEngine().LoadScene(G::SCENE_INGAME);
 }
 
@@ -98,14 +98,14 @@ void SkaterControl::PopupNext() {
     if (CreditsDue()) {
         GetEngine().LoadScene(G::SCENE_ENDGAME);
     } else if (nextBackToMenu) {
-        G::SaveMenuCurrentPanel(backToMenuPanel);
-        G::ResetLevelSelectGame();
+        Globals().SaveMenuCurrentPanel(backToMenuPanel);
+        Globals().ResetLevelSelectGame();
         GetEngine().LoadScene(G::SCENE_MENU_B);
-    } else if (G::raceMode && levelNumberAtStart == kLastRace) {
+    } else if (Globals().raceMode && levelNumberAtStart == kLastRace) {
         GetEngine().LoadScene(G::SCENE_MENU_B);
     } else {
         // MoveNextLevel has already chosen the level or race.
-        G::ResetLevelSelectGame();
+        Globals().ResetLevelSelectGame();
         GetEngine().LoadScene(G::SCENE_INGAME);
     }
 }
@@ -116,25 +116,25 @@ void SkaterControl::PopupMainMenu() {
         GetEngine().LoadScene(G::SCENE_ENDGAME);
         return;
     }
-    G::levelSelectCurrentLocationNumber = locationNumberAtStart;
-    G::SaveMenuCurrentPanel(G::raceMode ? backToMenuPanel : locationNumberAtStart);
-    G::ResetLevelSelectGame();
-    if (G::raceMode) G::currentRacePageNumber = G::levelSelectCurrentLevelNumber > kRacesPerPage ? 2 : 1;
+    Globals().levelSelectCurrentLocationNumber = locationNumberAtStart;
+    Globals().SaveMenuCurrentPanel(Globals().raceMode ? backToMenuPanel : locationNumberAtStart);
+    Globals().ResetLevelSelectGame();
+    if (Globals().raceMode) Globals().currentRacePageNumber = Globals().levelSelectCurrentLevelNumber > kRacesPerPage ? 2 : 1;
     GetEngine().LoadScene(G::SCENE_MENU_B);
 }
 
 void SkaterControl::PopupTryAgain() {
     ShowGUIPart(loadingIcon);
-    G::levelSelectCurrentLevelNumber = levelNumberAtStart;
-    G::ResetLevelSelectGame();
+    Globals().levelSelectCurrentLevelNumber = levelNumberAtStart;
+    Globals().ResetLevelSelectGame();
     GetEngine().LoadScene(G::SCENE_INGAME);
 }
 
 // The button shown says what the sound is; touching it flips the setting,
 // which is saved at once, and the other button takes its slot.
 void SkaterControl::PopupSoundToggle(bool turnOn) {
-    G::soundEnabled = turnOn;
-    G::SaveSoundSettings();
+    Globals().soundEnabled = turnOn;
+    Globals().SaveSoundSettings();
     if (!turnOn) {
         StopAllSounds();
         StopAllMovingObjectSounds();
@@ -147,15 +147,15 @@ void SkaterControl::PopupSoundToggle(bool turnOn) {
 // The game-over popup's continue: a fresh set of lives from the checkpoint
 // the slam already put the rider at.
 void SkaterControl::ContinueGame() {
-    G::levelSelectNumberOfLives = G::initNumberOfLives;
-    G::levelSelectCurrentScore = 0;
-    G::levelSelectTokensCollectedLevel = 0;
-    G::SaveLevelSelectUserLives();
-    G::SaveLevelSelectScore();
+    Globals().levelSelectNumberOfLives = G::initNumberOfLives;
+    Globals().levelSelectCurrentScore = 0;
+    Globals().levelSelectTokensCollectedLevel = 0;
+    Globals().SaveLevelSelectUserLives();
+    Globals().SaveLevelSelectScore();
     UpdateCurrentScore();
     RefreshLives();
     RefreshTokenDisplay();
-    G::SaveLevelSelectUserData();
+    Globals().SaveLevelSelectUserData();
     HideEndgameMenu();
     PlaceHudOnCamera();
 }

@@ -6,7 +6,7 @@
 
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 
@@ -127,7 +127,7 @@ void SkaterControl::ShowPopupPartsForMode(int mode) {
     auto showAll = [](std::initializer_list<SceneNode*> parts) {
         for (SceneNode* part : parts) ShowGUIPart(part);
     };
-    SceneNode* soundButton = GlobalSettings::soundEnabled ? popupButtonSoundOn : popupButtonSoundOff;
+    SceneNode* soundButton = Globals().soundEnabled ? popupButtonSoundOn : popupButtonSoundOff;
     showAll({popupTitle, popupTitleShadow});
     if (mode == MENU_LEVEL_COMPLETE || mode == MENU_RACE_WON) {
         const bool won = mode == MENU_RACE_WON;
@@ -153,7 +153,7 @@ void SkaterControl::ShowPopupPartsForMode(int mode) {
         first = popupButtonTryAgain;
     } else {
         SetPopupTitleText(mode == MENU_GAME_OVER ? "GAME OVER" : "GAME PAUSED");
-        if (GlobalSettings::raceMode) {
+        if (Globals().raceMode) {
             ShowGUIPart(popupRaceBackPanelRHS);
             ShowEarlierRaceFlags();
         } else {

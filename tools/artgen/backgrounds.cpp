@@ -9,7 +9,7 @@
 #include "artgen.h"
 #include "canvas.h"
 #include "palette.h"
-#include "ui/art_layout.h"
+#include "art/art_layout.h"
 
 namespace artgen {
 namespace {

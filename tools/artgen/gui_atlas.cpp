@@ -6,7 +6,7 @@
 
 #include "artgen.h"
 #include "canvas.h"
-#include "ui/gui_atlas_layout.h"
+#include "art/gui_atlas_layout.h"
 
 namespace artgen {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "artgen.h"
 #include "canvas.h"
-#include "ui/art_layout.h"
+#include "art/art_layout.h"
 
 namespace artgen {
 

@@ -8,8 +8,8 @@
 #include "canvas.h"
 #include "level/level_setup.h"
 #include "rider_model.h"
-#include "ui/art_layout.h"
-#include "ui/gui_atlas_layout.h"
+#include "art/art_layout.h"
+#include "art/gui_atlas_layout.h"
 
 namespace artgen {
 namespace {

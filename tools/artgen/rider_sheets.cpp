@@ -5,7 +5,7 @@
 #include "artgen.h"
 #include "canvas.h"
 #include "rider_model.h"
-#include "ui/art_layout.h"
+#include "art/art_layout.h"
 
 namespace artgen {
 namespace {

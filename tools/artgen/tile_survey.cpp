@@ -18,6 +18,10 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The tile sits in the cell whose top-left corner is the origin: u = x and
 // depth d = -y.
+// Grind lines are surveyed at grind depth 0: the line itself, not where
+// a rider's wheels sit below it.
+constexpr float kSurveyGrindDepth = 0;
+
 struct Prober {
     std::unique_ptr<tl::Tile> tile;
     tl::SceneNode rider{"Rider"};
@@ -25,7 +29,9 @@ struct Prober {
     tl::SceneNode loose{"Loose"};
 
     Prober(int id, int location) : tile(tl::MakeTileAnswering(id, location)) {
-        if (tile) tile->tilePos = tl::Vec3{tile->tileWidth / 2, -tile->tileHeight / 2, 0};
+        if (!tile) return;
+        tile->tilePos = tl::Vec3{tile->tileWidth / 2, -tile->tileHeight / 2, 0};
+        tile->riderGrindDepth = &kSurveyGrindDepth;
     }
 
     // Pushed up from far below with forceSnapTo: where the tile holds it.
@@ -52,13 +58,6 @@ struct Prober {
     }
 };
 
-// Grind lines are surveyed at grind depth 0; the rider's own value is put
-// back afterwards.
-struct GrindDepthZero {
-    float saved = tl::Tile::grindDepth;
-    GrindDepthZero() { tl::Tile::grindDepth = 0; }
-    ~GrindDepthZero() { tl::Tile::grindDepth = saved; }
-};
 
 }  // namespace
 
@@ -90,7 +89,6 @@ TileSurvey SurveyTile(int id, int location, int columns, int slamRes) {
     s.classNumber = tl::TileClassAnswering(id, location);
     Prober p(id, location);
     if (!p.tile) return s;
-    const GrindDepthZero zero;
     s.exists = true;
     s.width = p.tile->tileWidth;
     s.height = p.tile->tileHeight;

@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "level/level_check.h"
+#include "level_check.h"
 #include "platform/bounded_read.h"
 #include "platform/printable_text.h"
 

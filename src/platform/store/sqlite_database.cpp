@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 
 #include "platform/log.h"
 
@@ -82,7 +83,13 @@ void SqliteDatabase::ReportFailure(std::string_view what) {
 
 std::shared_ptr<SqliteDatabase> SharedDatabase(const std::filesystem::path& saveFolder) {
     if (saveFolder.empty()) return nullptr;
+    // The store and the account of one session share a connection; it
+    // closes when the session lets both go. Games on other threads (the
+    // level solver) may open stores at the same time.
+    static std::mutex guard;
     static std::map<std::filesystem::path, std::weak_ptr<SqliteDatabase>> open;
+    std::lock_guard lock(guard);
+    std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
     std::filesystem::path file = saveFolder / kStoreFileName;
     if (auto existing = open[file].lock()) return existing;
     auto db = std::make_shared<SqliteDatabase>(file);

@@ -1,4 +1,4 @@
-#include "level/level_check.h"
+#include "level_check.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/printable_text.h"
 #include "scenes/ingame_templates.h"
-#include "settings/global_settings.h"
+#include "settings/game_session.h"
 
 namespace tl {
 namespace {
@@ -132,49 +132,38 @@ LevelInspection InspectLevel(std::string_view text, std::string_view name, int l
     }
     out.loadable = true;
 
-    const int savedLocation = GlobalSettings::levelSelectCurrentLocationNumber;
-    const int savedLevel = GlobalSettings::levelSelectCurrentLevelNumber;
-    const bool savedRace = GlobalSettings::raceMode;
-    GlobalSettings::levelSelectCurrentLocationNumber = location;
-    GlobalSettings::levelSelectCurrentLevelNumber = 1;
-    GlobalSettings::raceMode = false;
-    {
-        LogSink previous = SetLogSink([](std::string_view) {});  // the loader's chatter
-        Engine engine;
-        Scene& scene = engine.CurrentScene();
-        IngameTemplates templates = BuildIngameTemplates(scene);
-        LevelSetup& ls = scene.CreateNode("LevelSetup")->AddBehaviour<LevelSetup>();
-        WireLevelSetupTemplates(ls, templates);
-        ls.tileMaterial = std::make_shared<Material>();
-        ls.useCustomLevel = true;
-        ls.currentCustomLevel = std::string(text);
-        ls.customLevelName = std::string(name);
-        ls.Initialise();
-        ls.LoadMap();
-        SetLogSink(std::move(previous));
+    // A game of its own: the load sets the session's selection and lists,
+    // and both go with the engine.
+    Engine engine;
+    engine.logSink = [](std::string_view) {};  // the loader's chatter
+    GlobalSettings& gs = Globals(engine);
+    gs.levelSelectCurrentLocationNumber = location;
+    gs.levelSelectCurrentLevelNumber = 1;
+    gs.raceMode = false;
+    Scene& scene = engine.CurrentScene();
+    IngameTemplates templates = BuildIngameTemplates(scene);
+    LevelSetup& ls = scene.CreateNode("LevelSetup")->AddBehaviour<LevelSetup>();
+    WireLevelSetupTemplates(ls, templates);
+    ls.tileMaterial = std::make_shared<Material>();
+    ls.useCustomLevel = true;
+    ls.currentCustomLevel = std::string(text);
+    ls.customLevelName = std::string(name);
+    ls.Initialise();
+    ls.LoadMap();
 
-        out.width = ls.tilesWide;
-        out.height = ls.tilesHigh;
-        for (const auto& [key, n] : ls.tokenHash) (n->name == "starMaster" ? out.stars : out.tokens) += 1;
-        out.checkpoints = static_cast<int>(ls.checkPoints.size());
-        out.finishes = static_cast<int>(ls.finishPoints.size());
-        out.obstacles = static_cast<int>(GlobalSettings::boulderList.size() + GlobalSettings::pitchForkList.size() +
-                                         GlobalSettings::ghoulList.size());
-        out.meshNodes = ls.lastLoad.meshNodes;
-        CountScannedCells(ls.levelMap, location, out);
-        CheckUnknownIds(ls.levelMap, out);
-        CheckSegmentEdges(ls.levelMap, out);
-        CheckStart(ls.levelMap, location, out);
-        CheckBottomlessColumns(ls.levelMap, location, out);
-        if (out.finishes == 0) out.problems.push_back("no finish cell (96) is scanned: the level cannot be finished");
-        GlobalSettings::boulderList.clear();
-        GlobalSettings::boulderStartPositions.clear();
-        GlobalSettings::pitchForkList.clear();
-        GlobalSettings::ghoulList.clear();
-    }
-    GlobalSettings::levelSelectCurrentLocationNumber = savedLocation;
-    GlobalSettings::levelSelectCurrentLevelNumber = savedLevel;
-    GlobalSettings::raceMode = savedRace;
+    out.width = ls.tilesWide;
+    out.height = ls.tilesHigh;
+    for (const auto& [key, n] : ls.tokenHash) (n->name == "starMaster" ? out.stars : out.tokens) += 1;
+    out.checkpoints = static_cast<int>(ls.checkPoints.size());
+    out.finishes = static_cast<int>(ls.finishPoints.size());
+    out.obstacles = static_cast<int>(ls.boulderList.size() + ls.pitchForkList.size() + ls.ghoulList.size());
+    out.meshNodes = ls.lastLoad.meshNodes;
+    CountScannedCells(ls.levelMap, location, out);
+    CheckUnknownIds(ls.levelMap, out);
+    CheckSegmentEdges(ls.levelMap, out);
+    CheckStart(ls.levelMap, location, out);
+    CheckBottomlessColumns(ls.levelMap, location, out);
+    if (out.finishes == 0) out.problems.push_back("no finish cell (96) is scanned: the level cannot be finished");
     return out;
 }
 

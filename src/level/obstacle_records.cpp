@@ -1,6 +1,6 @@
 // The obstacles' own per-frame behaviour: start positions, car wheels,
 // the ghoul's swing and the pitchfork's thrust.
-#include "rules/obstacle_records.h"
+#include "level/obstacle_records.h"
 
 #include "platform/engine.h"
 #include "platform/scene_node.h"

@@ -33,9 +33,7 @@ struct LevelInspection {
 inline constexpr int kStartColumn = 3;
 inline constexpr int kStartRow = 1;
 
-// Runs a whole load in a scene of its own. GlobalSettings' current
-// location, level and mode are restored afterwards and its object lists
-// left empty. name labels the messages.
+// Runs a whole load in a game of its own; name labels the messages.
 LevelInspection InspectLevel(std::string_view text, std::string_view name, int location);
 
 }  // namespace tl

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/mesh.h"
-#include "ui/gui_atlas_layout.h"
+#include "art/gui_atlas_layout.h"
 
 namespace tl {
 

@@ -1,4 +1,4 @@
-#include "ui/quad_mesh.h"
+#include "art/quad_mesh.h"
 
 namespace tl {
 

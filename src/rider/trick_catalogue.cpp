@@ -1,4 +1,4 @@
-#include "rules/trick_catalogue.h"
+#include "rider/trick_catalogue.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,0 +1,53 @@
+cmake_minimum_required(VERSION 3.25)
+# Refuses an #include against the layer order of src/:
+#   platform <- settings, art <- level <- rider, rules, ui <- scenes <- app
+# Back ends (platform/store, headless, sdl, audio) see the platform core
+# only, and nothing but the app sees a back end. Run as
+#   cmake -DSOURCE_DIR=<dir holding src/> [-DSTAMP=<file>] -P check_layers.cmake
+set(backends store headless sdl audio)
+set(game_core platform settings art level rider rules ui)
+set(allowed_platform platform)
+set(allowed_settings platform settings)
+set(allowed_art platform art)
+set(allowed_level platform settings art level)
+set(allowed_rider ${game_core})
+set(allowed_rules ${game_core})
+set(allowed_ui ${game_core})
+set(allowed_scenes ${game_core} scenes)
+foreach(b ${backends})
+  set(allowed_platform/${b} platform platform/${b})
+endforeach()
+
+# The layer a path under src/ belongs to, e.g. "level" or "platform/sdl".
+function(layer_of path out)
+  string(REGEX MATCH "^([a-z_]+)(/([a-z_]+)/)?" m "${path}")
+  set(layer "${CMAKE_MATCH_1}")
+  if(layer STREQUAL "platform" AND CMAKE_MATCH_3 AND CMAKE_MATCH_3 IN_LIST backends)
+    set(layer "platform/${CMAKE_MATCH_3}")
+  endif()
+  set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/*.cpp ${SOURCE_DIR}/src/*.h)
+set(wrong "")
+foreach(file ${files})
+  layer_of("${file}" own)
+  if(own STREQUAL "app" OR NOT DEFINED allowed_${own})
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/src/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[a-z_]+/")
+  foreach(line ${includes})
+    string(REGEX MATCH "\"([^\"]+)\"" m "${line}")
+    layer_of("${CMAKE_MATCH_1}" theirs)
+    if(NOT theirs IN_LIST allowed_${own})
+      string(APPEND wrong "  src/${file}: ${own} includes ${CMAKE_MATCH_1} (${theirs})\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(wrong)
+  message(FATAL_ERROR "Includes against the layer order:\n${wrong}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
