@@ -203,9 +203,10 @@ TEST(RiderRun, SlamsAfterACheckpointReturnToItUntilTheLivesRunOut) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.outcome["checkpoints"], 1);
     // The hop before the checkpoint (50) was saved there; the one after it
-    // (a repeat: 25) is lost with the slam.
-    ASSERT_EQ(run.outcome["combos"].size(), 2u);
-    EXPECT_EQ(run.outcome["combos"][1]["points"], 25);
+    // (a repeat: 25) is lost with the slam and listed apart.
+    ASSERT_EQ(run.outcome["combos"].size(), 1u);
+    ASSERT_EQ(run.outcome["combosVoided"].size(), 1u);
+    EXPECT_EQ(run.outcome["combosVoided"][0]["points"], 25);
     EXPECT_EQ(run.outcome["score"], 50);
     // Five slams into the wall, each put back at the checkpoint, then game over.
     EXPECT_EQ(run.outcome["slams"], 5);

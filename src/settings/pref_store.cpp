@@ -221,9 +221,14 @@ void PrefStore::Flush() {
     std::string error;
     if (WriteFileAtomically(filePath_, FormatPrefLine(map_) + "\n", &error)) {
         changed_ = false;
-    } else {
+        if (!lastWriteFailure_.empty()) Log("Preferences: " + filePath_.string() + " written again");
+        lastWriteFailure_.clear();
+    } else if (error != lastWriteFailure_) {
+        // A read-only folder or a full disk fails every save the same way:
+        // one line says so, and each later save tries again quietly.
         LogProblem("Preferences: cannot write " + filePath_.string() + " (" + error +
-            "); changes kept in memory");
+            "); changes kept in memory and saved when writing works again");
+        lastWriteFailure_ = error;
     }
 }
 
