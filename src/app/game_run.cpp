@@ -114,7 +114,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     return true;
 }
 
-int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script) {
+int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script, nlohmann::json* report) {
     std::ofstream trace;
     if (o.trace) {
         trace.open(*o.trace);
@@ -161,7 +161,8 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     }
     if (rider) ReportRun(*rider, engine.report);
     if (sceneRequested >= 0) engine.report["sceneRequested"] = sceneRequested;
-    if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
+    if (report) *report = HeadlessReport(engine, result);
+    if (o.json) std::cout << (report ? *report : HeadlessReport(engine, result)).dump() << "\n";
     return 0;
 }
 
