@@ -17,7 +17,7 @@ status=0
 for lv in "${levels[@]}"; do
   loc=${lv%-*}; n=${lv#*-}
   out="$root/data/Solutions/Location$loc/Level$n"
-  "$build/solve" "$lv" --out "$out.txt" --figures "$out.figures.json" --random 200 2>/dev/null || { echo "solve $lv: NOT SOLVED"; status=1; }
+  "$build/solve" "$lv" --out "$out.txt" --figures "$out.figures.json" --random 1000 2>/dev/null || { echo "solve $lv: NOT SOLVED"; status=1; }
   "$build/solve" "$lv" --skater --goal finish --out "$out.skater.txt" --tolerance 0 2>/dev/null >/dev/null || { echo "solve $lv (skateboard): NOT SOLVED"; status=1; }
   echo "$lv: $(cat "$out.figures.json" | tr -d '\n ')"
 done

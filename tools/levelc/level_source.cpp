@@ -20,6 +20,10 @@ constexpr int kUpLow = 30, kUpHigh = 28;      // half-grade rise: middle to top,
 constexpr int kDownHigh = 29, kDownLow = 31;  // half-grade fall: middle to bottom, then top to middle
 constexpr int kJumpTile = 116;                // the launching kicker (location 1 only)
 constexpr int kRail = 76, kLedge = 78;
+// A rail falling half a row a column: from a cell's top edge to its middle,
+// then from the middle to its bottom. Miami's handrails have their own ids.
+constexpr int kHandrailTop = 70, kHandrailBottom = 72, kMiamiHandrailTop = 112, kMiamiHandrailBottom = 113;
+constexpr int kBenchEnd = 92, kBench = 93;  // Miami's benches: a grind top on the ground (location 2 only)
 constexpr int kVehicleFace = 88, kVehicleRoof = 89;
 constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost = 101;
 constexpr int kStartRow = 1;
@@ -174,6 +178,32 @@ bool Rail(Compiler& c, const Args& a) {
     return a[0] == "rail" ? c.Moves(c.g + 1) : true;
 }
 
+// handrail N: a rail falling N rows over a pit, from half a row below the
+// ground (ride off onto it); the ground goes on half a row under its end.
+bool Handrail(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 1, n)) return false;
+    const bool miami = c.out.location == 2;
+    for (int i = 0; i < n; ++i) {
+        const int row = c.g + 1 + i;
+        if (row + 2 >= c.rows - 1) return c.Fail("the handrail runs too deep (add rows)");
+        if (!c.Pit()) return false;
+        c.columns.back().cells[row] = miami ? kMiamiHandrailTop : kHandrailTop;
+        if (!c.Pit()) return false;
+        c.columns.back().cells[row] = miami ? kMiamiHandrailBottom : kHandrailBottom;
+    }
+    return c.Moves(c.g + 1 + n);
+}
+
+// bench N: a Miami bench on the ground, its grind top half a row up.
+bool Bench(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 2, n)) return false;
+    if (c.out.location != 2) return c.Fail("benches stand in location 2 only");
+    for (int i = 0; i < n; ++i) c.GroundCell(i == 0 ? kBenchEnd : kBench);
+    return true;
+}
+
 // ledge N: a grind box on the ground, its top half a row up (hop onto it).
 bool Ledge(Compiler& c, const Args& a) {
     int n;
@@ -243,6 +273,7 @@ const std::map<std::string, Piece>& Pieces() {
     static const std::map<std::string, Piece> table = {
         {"flat", Flat},   {"up", Up},       {"down", Down},   {"kicker", Kicker},         {"gap", Gap},
         {"drop", Drop},   {"rise", Drop},   {"rail", Rail},   {"high-rail", Rail},        {"ledge", Ledge},
+        {"handrail", Handrail}, {"bench", Bench},
         {"van", Van},     {"wall", Wall},   {"checkpoint", Checkpoint},         {"finish", Finish},
         {"token", [](Compiler& c, const Args& a) { return Object(c, a, kToken, 1); }},
         {"star", [](Compiler& c, const Args& a) { return Object(c, a, kStar, 1); }},
@@ -365,7 +396,8 @@ std::string DrawMap(const tl::LevelMap& map) {
     static const std::map<int, char> glyphs = {
         {0, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
         {kDownLow, '\\'}, {kEarth, '%'}, {kJumpTile, '^'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
-        {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, 'B'},
+        {kHandrailTop, '-'}, {kHandrailBottom, '_'}, {kMiamiHandrailTop, '-'}, {kMiamiHandrailBottom, '_'},
+        {kBenchEnd, 'B'}, {kBench, 'b'}, {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, '>'},
     };
     std::string s;
     for (int row = 0; row < map.Rows(); ++row) {

@@ -23,7 +23,7 @@ struct SearchOptions {
     long lookahead = 75; // frames ridden past the window before judging it
     long horizon = 7200; // give up past this frame
     double seconds = 600;  // and after this long
-    int stallWindows = 12;  // and when no ride got further for this many windows
+    int stallWindows = 40;  // and when no ride got further for this many windows (30 s)
     unsigned long long seed = 1;
     std::function<void(const std::string&)> progress;
 };
