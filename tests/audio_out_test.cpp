@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio_test_support.h"
+#include "platform/log.h"
 
 namespace tl::test {
 namespace {
@@ -105,6 +106,38 @@ TEST_F(AudioOutTest, AClipWithNoFilePlaysSilence) {
     missing.Play();
     EXPECT_EQ(PeakOf(Frames(10)), 0.0f);
     EXPECT_EQ(out->VoiceCount(), 1u);
+}
+
+TEST_F(AudioOutTest, AWindowAwayHoldsEverySoundAndTheGamesOwnPauseOutlastsIt) {
+    SoundSource& engineLoop = AddSource("soundEngine", true);
+    SoundSource& music = AddSource("musicMenu", true);
+    engineLoop.Play();
+    music.Play();
+    EXPECT_GT(PeakOf(Frames(10)), 0.02f);
+    engine.input.SetFocused(false);
+    EXPECT_EQ(PeakOf(Frames(30)), 0.0f);
+    music.Play();  // started again while away: still nothing heard
+    EXPECT_EQ(PeakOf(Frames(5)), 0.0f);
+    EXPECT_TRUE(engineLoop.IsPlaying()) << "the game's state is the game's";
+    engineLoop.Pause();
+    music.Stop();
+    Frame();
+    engine.input.SetFocused(true);
+    EXPECT_EQ(PeakOf(Frames(5)), 0.0f) << "a pause made while away stays";
+    engineLoop.UnPause();
+    EXPECT_GT(PeakOf(Frames(5)), 0.02f);
+}
+
+TEST(AudioDevice, NoDeviceIsOneLineForThePlayer) {
+    // Without a sound server OpenAL finds no device; where one exists this
+    // test has nothing to say.
+    std::vector<std::string> told;
+    LogSink previous = SetProblemSink([&](std::string_view line) { told.emplace_back(line); });
+    auto out = audio::AudioOut::OpenDevice();
+    SetProblemSink(previous);
+    if (out) GTEST_SKIP() << "this machine has an audio device";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], "no audio device found; the game runs without sound");
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Animators, TheSliderStopsAtItsEndsAndSetsTheVolume) {
     engine.Step(1.0f / 60);
     EXPECT_FLOAT_EQ(slider.currentValue, 100);
     EXPECT_FLOAT_EQ(slider.sliderWidget.x + slider.sliderWidget.width / 2, 300);
-    EXPECT_FLOAT_EQ(Globals(engine).soundVolume, 100);
+    EXPECT_FLOAT_EQ(engine.masterVolume, 100);
 }
 
 TEST_F(Animators, TheJitterStaysWithinItsSmallBounds) {

@@ -8,6 +8,7 @@
 #include "app/game_run.h"
 #include "app/start_run.h"
 #include "app/window_prefs.h"
+#include "settings/audio_prefs.h"
 #include "settings/control_bindings.h"
 #include "scenes/scene_registry.h"
 #include "settings/global_settings.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     engine.saveDir = tl::SaveDir(o.saveDir);
     SetUpLog(engine.saveDir, o.verbose);
     tl::LoadControlBindings(engine);
+    tl::LoadMasterVolume(engine);
     tl::RegisterGameScenes(engine);
     // A level or race starts straight in its run, as the level menu's
     // button does; anything else opens the start scene.

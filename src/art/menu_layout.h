@@ -84,6 +84,7 @@ struct MenuLayout {
     static constexpr float kTitleY = 600;
     static constexpr float kSettingsY = -600;
     static constexpr float kServicesY = 1300;
+    static constexpr float kControlsY = -1300;
     static constexpr float kPanel1X = 670, kPanelSpacing = 300, kPanelZ = -0.014f;
     static constexpr float kPanelWidth = 213, kPanelHeight = 205;
     static constexpr float kLockDepth = 0.06f;  // the lock overlay in front of its panel

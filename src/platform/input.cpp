@@ -183,4 +183,16 @@ void Input::SetFocused(bool focused) {
     focused_ = focused;
 }
 
+std::optional<Key> Input::FirstKeyDown() const {
+    for (Key k : keysDown_)
+        if (k != Key::Unknown) return k;
+    return std::nullopt;
+}
+
+std::optional<PadButton> Input::FirstPadButtonDown() const {
+    for (int b = 0; b < kPadButtonCount; ++b)
+        if (padDown_[static_cast<size_t>(b)]) return static_cast<PadButton>(b);
+    return std::nullopt;
+}
+
 }  // namespace tl

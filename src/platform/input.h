@@ -58,6 +58,9 @@ public:
     bool GetKey(Key key) const { return keysHeld_.count(key) > 0; }
     // The device's back key; Escape on a desktop.
     bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
+    // The first key or pad button pressed this frame, for rebinding.
+    std::optional<Key> FirstKeyDown() const;
+    std::optional<PadButton> FirstPadButtonDown() const;
     bool GetPadButtonDown(PadButton b) const { return padDown_[PadIndex(b)]; }
     bool GetPadButton(PadButton b) const { return padHeld_[PadIndex(b)]; }
     Vec2 Stick() const { return stick_; }

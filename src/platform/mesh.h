@@ -51,6 +51,11 @@ struct MeshRenderer {
     // This renderer's own material: copied from the shared one on first use,
     // so changing it leaves the other users of the shared material alone.
     Material& UniqueMaterial();
+    // Shows another shared material; a later UniqueMaterial copies it anew.
+    void SetSharedMaterial(std::shared_ptr<Material> material) {
+        sharedMaterial = std::move(material);
+        ownsMaterial_ = false;
+    }
 
 private:
     bool ownsMaterial_ = false;

@@ -5,6 +5,7 @@
 #include "platform/engine.h"
 #include "scenes/menu_scene_parts.h"
 #include "scenes/menu_scenes.h"
+#include "ui/decorative_animators.h"
 #include "ui/menu_script_a.h"
 
 namespace tl {
@@ -64,6 +65,60 @@ void SettingRow(Scene& scene, SceneNode* screen, const char* caption, float y) {
               TextAnchor::MiddleRight);
 }
 
+// A grey panel from the atlas with a caption: a button that needs no art of its own.
+SceneNode* LabelButton(Scene& scene, SceneNode* parent, const std::string& name, Vec3 at, float w, float h,
+                       float textSize, const std::string& text) {
+    const MenuArtRect art{"label_button", kArtChooseBack.x0, kArtChooseBack.y0, kArtChooseBack.x1,
+                          kArtChooseBack.y1, w, h};
+    SceneNode* button = AtlasPicture(scene, parent, name, at, art, true);
+    MenuLabel(scene, button, name + "Text", {0, 0, -0.2f}, textSize, text, kMenuCream);
+    return button;
+}
+
+constexpr float kVolumeBarX = -150, kVolumeBarY = -136, kVolumeBarWidth = 110, kVolumeBarHeight = 8;
+
+void BuildVolumeSlider(Scene& scene, SceneNode* camera, SceneNode* screen) {
+    MenuLabel(scene, screen, "settingsVolumeCaption", {kVolumeBarX, -114, 0}, 14, "VOLUME", kMenuCream);
+    const MenuArtRect bar{"volume_bar", kArtRowPanel.x0, kArtRowPanel.y0, kArtRowPanel.x1, kArtRowPanel.y1,
+                          kVolumeBarWidth, kVolumeBarHeight};
+    SceneNode* barNode = AtlasPicture(scene, screen, "settingsVolumeBar", {kVolumeBarX, kVolumeBarY, 0}, bar, true);
+    const MenuArtRect knob{"volume_knob", kArtSelectedDot.x0, kArtSelectedDot.y0, kArtSelectedDot.x1,
+                           kArtSelectedDot.y1, 20, 20};
+    SceneNode* knobNode =
+        AtlasPicture(scene, screen, "settingsVolumeKnob", {kVolumeBarX, kVolumeBarY, -0.3f}, knob, false);
+    auto& slider = screen->CreateChild("settingsVolumeSlider")->AddBehaviour<MoveSlider>();
+    slider.barNode = barNode;
+    slider.widgetNode = knobNode;
+    slider.cameraNode = camera;
+    slider.barWorldSize = {kVolumeBarWidth, kVolumeBarHeight};
+    slider.widgetWorldSize = {knob.worldWidth, knob.worldHeight};
+}
+
+// Every action's two keys and two pad buttons, as cells to rebind.
+void BuildControls(Scene& scene) {
+    SceneNode* camera = MenuCamera(scene, "controlsMenuCamera", {0, L::kControlsY, L::kCameraZ}, kDusk);
+    ScreenBackground(scene, camera, kMenuBackgroundTexture);
+    AtlasPicture(scene, camera, "controlsBackButton", {0, 0, L::kButtonDepth}, kArtBack, true);
+    SceneNode* screen = scene.CreateNode("controlsMenu");
+    screen->localPosition = {0, L::kControlsY, 0};
+    MenuLabel(scene, screen, "controlsTitle", {0, 132, 0}, 24, "CONTROLS", kMenuGold);
+    MenuLabel(scene, screen, "controlsKeysHeader", {3, 108, 0}, 12, "KEYS", kMenuGold);
+    MenuLabel(scene, screen, "controlsPadHeader", {143, 108, 0}, 12, "GAMEPAD", kMenuGold);
+    constexpr const char* kCaptions[kActionCount] = {"PUSH", "HOP / TRICK", "TRICK (HOLD)", "GRIND (HOLD)", "UP",
+                                                     "DOWN", "LEFT", "RIGHT", "PAUSE", "BACK", "SELECT"};
+    constexpr float kColumnX[MenuScript_A::kControlsColumns] = {-30, 36, 110, 176};
+    for (int a = 0; a < kActionCount; ++a) {
+        const float y = 88 - 17.5f * static_cast<float>(a);
+        MenuLabel(scene, screen, "controlsCaption" + std::to_string(a), {-70, y, 0}, 11, kCaptions[a], kMenuCream,
+                  TextAnchor::MiddleRight);
+        for (int c = 0; c < MenuScript_A::kControlsColumns; ++c)
+            LabelButton(scene, screen, "controlsCell" + std::to_string(a) + "_" + std::to_string(c),
+                        {kColumnX[c], y, 0}, 60, 15, 10, "-");
+    }
+    LabelButton(scene, screen, "controlsRestoreButton", {0, -122, 0}, 160, 26, 12, "RESTORE DEFAULTS");
+    MenuLabel(scene, screen, "controlsHint", {0, -148, 0}, 10, "", kMenuCream);
+}
+
 void BuildSettings(Scene& scene) {
     SceneNode* camera = MenuCamera(scene, "settingsMenuCamera", {0, L::kSettingsY, L::kCameraZ}, kDusk);
     ScreenBackground(scene, camera, kMenuBackgroundTexture);
@@ -100,6 +155,8 @@ void BuildSettings(Scene& scene) {
     AtlasPicture(scene, screen, "settingsChooseBMX", {100, -78, 0}, kArtBmx, true);
     AtlasPicture(scene, screen, "settingsMusicButton", {-40, -128, 0}, kArtMusic, true);
     AtlasPicture(scene, screen, "settingsInfoButton", {40, -128, 0}, kArtInfo, true);
+    LabelButton(scene, screen, "settingsKeysButton", {150, -128, 0}, 110, 34, 13, "KEYS & PAD");
+    BuildVolumeSlider(scene, camera, screen);
 }
 
 void BuildServices(Scene& scene) {
@@ -125,11 +182,12 @@ void BuildMainMenuScene(Scene& scene) {
     BuildCarousel(scene);
     BuildSettings(scene);
     BuildServices(scene);
+    BuildControls(scene);
     LoadingPanel(scene, {PanelX(1), 0, -20}, 1);
     SceneNode* sounds = scene.CreateNode("Sounds");
     MenuSound(scene, sounds, "soundButtonPress", false);
     MenuSound(scene, sounds, "soundSwitch", false);
-    MenuSound(scene, nullptr, "soundMenuMusic", true);
+    MenuSound(scene, nullptr, "soundMenuMusic", true, kMenuMusicClip);
     scene.CreateNode("MenuScript_A")->AddBehaviour<MenuScript_A>();
 }
 

@@ -88,7 +88,7 @@ void BuildLevelMenuScene(Scene& scene) {
     LoadingPanel(scene, {L::kLevelMenuX, 0, -20}, 1);
     SceneNode* sounds = scene.CreateNode("Sounds");
     MenuSound(scene, sounds, "soundButtonPress", false);
-    MenuSound(scene, nullptr, "soundMenuMusicB", true);
+    MenuSound(scene, nullptr, "soundMenuMusicB", true, kMenuMusicClip);
     scene.CreateNode("MenuScript_B")->AddBehaviour<MenuScript_B>();
 }
 

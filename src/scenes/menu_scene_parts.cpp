@@ -90,12 +90,14 @@ SceneNode* LoadingPanel(Scene& scene, Vec3 at, float scale) {
     return panel;
 }
 
-SceneNode* MenuSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop) {
+SceneNode* MenuSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop,
+                     const std::string& clipName) {
     SceneNode* n = parent ? parent->CreateChild(name) : scene.CreateNode(name);
-    std::shared_ptr<SoundClip> clip = scene.GetEngine() ? scene.GetEngine()->resources.LoadSound(name) : nullptr;
+    const std::string& clipFile = clipName.empty() ? name : clipName;
+    std::shared_ptr<SoundClip> clip = scene.GetEngine() ? scene.GetEngine()->resources.LoadSound(clipFile) : nullptr;
     if (!clip) {
         clip = std::make_shared<SoundClip>();
-        clip->name = name;
+        clip->name = clipFile;
         clip->lengthSeconds = kStandInClipSeconds;
     }
     n->AddSoundSource(clip).loop = loop;

@@ -31,9 +31,14 @@ SceneNode* MenuLabel(Scene& scene, SceneNode* parent, const std::string& name, V
                      const std::string& text, Color color = Color::White(), TextAnchor anchor = TextAnchor::MiddleCenter);
 // "loadingPanelParent" with its picture and "loadingPanel3DText".
 SceneNode* LoadingPanel(Scene& scene, Vec3 at, float scale);
-// A sound node whose clip comes from the data folder (a short stand-in
-// when it is not there, so one-shots still end).
-SceneNode* MenuSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop);
+// A sound node playing the data folder's clip (the node's own name when
+// none is given; a short stand-in when it is not there, so one-shots
+// still end).
+SceneNode* MenuSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop,
+                     const std::string& clipName = "");
+// The synthesised pieces the menu music nodes play.
+inline constexpr const char* kMenuMusicClip = "musicMenu";
+inline constexpr const char* kCreditsMusicClip = "musicCredits";
 
 inline const Color kMenuInk{0.11f, 0.09f, 0.15f, 1};
 inline const Color kMenuCream{1, 0.96f, 0.86f, 1};

@@ -58,7 +58,7 @@ void BuildCreditsScene(Scene& scene) {
     AtlasPicture(scene, nullptr, "loadingHourglass", {0, 0, -1}, kArtHourglass, false)->localScale = {0.03f, 0.03f, 1};
     SceneNode* sounds = scene.CreateNode("Sounds");
     MenuSound(scene, sounds, "soundButtonPress", false);
-    MenuSound(scene, nullptr, "soundMenuMusic", true);
+    MenuSound(scene, nullptr, "soundMenuMusic", true, kCreditsMusicClip);
     scene.CreateNode("EndGameScript")->AddBehaviour<EndGameScript>();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "settings/audio_prefs.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -75,15 +76,58 @@ void BackImageJitter::StepFrame() {
     node->localRotation = Quat::Euler({0, 0, kJitterDegrees * r1});
 }
 
+bool MoveSlider::Bound() const { return barNode && widgetNode && cameraNode && cameraNode->camera; }
+
 void MoveSlider::SetUpScene() {
+    if (Bound()) {
+        currentValue = GetEngine().masterVolume;
+        TakeRectsFromWorld();
+    }
     halfWidgetWidth = sliderWidget.width / 2;
     currentX = sliderWidget.x + halfWidgetWidth;
     Log("SLIDER START");
 }
 
+// The pictures' pixel rectangles as the camera draws them now (the window
+// may have been resized).
+void MoveSlider::TakeRectsFromWorld() {
+    const Camera& camera = *cameraNode->camera;
+    auto rectOf = [&](Vec3 centre, Vec2 size) {
+        const Vec3 a = camera.WorldToScreenPoint(centre - Vec3{size.x / 2, size.y / 2, 0});
+        const Vec3 b = camera.WorldToScreenPoint(centre + Vec3{size.x / 2, size.y / 2, 0});
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    };
+    sliderBar = rectOf(barNode->Position(), barWorldSize);
+    sliderWidget = rectOf(widgetNode->Position(), widgetWorldSize);
+    halfWidgetWidth = sliderWidget.width / 2;
+}
+
+void MoveSlider::PlaceWidgetInWorld() {
+    const float span = maxValue - minValue;
+    const float t = span != 0 ? (currentValue - minValue) / span : 0;
+    const Vec3 bar = barNode->Position();
+    Vec3 at = widgetNode->Position();
+    at.x = bar.x - barWorldSize.x / 2 + t * barWorldSize.x;
+    widgetNode->SetPosition(at);
+}
+
+void MoveSlider::Nudge(float delta) {
+    currentValue = std::clamp(currentValue + delta, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    GetEngine().masterVolume = currentValue;
+    if (Bound()) SaveMasterVolume(GetEngine());
+}
+
 void MoveSlider::StepFrame() {
     Engine& engine = GetEngine();
     const Input& input = engine.input;
+    if (Bound()) {
+        // Another menu screen is showing: the slider is not there to touch.
+        if (!cameraNode->camera->enabled) {
+            connectedToMouse = false;
+            return;
+        }
+        TakeRectsFromWorld();
+    }
     if (input.PointerDownThisFrame() && (sliderBar.Contains(input.PointerPosition()) ||
                                          sliderWidget.Contains(input.PointerPosition()))) {
         connectedToMouse = true;
@@ -91,6 +135,7 @@ void MoveSlider::StepFrame() {
         originalX = sliderWidget.x + halfWidgetWidth;
         Log("SLIDER MOUSE DOWN");
     }
+    const bool released = connectedToMouse && input.PointerUpThisFrame();
     if (input.PointerUpThisFrame()) connectedToMouse = false;
     if (connectedToMouse && sliderBar.width > 0) {
         currentX = originalX - (originalMouseX - input.PointerPosition().x);
@@ -101,7 +146,11 @@ void MoveSlider::StepFrame() {
     const float centre = sliderBar.x + (span != 0 ? (currentValue - minValue) / span : 0) * sliderBar.width;
     sliderWidget.x = centre - halfWidgetWidth;
     sliderWidget.width = 2 * halfWidgetWidth;
-    Globals(engine).soundVolume = currentValue;
+    engine.masterVolume = currentValue;
+    if (Bound()) {
+        PlaceWidgetInWorld();
+        if (released) SaveMasterVolume(engine);
+    }
 }
 
 void IpadRotation::SetUpScene() { GetEngine().KeepAcrossScenes(node); }

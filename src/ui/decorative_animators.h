@@ -57,9 +57,11 @@ public:
     void StepFrame() override;
 };
 
-// A horizontal slider that sets the master volume (the game's sound
-// volume, percent). Bar and widget are screen-space pictures given by
-// pixel rectangles (origin bottom-left).
+// A horizontal slider that sets the master volume (engine.masterVolume,
+// percent). Bar and widget are screen-space pictures given by pixel
+// rectangles (origin bottom-left). Bound to world pictures under a menu
+// camera, it takes the rectangles from where they are drawn, moves the
+// widget picture and keeps the volume in the player's settings.
 class MoveSlider : public BehaviourOf<MoveSlider> {
 public:
     Rect sliderBar;
@@ -68,11 +70,24 @@ public:
     float maxValue = 100;
     float currentValue = 0;
 
+    // The world binding (all three, or none).
+    SceneNode* barNode = nullptr;
+    SceneNode* widgetNode = nullptr;
+    SceneNode* cameraNode = nullptr;
+    Vec2 barWorldSize, widgetWorldSize;
+
     void SetUpScene() override;
     void StepFrame() override;
+    // Moves the value by delta (the keys' and the pad's left and right).
+    void Nudge(float delta);
 
     bool connectedToMouse = false;
     float originalX = 0, originalMouseX = 0, currentX = 0, halfWidgetWidth = 0;
+
+private:
+    bool Bound() const;
+    void TakeRectsFromWorld();
+    void PlaceWidgetInWorld();
 };
 
 // Lives across scene changes and reads the orientation without acting on it.

@@ -75,6 +75,9 @@ void EndGameScript::StepFrame() {
     }
     bool touched = false;
     for (const Touch& t : engine.input.Touches()) touched = touched || t.phase == TouchPhase::Began;
+    // Select and back leave as a tap does.
+    const ActionState& act = engine.input.Actions();
+    touched = touched || act.Pressed(Action::Select) || act.Pressed(Action::Back);
     if (touched) {
         ShowGUIButton(loadingHourglass);
         loadMenuNextFrame = true;

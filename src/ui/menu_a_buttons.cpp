@@ -2,6 +2,7 @@
 // held at least buttonPressedDelay and every finger is up, it acts. The
 // settings switches act at once.
 #include "platform/engine.h"
+#include "settings/control_bindings.h"
 #include "settings/game_session.h"
 #include "ui/menu_script_a.h"
 
@@ -32,10 +33,13 @@ constexpr ButtonRow kSettingsButtons[] = {
     {&M::settingsChooseBMX, M::BUTTON_SETTINGS_CHOOSE_BMX},
     {&M::settingsMusicButton, M::BUTTON_SETTINGS_MUSIC},
     {&M::settingsInfoButton, M::BUTTON_SETTINGS_INFO},
+    {&M::settingsKeysButton, M::BUTTON_SETTINGS_KEYS},
 };
 constexpr SceneNode* M::*kSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
                                         &M::settingsOnOffControlsButton};
 constexpr ButtonRow kServicesButtons[] = {{&M::servicesBackButton, M::BUTTON_SERVICES_BACK}};
+constexpr ButtonRow kControlsButtons[] = {{&M::controlsBackButton, M::BUTTON_CONTROLS_BACK},
+                                          {&M::controlsRestoreButton, M::BUTTON_CONTROLS_RESTORE}};
 
 template <size_t N>
 int HitButton(M& menu, const ButtonRow (&rows)[N], const Camera* camera, Vec2 at) {
@@ -67,6 +71,19 @@ void MenuScript_A::CheckForButtonPress() {
                 break;
             case MENU_ACHIEVEMENTS:
             case MENU_LEADERBOARD: id = HitButton(*this, kServicesButtons, camera, t.position); break;
+            case MENU_CONTROLS:
+                id = HitButton(*this, kControlsButtons, camera, t.position);
+                if (id == BUTTON_NONE) {
+                    // A binding cell acts on the touch, as the switches do.
+                    for (int a = 0; a < kActionCount; ++a)
+                        for (int c = 0; c < kControlsColumns; ++c)
+                            if (CheckButtonHit(GetEngine(), camera, controlsCells[a][c], t.position)) {
+                                StartRebind(BUTTON_CONTROLS_CELL + a * kControlsColumns + c);
+                                return;
+                            }
+                    CancelRebind();
+                }
+                break;
             default: break;
         }
         if (id == BUTTON_NONE) continue;
@@ -92,6 +109,7 @@ SceneNode* MenuScript_A::ButtonNode(int buttonID) const {
     if (SceneNode* n = find(kCarouselButtons)) return n;
     if (SceneNode* n = find(kSettingsButtons)) return n;
     if (SceneNode* n = find(kServicesButtons)) return n;
+    if (SceneNode* n = find(kControlsButtons)) return n;
     for (int i = 0; i < kPanels; ++i)
         if (buttonID == (i < 4 ? BUTTON_LOCATION_PANEL_1 + i : BUTTON_LOCATION_PANEL_5)) return GUI_locationPanels[i];
     return nullptr;
@@ -108,7 +126,8 @@ void MenuScript_A::ResetButtonColours() {
     for (int id : {BUTTON_MAIN_MENU_SETTINGS, BUTTON_MAIN_MENU_LEADERBOARD, BUTTON_MAIN_MENU_ACHIEVEMENTS,
                    BUTTON_MAIN_MENU_PLAY, BUTTON_LOCATION_BACK, BUTTON_SETTINGS_BACK, BUTTON_SETTINGS_CONTROLS_AUTO,
                    BUTTON_SETTINGS_CONTROLS_MANUAL, BUTTON_SETTINGS_CHOOSE_SKATER, BUTTON_SETTINGS_CHOOSE_BMX,
-                   BUTTON_SETTINGS_MUSIC, BUTTON_SETTINGS_INFO, BUTTON_SERVICES_BACK, BUTTON_LOCATION_PANEL_1,
+                   BUTTON_SETTINGS_MUSIC, BUTTON_SETTINGS_INFO, BUTTON_SETTINGS_KEYS, BUTTON_SERVICES_BACK,
+                   BUTTON_CONTROLS_BACK, BUTTON_CONTROLS_RESTORE, BUTTON_LOCATION_PANEL_1,
                    BUTTON_LOCATION_PANEL_2, BUTTON_LOCATION_PANEL_3, BUTTON_LOCATION_PANEL_4, BUTTON_LOCATION_PANEL_5})
         SetTint(ButtonNode(id), kButtonReleasedColor);
 }
@@ -151,6 +170,12 @@ void MenuScript_A::RunButton(int id) {
             break;
         case BUTTON_SETTINGS_INFO: GetEngine().LoadScene(GlobalSettings::SCENE_ENDGAME); break;
         case BUTTON_SETTINGS_MUSIC: break;
+        case BUTTON_SETTINGS_KEYS: ShowControlsScreen(); break;
+        case BUTTON_CONTROLS_BACK: SetMenuMode(MENU_SETTINGS); break;
+        case BUTTON_CONTROLS_RESTORE:
+            RestoreDefaultBindings(GetEngine());
+            PopulateControlsScreen();
+            break;
         case BUTTON_LOCATION_PANEL_1:
             gs.SaveMenuCurrentPanel(1);
             SlideToLocation(1);

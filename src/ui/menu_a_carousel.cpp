@@ -188,11 +188,16 @@ bool MenuScript_A::CheckLocationPanelHit(Vec2 touchPosition) {
     for (int n = 1; n <= kPanels; ++n) {
         if (IsLocationLocked(n)) continue;
         if (!CheckButtonHit(GetEngine(), camera, GUI_locationPanels[n - 1], touchPosition)) continue;
-        OnButtonPressed(kPanelButtons[n - 1]);
-        PlayMenuSound(GetEngine(), soundButtonPress);
-        return true;
+        return PressLocationPanel(n);
     }
     return false;
+}
+
+bool MenuScript_A::PressLocationPanel(int n) {
+    if (n < 1 || n > kPanels || IsLocationLocked(n)) return false;
+    OnButtonPressed(kPanelButtons[n - 1]);
+    PlayMenuSound(GetEngine(), soundButtonPress);
+    return true;
 }
 
 }  // namespace tl

@@ -9,7 +9,7 @@ namespace tl {
 namespace {
 
 void ShowSwitch(SceneNode* button, const std::shared_ptr<Material>& material) {
-    if (button && button->renderer && material) button->renderer->sharedMaterial = material;
+    if (button && button->renderer && material) button->renderer->SetSharedMaterial(material);
 }
 
 void ShowOne(SceneNode* shown, SceneNode* hidden) {

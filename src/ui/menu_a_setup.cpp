@@ -22,6 +22,7 @@ Camera* MenuScript_A::ScreenCamera() const {
         case MENU_SETTINGS: return CameraOf(settingsMenuCamera);
         case MENU_ACHIEVEMENTS:
         case MENU_LEADERBOARD: return CameraOf(servicesMenuCamera);
+        case MENU_CONTROLS: return CameraOf(controlsMenuCamera);
         default: return CameraOf(mainMenuCamera);
     }
 }
@@ -49,6 +50,8 @@ void MenuScript_A::SetUpScene() {
                                     CameraOf(settingsMenuCamera));
     gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetSettings, kBackInsetSettings, servicesBackButton,
                                     CameraOf(servicesMenuCamera));
+    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetSettings, kBackInsetSettings, controlsBackButton,
+                                    CameraOf(controlsMenuCamera));
     gs.LoadLevelSelectUserData();
     gs.LoadAchievements();
     if (gs.firstLoadApp) {
@@ -65,6 +68,7 @@ void MenuScript_A::SetUpScene() {
     LockUnlockLocationPanels();
     PopulateLocationPanelTexts();
     PopulateSettingsMenu();
+    PopulateControlsScreen();
 }
 
 void MenuScript_A::StepFrame() {
@@ -73,13 +77,18 @@ void MenuScript_A::StepFrame() {
         UpdateLoadingInGame();
         return;
     }
-    if (buttonPressed)
+    // While a cell listens, the frame's keys are its alone.
+    const bool keysTaken = Rebinding();
+    if (keysTaken) UpdateRebind();
+    if (buttonPressed) {
         UpdateButtonPressed();
-    else
+    } else {
         CheckForButtonPress();
+        if (!buttonPressed && !showLoadingIngame && !keysTaken) UpdateKeyFocus();
+    }
     if (slidingToLocation) UpdateSlidingToLocation();
     if (currentMenuMode == MENU_LOCATION && !locationBackButtonPressed) SwipeSus();
-    CheckAndroidBackButton();
+    if (!keysTaken) CheckAndroidBackButton();
 }
 
 void MenuScript_A::SetMenuMode(int menuMode) {
@@ -91,9 +100,12 @@ void MenuScript_A::SetMenuMode(int menuMode) {
         case MENU_SETTINGS: shown = settingsMenuCamera; break;
         case MENU_ACHIEVEMENTS:
         case MENU_LEADERBOARD: shown = servicesMenuCamera; break;
+        case MENU_CONTROLS: shown = controlsMenuCamera; break;
         default: return;
     }
-    for (SceneNode* c : {mainMenuCamera, locationMenuCamera, settingsMenuCamera, servicesMenuCamera})
+    CancelRebind();
+    keyFocus.Clear(FocusItems());
+    for (SceneNode* c : {mainMenuCamera, locationMenuCamera, settingsMenuCamera, servicesMenuCamera, controlsMenuCamera})
         if (Camera* cam = CameraOf(c)) cam->enabled = c == shown;
     currentMenuMode = menuMode;
 }
@@ -137,11 +149,13 @@ void MenuScript_A::UpdateLoadingInGame() {
 }
 
 void MenuScript_A::CheckAndroidBackButton() {
-    if (!GetEngine().input.BackKeyDown()) return;
+    if (!GetEngine().input.Actions().Pressed(Action::Back)) return;
     switch (currentMenuMode) {
-        case MENU_LOCATION: SetMenuMode(MENU_MAIN); break;
+        case MENU_LOCATION:
+        case MENU_SETTINGS:  // a desktop player expects back, not quitting
         case MENU_ACHIEVEMENTS:
         case MENU_LEADERBOARD: SetMenuMode(MENU_MAIN); break;
+        case MENU_CONTROLS: SetMenuMode(MENU_SETTINGS); break;
         default: ExitApp(); break;
     }
 }

@@ -1,6 +1,7 @@
 // Finding the main menu scene's nodes by name.
 #include <string>
 
+#include "ui/decorative_animators.h"
 #include "ui/menu_script_a.h"
 #include "ui/menu_wiring.h"
 
@@ -41,6 +42,15 @@ bool MenuScript_A::WireScene() {
     settingsMusicButton = f.Node("settingsMusicButton");
     settingsInfoButton = f.Node("settingsInfoButton");
     settingsBackButton = f.Node("settingsBackButton");
+    settingsKeysButton = f.Node("settingsKeysButton");
+    if (SceneNode* n = f.Node("settingsVolumeSlider")) settingsVolumeSlider = n->GetBehaviour<MoveSlider>();
+    controlsMenuCamera = f.Node("controlsMenuCamera");
+    controlsBackButton = f.Node("controlsBackButton");
+    controlsRestoreButton = f.Node("controlsRestoreButton");
+    controlsHint = f.Node("controlsHint");
+    for (int a = 0; a < kActionCount; ++a)
+        for (int c = 0; c < kControlsColumns; ++c)
+            controlsCells[a][c] = f.Node("controlsCell" + std::to_string(a) + "_" + std::to_string(c));
     servicesBackButton = f.Node("servicesBackButton");
     servicesTitle = f.Node("servicesTitle");
     servicesRows = f.Node("servicesRows");
@@ -49,7 +59,8 @@ bool MenuScript_A::WireScene() {
     soundButtonPress = f.Sound("soundButtonPress");
     soundSwitch = f.Sound("soundSwitch");
     soundMenuMusic = f.Node("soundMenuMusic");
-    for (SceneNode* camera : {mainMenuCamera, locationMenuCamera, settingsMenuCamera, servicesMenuCamera})
+    for (SceneNode* camera :
+         {mainMenuCamera, locationMenuCamera, settingsMenuCamera, servicesMenuCamera, controlsMenuCamera})
         if (camera && !camera->camera && f.missing.empty()) f.missing = camera->name + " (camera)";
     return f.Report("MenuScript_A");
 }

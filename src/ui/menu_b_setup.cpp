@@ -116,11 +116,13 @@ void MenuScript_B::StepFrame() {
         return;
     }
     PrepareMenuMusic(GetEngine(), soundMenuMusicB);
-    if (buttonPressed)
+    if (buttonPressed) {
         UpdateButtonPressed();
-    else
+    } else {
         CheckForButtonPress();
-    if (GetEngine().input.BackKeyDown()) LoadMainMenu();
+        if (!buttonPressed && !showLoadingIngame) UpdateKeyFocus();
+    }
+    if (!showLoadingIngame && GetEngine().input.Actions().Pressed(Action::Back)) LoadMainMenu();
 }
 
 void MenuScript_B::SetMenuMode(int menuMode) {

@@ -50,6 +50,14 @@ void PlayMenuSound(Engine& engine, SoundSource* sound, bool force) {
 
 void PrepareMenuMusic(Engine& engine, SceneNode* ownMusic) {
     GlobalSettings& gs = Globals(engine);
+    SceneNode* shared = gs.soundMenuMusic;
+    // Back from the credits: the menus' own tune takes over from theirs.
+    if (shared && ownMusic && ownMusic->sound && shared != ownMusic && shared->sound && shared->sound->clip &&
+        ownMusic->sound->clip && shared->sound->clip->name != ownMusic->sound->clip->name) {
+        shared->sound->Stop();
+        if (Scene* scene = shared->GetScene()) scene->Destroy(shared);
+        gs.soundMenuMusic = nullptr;
+    }
     if (!gs.soundMenuMusic && ownMusic && ownMusic->sound) {
         gs.soundMenuMusic = ownMusic;
         engine.KeepAcrossScenes(ownMusic);

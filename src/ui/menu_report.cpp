@@ -59,10 +59,12 @@ void ReportMainMenu(const MenuScript_A& m, nlohmann::json& out) {
     out["loadingText"] = IsShown(m.loadingPanelParent) ? TextOf(m.loadingPanel3DText) : "";
     out["autoPanelShown"] = IsShown(m.settingsControlsPanelAuto);
     out["skaterShown"] = IsShown(m.settingsChooseSkater);
+    out["focus"] = m.keyFocus.focused;  // the button keys would press (0: none shown)
 }
 
 void ReportLevelMenu(const MenuScript_B& m, nlohmann::json& out) {
     out["menuScreen"] = m.currentMenuMode;
+    out["focus"] = m.keyFocus.focused;
     nlohmann::json grid = nlohmann::json::array();
     const bool race = m.currentMenuMode == MenuScript_B::MENU_RACE;
     for (int k = 0; k < MenuScript_B::kCells; ++k) {

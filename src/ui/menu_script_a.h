@@ -13,14 +13,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/actions.h"
 #include "ui/menu_common.h"
+#include "ui/menu_key_focus.h"
 
 namespace tl {
 
 class SceneNode;
+class MoveSlider;
 struct Camera;
 struct Material;
 struct SoundSource;
@@ -32,6 +36,7 @@ public:
     // Screens.
     static constexpr int MENU_MAIN = 0, MENU_LOCATION = 1, MENU_SETTINGS = 4;
     static constexpr int MENU_ACHIEVEMENTS = 5, MENU_LEADERBOARD = 6;  // our account's screens
+    static constexpr int MENU_CONTROLS = 7;                            // key and pad bindings
     // Buttons.
     static constexpr int BUTTON_NONE = 0;
     static constexpr int BUTTON_MAIN_MENU_SETTINGS = 1, BUTTON_MAIN_MENU_LEADERBOARD = 2,
@@ -42,7 +47,12 @@ public:
     static constexpr int BUTTON_SETTINGS_CONTROLS_AUTO = 48, BUTTON_SETTINGS_CONTROLS_MANUAL = 49;
     static constexpr int BUTTON_SETTINGS_BACK = 51, BUTTON_SETTINGS_MUSIC = 52, BUTTON_SETTINGS_INFO = 53;
     static constexpr int BUTTON_SETTINGS_CHOOSE_SKATER = 54, BUTTON_SETTINGS_CHOOSE_BMX = 55;
+    static constexpr int BUTTON_SETTINGS_KEYS = 56, BUTTON_SETTINGS_VOLUME = 57;
     static constexpr int BUTTON_SERVICES_BACK = 60;
+    static constexpr int BUTTON_CONTROLS_BACK = 61, BUTTON_CONTROLS_RESTORE = 62;
+    // A binding cell: kControlsCell + action x 4 + column (keys 0, 1; pad 2, 3).
+    static constexpr int BUTTON_CONTROLS_CELL = 100, kControlsColumns = 4;
+    static constexpr float volumeStep = 10;  // percent per left or right key
 
     static constexpr float overDragLimit = 70;     // world units past panels 1 and 5
     static constexpr float slideSpeed = 750;       // world units per second
@@ -75,6 +85,8 @@ public:
     void UpdateLocationDrag(Vec2 touchPosition);
     void OnDragEnd(Vec2 touchPosition);
     bool CheckLocationPanelHit(Vec2 touchPosition);
+    // Presses panel n as a tap on it does; false when it is locked.
+    bool PressLocationPanel(int locationNumber);
 
     // Buttons (menu_a_buttons.cpp).
     void CheckForButtonPress();
@@ -91,6 +103,21 @@ public:
     // Settings (menu_a_settings.cpp).
     void PopulateSettingsMenu();
     void ToggleSwitch(int switchIndex);
+
+    // Keys and pad (menu_a_keys.cpp): the focus over the shown screen's
+    // buttons; select presses through the tap's path.
+    void UpdateKeyFocus();
+    std::vector<FocusItem> FocusItems() const;
+    int FirstFocus() const;
+
+    // The controls screen (menu_a_controls.cpp): every action's keys and pad
+    // buttons; selecting a cell waits for the input to bind there.
+    void ShowControlsScreen();
+    void PopulateControlsScreen();
+    void StartRebind(int cellId);
+    void UpdateRebind();
+    void CancelRebind();
+    bool Rebinding() const { return rebindingCell != BUTTON_NONE; }
 
     // Game-services screens (menu_a_services.cpp).
     void ShowServicesScreen(int menuMode);
@@ -134,6 +161,14 @@ public:
     SceneNode* settingsMusicButton = nullptr;
     SceneNode* settingsInfoButton = nullptr;
     SceneNode* settingsBackButton = nullptr;
+    SceneNode* settingsKeysButton = nullptr;
+    MoveSlider* settingsVolumeSlider = nullptr;
+    // Controls screen.
+    SceneNode* controlsMenuCamera = nullptr;
+    SceneNode* controlsBackButton = nullptr;
+    SceneNode* controlsRestoreButton = nullptr;
+    SceneNode* controlsHint = nullptr;
+    SceneNode* controlsCells[kActionCount][kControlsColumns] = {};
     // Game-services screen.
     SceneNode* servicesBackButton = nullptr;
     SceneNode* servicesTitle = nullptr;
@@ -169,6 +204,9 @@ public:
     // the level menu opens.
     static constexpr float loadFailureSeconds = 2;
     float loadFailureTimer = 0;
+    MenuKeyFocus keyFocus;
+    int rebindingCell = BUTTON_NONE;  // the cell waiting for an input
+    bool rebindArmed = false;         // from the frame after the select
 
 private:
     Camera* CameraOf(SceneNode* node) const;

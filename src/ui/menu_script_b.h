@@ -13,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "ui/menu_common.h"
+#include "ui/menu_key_focus.h"
 
 namespace tl {
 
@@ -57,6 +58,10 @@ public:
     SceneNode* ButtonNode(int buttonID) const;
     // Presses a button as a tap on it would (for key-driven focus).
     void SelectButton(int buttonID);
+    // Keys and pad (menu_b_keys.cpp): the focus over the shown buttons.
+    void UpdateKeyFocus();
+    std::vector<FocusItem> FocusItems() const;
+    int FirstFocus() const;
     bool WireScene();
 
     // The grid offset of cell k (0..14) from its template.
@@ -107,6 +112,7 @@ public:
     LoadingDots loading;
     std::shared_ptr<SceneLoad> sceneLoad;
     float loadFailureTimer = 0;
+    MenuKeyFocus keyFocus;
 
 private:
     Camera* MenuCamera() const;

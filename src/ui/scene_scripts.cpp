@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "rider/skater_control.h"
+#include "settings/audio_prefs.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -12,6 +13,7 @@ void StartSceneScript::SetUpScene() {
     // The back ends pace frames by vsync or a fixed step; nothing to ask.
     Log("Target frame rate: " + std::to_string(targetFrameRate) + ", alert theme " + std::to_string(alertTheme));
     Globals(engine).LoadLevelSelectUserData();
+    LoadMasterVolume(engine);
 }
 
 void StartSceneScript::StepFrame() {

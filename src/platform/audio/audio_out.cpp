@@ -32,6 +32,7 @@ struct Voice {
     bool playing = false;
     bool paused = false;
     bool seen = false;
+    bool held = false;  // paused by the back end while the window is away
     std::unique_ptr<MusicStream> stream;
 };
 
@@ -92,6 +93,8 @@ struct AudioOut::Impl {
     void Release(Voice& v);
     bool NearEnd(const Voice& v) const;
     void Mirror(ResourceLoader& resources, const SoundSource& s);
+    void HoldPlaying();
+    void PlayHeld();
 };
 
 // --- Device and loopback set-up ---------------------------------------------
@@ -119,7 +122,7 @@ std::unique_ptr<AudioOut> AudioOut::OpenDevice() {
         impl->device = alcOpenDevice(nullptr);
     }
     if (!impl->device) {
-        Log("No audio device: the game runs silent");
+        LogProblem("no audio device found; the game runs without sound");
         return nullptr;
     }
     impl->context = alcCreateContext(impl->device, nullptr);
@@ -277,8 +280,32 @@ void AudioOut::Impl::Mirror(ResourceLoader& resources, const SoundSource& s) {
 
 // --- The frame's sync and the loopback render ---------------------------------------
 
+// Every voice sounding now pauses where it is, to carry on when the
+// window comes back; the game's own pauses stay the game's.
+void AudioOut::Impl::HoldPlaying() {
+    for (auto& [source, v] : voices) {
+        ALint state = 0;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) continue;
+        alSourcePause(v.source);
+        v.held = true;
+    }
+}
+
+void AudioOut::Impl::PlayHeld() {
+    for (auto& [source, v] : voices) {
+        if (!v.held) continue;
+        v.held = false;
+        // Only what the game still has sounding: a pause it made meanwhile stays.
+        if (v.playing && !v.paused) alSourcePlay(v.source);
+    }
+}
+
 void AudioOut::Sync(Engine& engine) {
     impl_->MakeCurrent();
+    // An unfocused or minimised window is silent until it comes back.
+    const bool away = !engine.input.Focused();
+    if (!away) impl_->PlayHeld();
     alListenerf(AL_GAIN, std::clamp(engine.masterVolume / 100.0f, 0.0f, 1.0f));
     for (auto& [source, v] : impl_->voices) v.seen = false;
     auto mirror = [&](SceneNode& n) {
@@ -295,6 +322,7 @@ void AudioOut::Sync(Engine& engine) {
             it = impl_->voices.erase(it);
         }
     }
+    if (away) impl_->HoldPlaying();
 }
 
 std::vector<float> AudioOut::Render(int frames) {

@@ -126,6 +126,9 @@ void EventFeeder::Feed(const SDL_Event& e, const PointerMapping& mapping, Input&
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetFocused(false);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocused(true);
+            // Minimised counts as away even where the focus stays put.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.SetFocused(false);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) input.SetFocused(true);
             break;
         default: FeedEvent(e, mapping, input); break;
     }

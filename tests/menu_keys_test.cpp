@@ -1,0 +1,312 @@
+// The menus under keys and a gamepad, as a desktop player drives them: a
+// visible focus, arrows that move it, select pressing through the tap's
+// path, back going back; the controls screen that rebinds and keeps it;
+// the volume slider; and every menu sound node playing a generated clip.
+#include <gtest/gtest.h>
+
+#include "art/menu_layout.h"
+#include "headless_run_support.h"
+#include "menu_test_support.h"
+#include "platform/log.h"
+#include "settings/audio_prefs.h"
+#include "settings/control_bindings.h"
+#include "ui/decorative_animators.h"
+
+namespace tl::test {
+namespace {
+
+namespace fs = std::filesystem;
+using A = MenuScript_A;
+using B = MenuScript_B;
+
+class MenuKeys : public MenuFixture {
+protected:
+    void Press(Key key, int settleFrames = 2) {
+        engine.input.BeginFrame();
+        engine.input.KeyDown(key);
+        engine.Step(kDt);
+        engine.input.BeginFrame();
+        engine.input.KeyUp(key);
+        engine.Step(kDt);
+        Frames(settleFrames);
+    }
+    void PressPad(PadButton button, int settleFrames = 2) {
+        engine.input.BeginFrame();
+        engine.input.PadButtonDown(button);
+        engine.Step(kDt);
+        engine.input.BeginFrame();
+        engine.input.PadButtonUp(button);
+        engine.Step(kDt);
+        Frames(settleFrames);
+    }
+    // Select, then a little over the press delay for the button to act.
+    void Select() { Press(Key::Enter, 16); }
+    bool Tinted(SceneNode* n, Color c) { return n && n->renderer && n->renderer->UniqueMaterial().color == c; }
+    void KeysToSettings() {
+        Press(Key::Down);  // lands on Play
+        Press(Key::Down);  // the achievements button below it
+        Press(Key::Left);  // the settings button
+        ASSERT_EQ(MenuA()->keyFocus.focused, A::BUTTON_MAIN_MENU_SETTINGS);
+        Select();
+        ASSERT_EQ(MenuA()->currentMenuMode, A::MENU_SETTINGS);
+    }
+};
+
+TEST_F(MenuKeys, TheTitleAndTheCarouselByKeysStartLevelOne) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    EXPECT_EQ(menu->keyFocus.focused, 0) << "no focus before a key";
+    Press(Key::Down);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_MAIN_MENU_PLAY) << "the first key only lands";
+    EXPECT_TRUE(Tinted(menu->mainMenuPlayButton, kButtonFocusColor));
+    Press(Key::Down);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_MAIN_MENU_ACHIEVEMENTS);
+    EXPECT_TRUE(Tinted(menu->mainMenuPlayButton, kButtonReleasedColor));
+    Press(Key::Up);
+    Select();
+    ASSERT_EQ(menu->currentMenuMode, A::MENU_LOCATION);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_LOCATION_BACK + 1) << "the focus is on panel 1";
+    // Right slides to the (locked) panel 2 and select there does nothing.
+    Press(Key::Right, 40);
+    EXPECT_EQ(menu->currentLocationNumber, 2);
+    EXPECT_NEAR(menu->locationMenuCamera->Position().x, MenuLayout::kPanel1X + MenuLayout::kPanelSpacing, 0.01);
+    Select();
+    EXPECT_FALSE(menu->showLoadingIngame);
+    Press(Key::Left, 40);
+    EXPECT_EQ(menu->currentLocationNumber, 1);
+    // A tap hides the focus; the next key brings it back on the panel.
+    TapAt({5, 5});
+    EXPECT_EQ(menu->keyFocus.focused, 0);
+    Select();
+    EXPECT_TRUE(menu->showLoadingIngame);
+    EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
+}
+
+TEST_F(MenuKeys, BackGoesBackFromEveryScreenAndQuitsOnlyFromTheTitle) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    KeysToSettings();
+    BackKey();
+    EXPECT_EQ(menu->currentMenuMode, A::MENU_MAIN) << "the settings' back, not quitting";
+    EXPECT_FALSE(engine.QuitRequested());
+    Press(Key::Enter, 16);  // Play
+    ASSERT_EQ(menu->currentMenuMode, A::MENU_LOCATION);
+    PressPad(PadButton::B);
+    EXPECT_EQ(menu->currentMenuMode, A::MENU_MAIN) << "the pad's B is back too";
+    EXPECT_FALSE(engine.QuitRequested());
+    BackKey();
+    EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST_F(MenuKeys, SettingsSwitchesActOnSelectAndTheVolumeFollowsTheKeysAndTheFinger) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    KeysToSettings();
+    GlobalSettings& gs = Globals(engine);
+    ASSERT_TRUE(gs.soundEnabled);
+    // Entered by keys: the focus is on the sound switch at once.
+    EXPECT_TRUE(Tinted(menu->settingsOnOffSoundButton, kButtonFocusColor));
+    EXPECT_FALSE(Tinted(menu->settingsOnOffScreamButton, kButtonFocusColor)) << "each switch has its own tint";
+    Press(Key::Enter);
+    EXPECT_FALSE(gs.soundEnabled);
+    EXPECT_EQ(menu->settingsOnOffSoundButton->renderer->sharedMaterial->mainTextureOffset,
+              menu->offButtonMaterial->mainTextureOffset);
+    // Down the column to the keys button, then left along the bottom row.
+    for (Key k : {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down}) Press(k);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_KEYS);
+    for (Key k : {Key::Left, Key::Left, Key::Left}) Press(k);
+    ASSERT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_VOLUME);
+    EXPECT_FLOAT_EQ(engine.masterVolume, 100);
+    Press(Key::Left);
+    Press(Key::Left);
+    EXPECT_FLOAT_EQ(engine.masterVolume, 80);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_VOLUME) << "left turns the volume, not the focus";
+    // A finger dragged far left along the bar takes it to nothing.
+    const Vec2 knob = ScreenPointOf("settingsVolumeKnob");
+    Drag(knob, knob - Vec2{600, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(engine.masterVolume, 0);
+    const Vec2 left = ScreenPointOf("settingsVolumeKnob");
+    const Vec2 bar = ScreenPointOf("settingsVolumeBar");
+    EXPECT_LT(left.x, bar.x - 40) << "the knob sits at the bar's left end";
+    Drag(left, left + Vec2{10000, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(engine.masterVolume, 100);
+    Drag(ScreenPointOf("settingsVolumeKnob"), bar);
+    Frames(1);
+    EXPECT_NEAR(engine.masterVolume, 50, 2);
+    // The next game starts with the saved volume and sound setting.
+    Engine next({1280, 720});
+    next.saveDir = engine.saveDir;
+    LoadMasterVolume(next);
+    EXPECT_NEAR(next.masterVolume, engine.masterVolume, 0.01);
+}
+
+TEST_F(MenuKeys, TheControlsScreenRebindsTakesTheKeyAwayAndKeepsIt) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    KeysToSettings();
+    Tap("settingsKeysButton");
+    ASSERT_EQ(menu->currentMenuMode, A::MENU_CONTROLS);
+    const auto cellText = [&](Action a, int column) {
+        return Text("controlsCell" + std::to_string(static_cast<int>(a)) + "_" + std::to_string(column) + "Text");
+    };
+    EXPECT_EQ(cellText(Action::Push, 0), "LEFT");
+    EXPECT_EQ(cellText(Action::Hop, 2), "A");
+    Press(Key::Down);  // lands on push's first key
+    ASSERT_EQ(menu->keyFocus.focused, A::BUTTON_CONTROLS_CELL);
+    Press(Key::Enter);
+    EXPECT_TRUE(menu->Rebinding());
+    EXPECT_EQ(cellText(Action::Push, 0), "PRESS...");
+    Press(Key::Escape);  // cancels, and stays on the screen
+    EXPECT_FALSE(menu->Rebinding());
+    EXPECT_EQ(menu->currentMenuMode, A::MENU_CONTROLS);
+    EXPECT_EQ(cellText(Action::Push, 0), "LEFT");
+    Press(Key::Enter);
+    Press(Key::Down);  // a direction is a binding too, not a move
+    EXPECT_EQ(engine.input.bindings.keys[static_cast<size_t>(Action::Push)][0], Key::Down);
+    EXPECT_EQ(cellText(Action::Push, 0), "DOWN");
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_CONTROLS_CELL);
+    // Binding J to hop, then to push, takes it from hop.
+    Tap("controlsCell1_0");
+    Press(Key::J);
+    EXPECT_TRUE(engine.input.bindings.KeyMeans(Key::J, Action::Hop));
+    Tap("controlsCell0_1");
+    Press(Key::J);
+    EXPECT_TRUE(engine.input.bindings.KeyMeans(Key::J, Action::Push));
+    EXPECT_FALSE(engine.input.bindings.KeyMeans(Key::J, Action::Hop));
+    EXPECT_EQ(cellText(Action::Hop, 0), "-");
+    // A pad cell waits for a pad button; keys leave it waiting.
+    Tap("controlsCell9_3");
+    Press(Key::K);
+    EXPECT_TRUE(menu->Rebinding());
+    PressPad(PadButton::Y);
+    EXPECT_TRUE(engine.input.bindings.PadMeans(PadButton::Y, Action::Back));
+    const ActionBindings rebound = engine.input.bindings;
+    {
+        Engine next({1280, 720});
+        next.saveDir = engine.saveDir;
+        LoadControlBindings(next);
+        EXPECT_EQ(next.input.bindings, rebound) << "the next game plays with the player's keys";
+    }
+    Tap("controlsRestoreButton");
+    EXPECT_EQ(engine.input.bindings, ActionBindings::Defaults());
+    EXPECT_EQ(cellText(Action::Push, 0), "LEFT");
+    BackKey();
+    EXPECT_EQ(menu->currentMenuMode, A::MENU_SETTINGS);
+    Engine next({1280, 720});
+    next.saveDir = engine.saveDir;
+    LoadControlBindings(next);
+    EXPECT_EQ(next.input.bindings, ActionBindings::Defaults());
+}
+
+TEST_F(MenuKeys, TheLevelGridOpensOnTheNextLevelAndSelectStartsIt) {
+    SeedProgress(4, 3);
+    BootToMainMenu();
+    Select();  // Play
+    Select();  // panel 1: four levels open, so the grid
+    ASSERT_TRUE(RunUntilScene(GlobalSettings::SCENE_MENU_B));
+    Frames(1);
+    B* menu = MenuB();
+    EXPECT_EQ(menu->keyFocus.focused, B::BUTTON_LEVEL_SELECT_1 + 3) << "keys in use: the focus shows at once";
+    EXPECT_TRUE(Tinted(menu->levelSelectButtons[3], kButtonFocusColor));
+    Press(Key::Right);
+    EXPECT_EQ(menu->keyFocus.focused, B::BUTTON_LEVEL_SELECT_1 + 3) << "locked levels take no focus";
+    Press(Key::Left);
+    Press(Key::Up);  // the back button, above the grid
+    EXPECT_EQ(menu->keyFocus.focused, B::BUTTON_LEVEL_SELECT_BACK);
+    Press(Key::Down);
+    ASSERT_NE(menu->keyFocus.focused, B::BUTTON_LEVEL_SELECT_BACK);
+    const int level = menu->keyFocus.focused - B::BUTTON_LEVEL_SELECT_1 + 1;
+    Select();
+    EXPECT_TRUE(menu->showLoadingIngame);
+    EXPECT_EQ(Globals(engine).levelSelectCurrentLevelNumber, level);
+    EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
+}
+
+TEST_F(MenuKeys, TheRacePagesByKeysAndThePadsBackToTheMainMenu) {
+    SeedProgress(1, 0, 0, 16);
+    BootToMainMenu();
+    Select();
+    for (int i = 0; i < 4; ++i) Press(Key::Right, 30);
+    ASSERT_EQ(MenuA()->currentLocationNumber, 5);
+    Select();
+    ASSERT_TRUE(RunUntilScene(GlobalSettings::SCENE_MENU_B));
+    Frames(1);
+    B* menu = MenuB();
+    ASSERT_EQ(menu->currentMenuMode, B::MENU_RACE);
+    EXPECT_EQ(menu->keyFocus.focused, B::BUTTON_RACE_1);
+    // To the bottom right race, then down onto the next-page arrow.
+    for (Key k : {Key::Right, Key::Right, Key::Right, Key::Right, Key::Down, Key::Down, Key::Down}) Press(k);
+    ASSERT_EQ(menu->keyFocus.focused, B::BUTTON_RACE_PAGE_NEXT);
+    Select();
+    EXPECT_EQ(Globals(engine).currentRacePageNumber, 2);
+    EXPECT_EQ(menu->keyFocus.focused, B::BUTTON_RACE_1) << "the hidden arrow gives the focus back to the races";
+    Select();
+    EXPECT_EQ(Globals(engine).levelSelectCurrentLevelNumber, 16);
+    EXPECT_TRUE(Globals(engine).raceMode);
+}
+
+TEST_F(MenuKeys, ThePadsBackLeavesTheLevelMenuAndSelectLeavesTheCredits) {
+    SeedProgress(4, 3);
+    BootToMainMenu();
+    Select();
+    Select();
+    ASSERT_TRUE(RunUntilScene(GlobalSettings::SCENE_MENU_B));
+    Frames(1);
+    PressPad(PadButton::B, 0);
+    EXPECT_EQ(requests.back(), GlobalSettings::SCENE_MENU_A);
+    ASSERT_TRUE(RunUntilScene(GlobalSettings::SCENE_MENU_A));
+    engine.LoadScene(GlobalSettings::SCENE_ENDGAME);
+    Frames(2);
+    ASSERT_EQ(engine.CurrentSceneNumber(), GlobalSettings::SCENE_ENDGAME);
+    Press(Key::Enter);
+    EXPECT_EQ(engine.CurrentSceneNumber(), GlobalSettings::SCENE_MENU_A);
+}
+
+TEST_F(MenuKeys, EveryMenuSoundNodePlaysAGeneratedClip) {
+    LogCapture log;
+    Boot();
+    ASSERT_TRUE(RunUntilScene(GlobalSettings::SCENE_MENU_A));
+    Frames(2);
+    SceneNode* music = Globals(engine).soundMenuMusic;
+    ASSERT_TRUE(music && music->sound && music->sound->clip);
+    EXPECT_EQ(music->sound->clip->name, "musicMenu");
+    EXPECT_TRUE(music->sound->IsPlaying());
+    for (int scene : {GlobalSettings::SCENE_MENU_B, GlobalSettings::SCENE_MENU_A}) {
+        engine.LoadScene(scene);
+        Frames(2);
+    }
+    // From the tour's end (no menu music left) the credits play their own
+    // piece, and back in the menus theirs takes over again.
+    music = Globals(engine).soundMenuMusic;
+    music->sound->Stop();
+    engine.LoadScene(GlobalSettings::SCENE_ENDGAME);
+    Frames(2);
+    ASSERT_TRUE(Globals(engine).soundMenuMusic);
+    EXPECT_EQ(Globals(engine).soundMenuMusic->sound->clip->name, "musicCredits");
+    engine.LoadScene(GlobalSettings::SCENE_MENU_A);
+    Frames(2);
+    EXPECT_EQ(Globals(engine).soundMenuMusic->sound->clip->name, "musicMenu");
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("Sound not found:"), std::string::npos) << line;
+}
+
+// The whole thing from the binary with a key script, as issue scripts do.
+TEST(MenuKeyScript, AKeyScriptDrivesTheMenusHeadless) {
+    const fs::path dir = FreshTempDir("menu_key_script");
+    std::ofstream(dir / "keys.txt") << "150 key down\n160 key down\n170 key left\n180 key enter\n"  // settings
+                                    << "230 key enter\n"  // the focus is on the sound switch: off
+                                    << "260 key escape\n";                                             // back
+    HeadlessRun run = RunGameBinary(dir,
+                                    "--from-start --frames 300 --save-dir " + (dir / "save").string() + " --script " +
+                                        (dir / "keys.txt").string(),
+                                    false);
+    ASSERT_TRUE(run.outcome.is_object());
+    EXPECT_EQ(run.outcome["scene"], 3);
+    EXPECT_EQ(run.outcome["menuScreen"], 0) << "escape on the settings goes back to the title";
+    EXPECT_FALSE(run.outcome["settings"]["sound"].get<bool>());
+    EXPECT_FALSE(run.outcome["finished"].get<bool>());
+}
+
+}  // namespace
+}  // namespace tl::test
