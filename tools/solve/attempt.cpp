@@ -60,6 +60,8 @@ Outcome ParseOutcome(const std::string& text) {
     o.slams = j.value("slams", 0);
     o.tokens = j.value("tokens", 0);
     o.x = j.value("x", 0.0);
+    o.raceWon = j.value("raceWon", false);
+    o.raceTime = j.value("raceTime", 0.0);
     for (const auto& f : j.value("flagsEarned", nlohmann::json::array())) {
         o.scoreFlag |= f == "score";
         o.tokensFlag |= f == "tokens";
@@ -85,6 +87,7 @@ Outcome AttemptRunner::Run(const RunSetup& setup, const std::vector<Action>& act
     std::vector<std::string> args = {game_,       "--headless", "--json",
                                      "--level",   std::to_string(setup.location) + "-" + std::to_string(setup.level),
                                      "--script",  script,       "--save-dir", dir};
+    if (setup.race > 0) args[3] = "--race", args[4] = std::to_string(setup.race);
     if (!setup.levelFile.empty()) args.insert(args.end(), {"--level-file", setup.levelFile});
     if (maxFrames > 0) args.insert(args.end(), {"--frames", std::to_string(maxFrames)});
     std::vector<char*> argv;
