@@ -60,6 +60,7 @@ void SkaterControl::JudgeRace() {
     if (timeElapsed < best) {
         Globals().raceTimes[race] = displayTimeElapsed;
         Globals().SaveRaceTimes();
+        if (wonRace) KeepOwnBestRun(levelNumberAtStart);
     }
 }
 

@@ -102,11 +102,18 @@ GhostChoice ChooseGhost(const AttemptRunner& runner, const RunSetup& setup, cons
     std::vector<Action> current = best;
     for (int round = 0; round < 12; ++round) {
         std::vector<Task> tasks;
+        // Each push left out, or put off: the finer step when one push is too much.
         for (size_t i = 0; i < current.size(); ++i) {
             if (current[i].kind != Action::Push) continue;
             std::vector<Action> fewer = current;
             fewer.erase(fewer.begin() + static_cast<long>(i));
             tasks.push_back({fewer, 0});
+            for (long delay : {8L, 20L}) {
+                std::vector<Action> later = current;
+                later[i].frame += delay;
+                std::stable_sort(later.begin(), later.end());
+                tasks.push_back({later, 0});
+            }
         }
         if (tasks.empty()) break;
         std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs);

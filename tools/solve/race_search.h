@@ -43,7 +43,7 @@ struct GhostChoice {
     std::string why;  // when not found
 };
 
-// Leaves pushes out of the best script, one more each round, until a clean
+// Leaves pushes out of the best script (or puts them off), one more each round, until a clean
 // finish lands in the margin window.
 GhostChoice ChooseGhost(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& best,
                         double bestTime, double target, int jobs);
