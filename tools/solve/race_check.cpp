@@ -128,9 +128,11 @@ int main(int argc, char** argv) {
     const long frames = ghost.frames + kFramesAfterGhost;
     const solve::Outcome idle = c.Ride(c.Filtered(base + ".txt", "untouched", true), frames);
     const solve::Outcome slow = c.Ride(c.Filtered(base + ".txt", "no-pushes", false), frames);
-    // A loss is sure once it lost at the finish or the ghost is home first.
+    // A loss is sure once it lost at the finish, slammed (a slam ends a
+    // race) or the ghost is home first.
     auto lost = [](const solve::Outcome& o) {
-        return o.ran && !o.raceWon && (o.json.value("raceLost", false) || o.json.value("ghostState", 0) == 3);
+        return o.ran && !o.raceWon &&
+               (o.json.value("raceLost", false) || o.slams > 0 || o.json.value("ghostState", 0) == 3);
     };
     if (!lost(idle)) c.Fail("a rider who never touches the screen does not lose");
     if (!lost(slow)) c.Fail("the best solution without its pushes does not lose");
