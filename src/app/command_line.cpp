@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <map>
 
 namespace tl {
 
@@ -72,6 +73,10 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     app.add_option("--ghost-file", o.ghostFile, "Race this ghost recording instead of the packaged one")
         ->check(CLI::ExistingFile);
     app.add_option("--record-ghost", o.recordGhost, "Write the rider's path as a ghost recording (headless)");
+    app.add_option("--own-best", o.ownBest, "Race your own best run instead of the packaged ghost: on or off (kept as the setting)")
+        ->transform(CLI::Transformer(std::map<std::string, std::string>{{"on", "1"}, {"off", "0"}}));
+    app.add_option("--ghost-gap", o.ghostGap, "Show the live gap to the ghost in races: on or off (kept as the setting)")
+        ->transform(CLI::Transformer(std::map<std::string, std::string>{{"on", "1"}, {"off", "0"}}));
     app.add_flag("--skater", o.skater, "Ride the skateboard (kept as the setting)");
     bool autoControls = false, manualControls = false;
     auto* autoOpt = app.add_flag("--auto", autoControls, "Two-button auto controls (kept as the setting)");

@@ -27,6 +27,8 @@ struct AppOptions {
     int location = 0, level = 0, race = 0;
     std::optional<std::string> levelFile;  // ride this level text instead
     std::optional<std::string> ghostFile;    // race this ghost recording instead
+    std::optional<bool> ownBest;    // race the own best run (kept as the setting)
+    std::optional<bool> ghostGap;   // show the gap to the ghost (kept as the setting)
     std::optional<std::string> recordGhost;  // write the rider's path here as a ghost
     bool skater = false;
     bool bmx = false;  // the bike chosen over a saved skateboard setting

@@ -71,6 +71,8 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     if (o.skater) gs.useSkater = true;
     if (o.bmx) gs.useSkater = false;
     if (o.autoMode) gs.levelSelectAutoMode = *o.autoMode;
+    if (o.ownBest) gs.raceAgainstOwnBest = *o.ownBest;
+    if (o.ghostGap) gs.showGhostGap = *o.ghostGap;
     gs.SaveLevelSelectUserData();
     // As the level menu's button does: a fresh run of the level.
     gs.raceMode = o.race > 0;

@@ -62,6 +62,7 @@ void SkaterControl::SetUpScene() {
     endgameMenuParent->SetPosition({-99999, menuPos.y, menuPos.z});
     SetUpHudLabels();
     RefreshTokenDisplay();
+    recordGhost = recordGhost || Globals().raceMode;  // a won race may become the own best
     Globals().playbackGhost =
         Globals().raceMode &&
         LoadGhost(Globals().levelSelectCurrentLocationNumber, Globals().levelSelectCurrentLevelNumber);

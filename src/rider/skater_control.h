@@ -30,7 +30,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -834,6 +836,23 @@ public:
     void UpdateGhostPlayback();
     void SetGhostSkaterFrame(int newFrame);
     void RecordGhostStep();
+
+    // The player's own best run (rules/own_best.cpp): kept in the save
+    // folder after a won race that set the best time; raced in place of the
+    // packaged ghost while raceAgainstOwnBest is set.
+    bool racingOwnBest = false;
+    void KeepOwnBestRun(int raceNumber);
+    std::optional<std::vector<uint8_t>> OwnBestBytes(int raceNumber);
+
+    // The live gap to the ghost (rules/ghost_gap.cpp): seconds the rider is
+    // ahead (positive) of the ghost at the same x, shown while showGhostGap.
+    SceneNode* GUI_ghostGap3DText = nullptr;
+    TextLabel* ghostGapTextMesh = nullptr;
+    size_t ghostGapRecord = 0;  // the first record not yet behind the rider
+    bool ghostGapKnown = false;
+    float ghostGap = 0;
+    void SetUpGhostGap();
+    void UpdateGhostGap();
 };
 
 }  // namespace tl

@@ -61,6 +61,7 @@ void SkaterControl::JudgeRace() {
     if (timeElapsed < best) {
         Globals().raceTimes[race] = displayTimeElapsed;
         Globals().SaveRaceTimes();
+        if (wonRace) KeepOwnBestRun(levelNumberAtStart);
     }
 }
 

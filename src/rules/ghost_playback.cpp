@@ -61,7 +61,10 @@ void SkaterControl::ResetGhostRecordAndPlayback() {
 bool SkaterControl::LoadGhost(int, int raceNumber) {
     GlobalSettings& gs = Globals();
     ResetGhostRecordAndPlayback();
-    auto bytes = GhostBytes(GetEngine().resources, Session().options.ghostFileOverride, raceNumber);
+    // The player's own best when asked for and whole; else the race's ghost.
+    std::optional<std::vector<uint8_t>> bytes = gs.raceAgainstOwnBest ? OwnBestBytes(raceNumber) : std::nullopt;
+    racingOwnBest = bytes.has_value();
+    if (!bytes) bytes = GhostBytes(GetEngine().resources, Session().options.ghostFileOverride, raceNumber);
     gs.hasGhostRecording = bytes.has_value();
     if (!bytes) return false;
     GhostFileContents ghost = ParseGhostFile(*bytes, kMaxGhostFrames);
@@ -84,6 +87,7 @@ bool SkaterControl::LoadGhost(int, int raceNumber) {
 }
 
 void SkaterControl::UpdateGhostRecordAndPlayback() {
+    UpdateGhostGap();
     if (Globals().playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
 }
 

@@ -63,6 +63,7 @@ void BuildHudLabels(SceneNode* hud) {
         {"GUI_tricks3DText", {0, 0, 0}, 1.6f, TextAnchor::UpperLeft},
         {"GUI_score3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_tokens3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_ghostGap3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_levelInfoShadow", {0.25f, 4.75f, 0.1f}, 4, TextAnchor::MiddleCenter},
         {"GUI_levelInfo", {0, 5, 0}, 4, TextAnchor::MiddleCenter},
         {"GUI_levelInfoSmallerShadow", {0.2f, -0.2f, 0.1f}, 2.5f, TextAnchor::MiddleCenter},

@@ -172,6 +172,8 @@ public:
     float soundVolume = 95;       // percent; sources play at soundVolume / 100
     bool screamEnabled = true;    // rider screams on a slam; not persisted
     bool showControls = true;     // on-screen control graphics
+    bool raceAgainstOwnBest = false;  // races ride against the player's own best run
+    bool showGhostGap = false;        // the race HUD shows the gap to the ghost
     bool useSkater = false;       // skateboard instead of BMX
     int timesPlayed = 0;          // 0 after loading = fresh installation
     bool foundDataFile = false;   // preference file existed at start-up; not persisted

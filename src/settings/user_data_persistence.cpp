@@ -101,6 +101,8 @@ void GlobalSettings::LoadLevelSelectUserData() {
     showControls = LoadFlag(prefs_, keys::kShowControls);
     soundEnabled = LoadFlag(prefs_, keys::kSoundEnabled);
     useSkater = LoadFlag(prefs_, keys::kUseSkater);
+    raceAgainstOwnBest = LoadFlag(prefs_, keys::kRaceOwnBest);
+    showGhostGap = LoadFlag(prefs_, keys::kShowGhostGap);
 }
 
 void GlobalSettings::SaveLevelSelectUserData() {
@@ -114,6 +116,8 @@ void GlobalSettings::SaveLevelSelectUserData() {
     prefs_.SetFloat(keys::kSoundVolume, soundVolume);
     prefs_.SetInt(keys::kTimesPlayed, timesPlayed);
     StoreFlag(prefs_, keys::kUseSkater, useSkater);
+    StoreFlag(prefs_, keys::kRaceOwnBest, raceAgainstOwnBest);
+    StoreFlag(prefs_, keys::kShowGhostGap, showGhostGap);
     prefs_.Flush();
 }
 

@@ -24,6 +24,7 @@ const LabelCorner kLabelCorners[] = {
     {"GUI_tricks3DText", CORNER_TOP_LEFT, 15, 0.25f},
     {"GUI_score3DText", CORNER_TOP_RIGHT, 5, 0.25f},
     {"GUI_tokens3DText", CORNER_TOP_RIGHT, 5, 3.3f},
+    {"GUI_ghostGap3DText", CORNER_TOP_RIGHT, 5, 3.3f},  // races only, where tokens are hidden
 };
 
 }  // namespace
@@ -70,6 +71,7 @@ void SkaterControl::SetUpHudLabels() {
     for (TextLabel* shadow : {levelInfoShadowText, levelInfoSmallerShadowText})
         if (shadow) shadow->color = kShadowColor;
     ColourPopupLabels();
+    SetUpGhostGap();
     RefreshLives();
 }
 

@@ -13,7 +13,9 @@ void SkaterControl::SetUpHudVisibility() {
             HideGUIPart(part);
         for (SceneNode* star : ScoreStars()) HideGUIPart(star);
         ShowGUIPart(GUI_hourglassTransform);
+        (Globals().showGhostGap ? ShowGUIPart : HideGUIPart)(GUI_ghostGap3DText);
     } else {
+        HideGUIPart(GUI_ghostGap3DText);
         HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
     }
 

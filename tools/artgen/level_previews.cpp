@@ -91,6 +91,46 @@ std::string Figure(const nlohmann::json& f, const char* key, const std::string& 
     return v.dump();
 }
 
+double RaceTime(const std::filesystem::path& expected) {
+    nlohmann::json j = nlohmann::json::parse(ReadAll(expected), nullptr, false);
+    return j.is_object() ? j.value("raceTime", 0.0) : 0.0;
+}
+
+// The races: preview, the ghost's and the best solution's times from their
+// golden outcomes, and the margin against the three-flag target.
+bool RaceSection(const std::filesystem::path& raceLevels, const std::filesystem::path& races,
+                 const std::filesystem::path& dir, std::ostringstream& md) {
+    std::ostringstream rows;
+    bool ok = true;
+    for (int race = 1; race <= tl::GlobalSettings::numberOfRaces; ++race) {
+        const auto text = raceLevels / ("Level" + std::to_string(race) + ".txt");
+        if (!std::filesystem::exists(text)) continue;
+        tl::LevelTextResult parsed = tl::ParseLevelText(ReadAll(text), text.string());
+        if (!parsed.grid) {
+            ok = false;
+            continue;
+        }
+        const std::string png = "race" + std::to_string(race) + ".png";
+        ok = DrawLevel(*parsed.grid, tl::GlobalSettings::GetRaceLocation(race), dir / png) && ok;
+        const std::string base = "Race" + std::to_string(race);
+        const double ghost = RaceTime(races / (base + ".ghost.json")), best = RaceTime(races / (base + ".json"));
+        const double target = tl::GlobalSettings::raceTimesToBeat[static_cast<size_t>(race - 1)];
+        std::ostringstream line;
+        line.precision(3);
+        line << std::fixed << "| " << race << " | " << tl::GlobalSettings::GetRaceLocation(race) << " | "
+             << parsed.grid->Columns() << " | " << ghost << " | " << best << " | " << ghost - best << " | " << target
+             << " | " << (ghost - best) / target << " | ![](" << png << ") |\n";
+        rows << line.str();
+    }
+    if (rows.str().empty()) return ok;
+    md << "\n## Races\n\nGhost and best times (s) from the golden replays; the margin must exceed the "
+          "three-flag target and stay under about three times it.\n\n"
+          "| race | location | columns | ghost s | best s | margin s | target s | margin / target | preview |\n"
+          "|---|---|---|---|---|---|---|---|---|\n"
+       << rows.str();
+    return ok;
+}
+
 }  // namespace
 
 bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesystem::path& solutions,
@@ -131,6 +171,7 @@ bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesyst
               "random all flags / clean finish | preview |\n|---|---|---|---|---|---|---|---|---|\n"
            << rows.str();
     }
+    ok = RaceSection(levels.parent_path() / "RaceLevels", solutions / "Races", dir, md) && ok;
     std::ofstream(dir / "catalogue.md", std::ios::trunc) << md.str();
     return ok;
 }

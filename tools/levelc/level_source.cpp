@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "level/fill_tiles.h"
+#include "settings/global_settings.h"
 
 namespace levelc {
 namespace {
@@ -283,7 +284,23 @@ const std::map<std::string, Piece>& Pieces() {
 }
 
 // ---- compile ---------------------------------------------------------------
+void Title(Compiler& c, const std::string& rest) {
+    const auto q0 = rest.find('"'), q1 = rest.rfind('"');
+    if (q0 != std::string::npos && q1 > q0) c.out.title = rest.substr(q0 + 1, q1 - q0 - 1);
+}
+
 bool Header(Compiler& c, const Args& a, const std::string& rest) {
+    if (a[0] == "race") {
+        int r = 0;
+        if (a.size() < 2 || !Number(a[1], r) || r < 1 || r > tl::GlobalSettings::numberOfRaces)
+            return c.Fail("'race' needs a race number, 1 to 30");
+        // A race rides the tile set of the location it borrows.
+        c.out.race = r;
+        c.out.location = tl::GlobalSettings::GetRaceLocation(r);
+        c.out.level = r;
+        Title(c, rest);
+        return true;
+    }
     if (a[0] == "level") {
         int l = 0, n = 0;
         const auto dash = a.size() > 1 ? a[1].find('-') : std::string::npos;
@@ -292,8 +309,7 @@ bool Header(Compiler& c, const Args& a, const std::string& rest) {
             return c.Fail("'level' needs LOCATION-LEVEL, as in level 2-7");
         c.out.location = l;
         c.out.level = n;
-        const auto q0 = rest.find('"'), q1 = rest.rfind('"');
-        if (q0 != std::string::npos && q1 > q0) c.out.title = rest.substr(q0 + 1, q1 - q0 - 1);
+        Title(c, rest);
         return true;
     }
     int r;
@@ -341,8 +357,12 @@ bool Finalise(Compiler& c) {
     if (!Objects(c)) return false;
     c.line = 0;
     Fill(c);
-    if (c.out.tokens != 5) return c.Fail("a level has five tokens, this one " + std::to_string(c.out.tokens));
-    if (c.out.checkpoints < 1) return c.Fail("a level needs at least one checkpoint");
+    // Races are against the clock: tokens would only be a detour.
+    if (c.out.race > 0 && c.out.tokens != 0) return c.Fail("a race has no tokens, this one " + std::to_string(c.out.tokens));
+    if (c.out.race == 0 && c.out.tokens != 5)
+        return c.Fail("a level has five tokens, this one " + std::to_string(c.out.tokens));
+    // A slam ends a race, so a race needs no checkpoint.
+    if (c.out.race == 0 && c.out.checkpoints < 1) return c.Fail("a level needs at least one checkpoint");
     return true;
 }
 
@@ -360,13 +380,13 @@ CompiledLevel CompileLevelSource(const std::string& text, const std::string& sou
         Args a;
         for (std::string w; words >> w;) a.push_back(w);
         if (a.empty()) continue;
-        const bool header = a[0] == "level" || a[0] == "rows";
+        const bool header = a[0] == "level" || a[0] == "race" || a[0] == "rows";
         if (header) {
             if (!c.columns.empty()) return c.Fail("'" + a[0] + "' comes before the pieces"), c.out;
             if (!Header(c, a, body)) return c.out;
             continue;
         }
-        if (c.out.location == 0 || c.rows == 0) return c.Fail("the source starts with 'level L-N' and 'rows R'"), c.out;
+        if (c.out.location == 0 || c.rows == 0) return c.Fail("the source starts with 'level L-N' (or 'race R') and 'rows R'"), c.out;
         if (c.finished) return c.Fail("nothing comes after 'finish'"), c.out;
         if (Hazards().count(a[0])) {
             if (!HazardPiece(c, a)) return c.out;

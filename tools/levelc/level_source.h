@@ -3,7 +3,8 @@
 // compiled into the game's level text. The compiler lays the cells and fills
 // the ground below every surface; an author never types a tile id.
 //
-//   level 1-3 "Over the Creek"   location-level and title (first line)
+//   level 1-3 "Over the Creek"   location-level and title (first line),
+//                                or: race 12 "Pipe Dream" (no tokens)
 //   rows 14                      map height (even; the loader scans pairs)
 //   flat 8                       eight cells of ground
 //   token 2                      a token two rows above the ground here
@@ -22,6 +23,7 @@ namespace levelc {
 
 struct CompiledLevel {
     int location = 0, level = 0;
+    int race = 0;  // a race's number (its location is the one it borrows), else 0
     std::string title;
     tl::LevelMap map;
     int tokens = 0, checkpoints = 0, finishes = 0;

@@ -56,6 +56,8 @@ Outcome OutcomeOf(nlohmann::json report) {
     o.slams = j.value("slams", 0);
     o.tokens = j.value("tokens", 0);
     o.x = j.value("x", 0.0);
+    o.raceWon = j.value("raceWon", false);
+    o.raceTime = j.value("raceTime", 0.0);
     for (const auto& f : j.value("flagsEarned", nlohmann::json::array())) {
         o.scoreFlag |= f == "score";
         o.tokensFlag |= f == "tokens";

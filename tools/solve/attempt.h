@@ -23,6 +23,7 @@ struct Action {
 
 struct RunSetup {
     int location = 1, level = 1;
+    int race = 0;  // ride race R (--race R) in place of the level
     bool skater = false;
     unsigned long long seed = 1;
     std::string levelFile;  // ride this level text in place of the packaged one
@@ -39,6 +40,8 @@ struct Outcome {
     int score = 0, slams = 0, tokens = 0;
     double x = 0;
     nlohmann::json json;
+    bool raceWon = false;
+    double raceTime = 0;  // s, thousandths
     bool AllFlags() const { return finished && scoreFlag && tokensFlag && noSlamsFlag; }
 };
 

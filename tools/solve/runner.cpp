@@ -36,8 +36,12 @@ Outcome AttemptRunner::RunHere(const RunSetup& setup, const std::vector<Action>&
     if (!script) return {};
     tl::AppOptions o;
     o.headless = true;
-    o.location = setup.location;
-    o.level = setup.level;
+    if (setup.race > 0) {
+        o.race = setup.race;
+    } else {
+        o.location = setup.location;
+        o.level = setup.level;
+    }
     if (!setup.levelFile.empty()) o.levelFile = setup.levelFile;
     if (maxFrames > 0) {
         o.frames = maxFrames;
@@ -64,6 +68,7 @@ Outcome AttemptRunner::RunChild(const RunSetup& setup, const std::vector<Action>
     std::vector<std::string> args = {game_,       "--headless", "--json",
                                      "--level",   std::to_string(setup.location) + "-" + std::to_string(setup.level),
                                      "--script",  scriptFile,   "--save-dir", dir};
+    if (setup.race > 0) args[3] = "--race", args[4] = std::to_string(setup.race);
     if (!setup.levelFile.empty()) args.insert(args.end(), {"--level-file", setup.levelFile});
     if (maxFrames > 0) args.insert(args.end(), {"--frames", std::to_string(maxFrames)});
     std::vector<char*> argv;

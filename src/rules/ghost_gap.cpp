@@ -1,0 +1,48 @@
+// The live gap to the ghost: when the ghost passed the rider's x, against
+// the race clock now. Positive: the rider got here first.
+#include <cstdio>
+
+#include "rider/skater_control.h"
+#include "settings/game_session.h"
+
+namespace tl {
+
+void SkaterControl::SetUpGhostGap() {
+    GUI_ghostGap3DText = inGameGuiParent ? inGameGuiParent->FindInDescendants("GUI_ghostGap3DText") : nullptr;
+    ghostGapTextMesh = LabelOf(GUI_ghostGap3DText);
+    if (ghostGapTextMesh) {
+        ghostGapTextMesh->color = guiComboLandedColor;
+        ghostGapTextMesh->text.clear();
+    }
+    ghostGapRecord = 0;
+    ghostGapKnown = false;
+}
+
+void SkaterControl::UpdateGhostGap() {
+    const GlobalSettings& gs = Globals();
+    const auto records = static_cast<size_t>(gs.ghostNumberOfFrames);
+    if (!gs.showGhostGap || !gs.playbackGhost || records == 0 || !gameStarted || finishedLevel) return;
+    const float x = theSkater->Position().x;
+    // The rider only moves on, but a slam puts it back: step back too.
+    while (ghostGapRecord > 0 && gs.ghostPositions[ghostGapRecord - 1].x >= x) --ghostGapRecord;
+    while (ghostGapRecord < records && gs.ghostPositions[ghostGapRecord].x < x) ++ghostGapRecord;
+    float ghostTime;
+    if (ghostGapRecord == 0) {
+        ghostTime = gs.ghostTimeSlices[0];
+    } else if (ghostGapRecord == records) {
+        ghostTime = gs.ghostTimeSlices[records - 1];  // past the ghost's last record
+    } else {
+        const size_t k = ghostGapRecord;
+        const float x0 = gs.ghostPositions[k - 1].x, x1 = gs.ghostPositions[k].x;
+        const float t0 = gs.ghostTimeSlices[k - 1], t1 = gs.ghostTimeSlices[k];
+        ghostTime = x1 > x0 ? t0 + (t1 - t0) * (x - x0) / (x1 - x0) : t1;
+    }
+    ghostGap = ghostTime - timeElapsed;
+    ghostGapKnown = true;
+    if (!ghostGapTextMesh) return;
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", static_cast<double>(ghostGap));
+    ghostGapTextMesh->text = text;
+}
+
+}  // namespace tl
