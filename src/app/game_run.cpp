@@ -104,7 +104,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     return true;
 }
 
-int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script) {
+int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script, HeadlessResult* out) {
     std::ofstream trace;
     if (o.trace) {
         trace.open(*o.trace);
@@ -139,6 +139,7 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
         return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
     };
     HeadlessResult result = RunHeadless(engine, h);
+    if (out) *out = result;
     if (rider && o.recordGhost && !WriteGhostRecording(*rider, *o.recordGhost)) return 2;
     if (rider && rider->levelLoadFailed) {
         const std::string& why = rider->levelSetupScript->lastLoad.error;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "platform/headless/headless_runner.h"
 #include "platform/engine.h"
 #include "platform/headless/input_script.h"
 
@@ -26,7 +27,9 @@ bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
 // request for another scene; prints the JSON outcome with --json. The exit
 // code: 0, or 2 when the trace file or the --record-ghost recording
 // cannot be written.
-int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script);
+// When given, result is told how the run went.
+int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script,
+                      HeadlessResult* result = nullptr);
 
 // A whole headless game in this process, as `trickline --headless` with a
 // level or race runs it: a new engine (a new game) on the options' data and

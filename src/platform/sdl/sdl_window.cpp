@@ -114,11 +114,11 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 class Window {
 public:
-    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, bool vsync,
-           std::function<void(Engine&)> afterFrame)
+    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& options)
         : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources),
-          afterFrame_(std::move(afterFrame)),
-          refreshHz_(DisplayRefreshHz(window)), capHz_(vsync && HasVsync(renderer) ? 0 : refreshHz_) {
+          afterFrame_(options.afterFrame), onPresent_(options.onPresent), fixedRun_(options.fixedRun),
+          refreshHz_(DisplayRefreshHz(window)),
+          capHz_(fixedRun_ ? fixedRun_->capHz : options.vsync && HasVsync(renderer) ? 0 : refreshHz_) {
         if (capHz_) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
         RememberWindowedSize();
     }
@@ -137,6 +137,9 @@ private:
     Engine& engine_;
     SdlRenderer renderer_;
     std::function<void(Engine&)> afterFrame_;  // the audio back end's sync
+    std::function<void(long)> onPresent_;
+    std::optional<WindowOptions::FixedRun> fixedRun_;
+    long frame_ = 0, presented_ = 0;
     DrawList list_, shown_;
     bool redraw_ = true;  // the window was exposed, resized or moved
     EventFeeder feeder_;
@@ -203,6 +206,7 @@ float Window::Tick() {
     }
     float seconds = last_ ? static_cast<float>(static_cast<double>(now - *last_) / freq) : kFirstFrameSeconds;
     last_ = now;
+    if (fixedRun_) return fixedRun_->frameSeconds;
     CheckVsyncHolds(seconds);
     return smoother_.Smooth(seconds);
 }
@@ -226,20 +230,25 @@ void Window::Loop() {
         PointerMapping mapping = SyncScreen(window_, sdlRenderer_, engine_);
         engine_.input.BeginFrame();
         if (!PollEvents(mapping)) break;
+        if (fixedRun_ && fixedRun_->feed) fixedRun_->feed(frame_, engine_.input);
         engine_.Step(Tick());
         BuildDrawList(engine_, list_);
         if (redraw_ || !SamePicture(list_, shown_)) {
             renderer_.Render(list_);
             SDL_RenderPresent(sdlRenderer_);
+            if (onPresent_) onPresent_(presented_);
+            ++presented_;
             std::swap(list_, shown_);
             redraw_ = false;
-        } else if (!capHz_) {
+        } else if (!capHz_ && !fixedRun_) {
             // No present to wait on: sleep out the frame instead.
             const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_.value_or(0)) /
                                    static_cast<double>(SDL_GetPerformanceFrequency());
             SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, refreshHz_) * 1000));
         }
         if (afterFrame_) afterFrame_(engine_);
+        if (fixedRun_ && fixedRun_->stop && fixedRun_->stop(frame_)) break;
+        ++frame_;
     }
 }
 
@@ -258,7 +267,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         LogProblem("no display found; run with --headless or set DISPLAY");
         return 1;
     }
-    RendererPtr renderer = OpenRenderer(window.get(), options.vsync);
+    RendererPtr renderer = OpenRenderer(window.get(), options.vsync && !options.fixedRun);
     if (!renderer) {
         LogProblem(std::string("the window cannot be drawn: ") + SDL_GetError());
         return 1;
@@ -266,7 +275,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     InstallImageDecoder(engine.resources);
     WindowState state;
     {
-        Window w(window.get(), renderer.get(), engine, options.vsync, options.afterFrame);
+        Window w(window.get(), renderer.get(), engine, options);
         w.Loop();
         state = w.State();
     }
