@@ -31,54 +31,93 @@ SDL_Rect ToPixels(const Rect& r) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ResourceLoader& resources)
     : renderer_(renderer), textures_(renderer), text_(renderer, resources) {}
 
+// A first pass over the whole target clears it with its own colour: a
+// clear costs far less than filling the viewport after a black clear.
 void SdlRenderer::Render(const DrawList& list) {
     ++frame_;
+    geometryCalls_ = 0;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const CameraPass* first = list.passes.empty() ? nullptr : &list.passes.front();
+    SDL_Rect v = first ? ToPixels(first->viewport) : SDL_Rect{};
+    const bool whole = first && first->clearColor && v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h;
+    SDL_Color c = whole ? ToSdl(first->backgroundColor) : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     ConvertVertices(list);
-    for (const auto& pass : list.passes) DrawPass(list, pass);
+    for (size_t p = 0; p < list.passes.size(); ++p) DrawPass(list, list.passes[p], p == 0 && whole);
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.Evict(frame_, kKeepFrames);
     text_.Evict(frame_, kKeepFrames);
 }
 
+// Whole pixels: two meshes that share an edge then cover it exactly once.
 void SdlRenderer::ConvertVertices(const DrawList& list) {
     vertices_.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) {
         const DrawVertex& v = list.vertices[i];
-        vertices_[i] = {{SafeCoordinate(v.position.x), SafeCoordinate(v.position.y)},
+        vertices_[i] = {{std::round(SafeCoordinate(v.position.x)), std::round(SafeCoordinate(v.position.y))},
                         ToSdl(v.color),
                         {SafeCoordinate(v.uv.x), SafeCoordinate(v.uv.y)}};
     }
 }
 
-void SdlRenderer::DrawPass(const DrawList& list, const CameraPass& pass) {
+void SdlRenderer::DrawPass(const DrawList& list, const CameraPass& pass, bool cleared) {
     SDL_Rect viewport = ToPixels(pass.viewport);
     if (viewport.w == 0 || viewport.h == 0) return;
     // Draw-list positions are screen pixels, so the pass clips rather than
     // moving the origin with SDL_RenderSetViewport.
     SDL_RenderSetClipRect(renderer_, &viewport);
-    if (pass.clearColor) {
+    if (pass.clearColor && !cleared) {
         SDL_Color c = ToSdl(pass.backgroundColor);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &viewport);  // RenderClear would ignore the clip
     }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const auto& cmd : pass.commands) {
-        if (cmd.kind == DrawKind::Text) text_.Draw(cmd, frame_);
-        else DrawGeometry(list, cmd);
+    for (size_t i = 0; i < pass.commands.size();) {
+        const DrawCommand& cmd = pass.commands[i];
+        if (cmd.kind == DrawKind::Text) {
+            text_.Draw(cmd, frame_);
+            ++i;
+        } else {
+            i = DrawBatch(list, pass.commands, i);
+        }
     }
 }
 
-void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& cmd) {
-    size_t end = static_cast<size_t>(cmd.firstIndex) + cmd.indexCount;
-    if (cmd.indexCount == 0 || end > list.indices.size()) return;
-    SDL_Texture* texture = cmd.texture ? textures_.Get(*cmd.texture, frame_) : nullptr;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       list.indices.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+bool SdlRenderer::OpaqueVertices(const DrawList& list, const DrawCommand& cmd) const {
+    for (uint32_t k = cmd.firstIndex; k < cmd.firstIndex + cmd.indexCount; ++k)
+        if (vertices_[static_cast<size_t>(list.indices[k])].color.a != 255) return false;
+    return true;
+}
+
+size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawCommand>& commands, size_t first) {
+    auto valid = [&](const DrawCommand& c) {
+        return c.kind != DrawKind::Text && c.indexCount > 0 &&
+               static_cast<size_t>(c.firstIndex) + c.indexCount <= list.indices.size();
+    };
+    const DrawCommand& head = commands[first];
+    if (!valid(head)) return first + 1;
+    bool opaqueTexture = true;
+    SDL_Texture* texture = head.texture ? textures_.Get(*head.texture, frame_, &opaqueTexture) : nullptr;
+    const bool opaque = opaqueTexture && OpaqueVertices(list, head);
+    batch_.clear();
+    size_t next = first;
+    for (; next < commands.size(); ++next) {
+        const DrawCommand& c = commands[next];
+        if (!valid(c) || c.texture != head.texture || (next > first && OpaqueVertices(list, c) != opaque)) break;
+        batch_.insert(batch_.end(), list.indices.begin() + c.firstIndex,
+                      list.indices.begin() + c.firstIndex + c.indexCount);
+    }
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), batch_.data(),
+                       static_cast<int>(batch_.size()));
+    ++geometryCalls_;
+    return std::max(next, first + 1);
 }
 
 }  // namespace tl::sdl
