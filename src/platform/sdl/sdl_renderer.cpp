@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tl::sdl {
@@ -25,6 +26,34 @@ SDL_Rect ToPixels(const Rect& r) {
     int y1 = static_cast<int>(std::lround(SafeCoordinate(r.y + r.height)));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+
+// The four corners of two triangles that make an upright rectangle whose
+// texture is mapped straight onto it; false for anything else.
+bool UprightQuad(const std::vector<SDL_Vertex>& v, const int* six, std::array<int, 4>& corners) {
+    size_t n = 0;
+    for (int k = 0; k < 6; ++k)
+        if (std::find(corners.begin(), corners.begin() + n, six[k]) == corners.begin() + n) {
+            if (n == 4) return false;
+            corners[n++] = six[k];
+        }
+    if (n != 4) return false;
+    const SDL_Vertex& a = v[static_cast<size_t>(corners[0])];
+    for (int c : corners) {
+        const SDL_Vertex& b = v[static_cast<size_t>(c)];
+        const bool sameX = b.position.x == a.position.x, sameY = b.position.y == a.position.y;
+        if (sameX != (b.tex_coord.x == a.tex_coord.x) || sameY != (b.tex_coord.y == a.tex_coord.y)) return false;
+    }
+    float x0 = a.position.x, x1 = a.position.x, y0 = a.position.y, y1 = a.position.y;
+    for (int c : corners) {
+        const SDL_FPoint& p = v[static_cast<size_t>(c)].position;
+        if ((p.x != x0 && p.x != x1 && x0 != x1) || (p.y != y0 && p.y != y1 && y0 != y1)) return false;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x0 < x1 && y0 < y1;
+}
+
+// Where t lies from a to b, as a fraction.
+float Along(float a, float b, float t) { return (t - a) / (b - a); }
 
 }  // namespace
 
@@ -67,6 +96,7 @@ void SdlRenderer::ConvertVertices(const DrawList& list) {
 void SdlRenderer::DrawPass(const DrawList& list, const CameraPass& pass, bool cleared) {
     SDL_Rect viewport = ToPixels(pass.viewport);
     if (viewport.w == 0 || viewport.h == 0) return;
+    viewport_ = pass.viewport;
     // Draw-list positions are screen pixels, so the pass clips rather than
     // moving the origin with SDL_RenderSetViewport.
     SDL_RenderSetClipRect(renderer_, &viewport);
@@ -93,6 +123,42 @@ bool SdlRenderer::OpaqueVertices(const DrawList& list, const DrawCommand& cmd) c
     return true;
 }
 
+// SDL's software renderer copies an upright quad as a scaled blit, but one
+// that reaches past the target is first scaled whole into a temporary
+// surface: cut such quads to the viewport, their texture with them.
+void SdlRenderer::ClipUprightQuads(const SDL_Rect& view) {
+    const float vx0 = static_cast<float>(view.x), vx1 = static_cast<float>(view.x + view.w);
+    const float vy0 = static_cast<float>(view.y), vy1 = static_cast<float>(view.y + view.h);
+    std::array<int, 4> corners{};
+    for (size_t q = 0; q + 6 <= batch_.size(); q += 6) {
+        if (!UprightQuad(vertices_, &batch_[q], corners)) continue;
+        float x0 = vx1, x1 = vx0, y0 = vy1, y1 = vy0;
+        for (int c : corners) {
+            const SDL_FPoint& p = vertices_[static_cast<size_t>(c)].position;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (x0 >= vx0 && x1 <= vx1 && y0 >= vy0 && y1 <= vy1) continue;
+        const SDL_Vertex lo = vertices_[static_cast<size_t>(corners[0])];
+        SDL_Vertex hi = lo;  // the corner opposite lo
+        for (int c : corners) {
+            const SDL_Vertex& v = vertices_[static_cast<size_t>(c)];
+            if (v.position.x != lo.position.x && v.position.y != lo.position.y) hi = v;
+        }
+        // One new vertex a corner, so the triangles still share theirs.
+        for (int c : corners) {
+            SDL_Vertex v = vertices_[static_cast<size_t>(c)];
+            const float cx = std::clamp(v.position.x, vx0, vx1), cy = std::clamp(v.position.y, vy0, vy1);
+            v.tex_coord.x = lo.tex_coord.x + (hi.tex_coord.x - lo.tex_coord.x) * Along(lo.position.x, hi.position.x, cx);
+            v.tex_coord.y = lo.tex_coord.y + (hi.tex_coord.y - lo.tex_coord.y) * Along(lo.position.y, hi.position.y, cy);
+            v.position = {cx, cy};
+            const int added = static_cast<int>(vertices_.size());
+            vertices_.push_back(v);
+            for (int k = 0; k < 6; ++k)
+                if (batch_[q + k] == c) batch_[q + k] = added;
+        }
+    }
+}
+
 size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawCommand>& commands, size_t first) {
     auto valid = [&](const DrawCommand& c) {
         return c.kind != DrawKind::Text && c.indexCount > 0 &&
@@ -111,6 +177,7 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
         batch_.insert(batch_.end(), list.indices.begin() + c.firstIndex,
                       list.indices.begin() + c.firstIndex + c.indexCount);
     }
+    ClipUprightQuads(ToPixels(viewport_));
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);

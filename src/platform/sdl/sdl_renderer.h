@@ -37,6 +37,7 @@ private:
     void DrawPass(const DrawList& list, const CameraPass& pass, bool cleared);
     // Draws commands[first..] that share a texture and blending; the next one.
     size_t DrawBatch(const DrawList& list, const std::vector<DrawCommand>& commands, size_t first);
+    void ClipUprightQuads(const SDL_Rect& viewport);
     bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;
     void ConvertVertices(const DrawList& list);
 
@@ -45,6 +46,7 @@ private:
     TextRenderer text_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> batch_;
+    Rect viewport_;  // the pass being drawn
     uint64_t frame_ = 0;
     size_t geometryCalls_ = 0;
 };
