@@ -125,6 +125,13 @@ public:
         SDL_RenderPresent(sdl_.get());
         return ReadSurface(surface_.get());
     }
+    // The picture as the scene stands now, without a step.
+    Pixels Draw() {
+        BuildDrawList(engine_, list_);
+        renderer_.Render(list_);
+        SDL_RenderPresent(sdl_.get());
+        return ReadSurface(surface_.get());
+    }
     sdl::SdlRenderer& Renderer() { return renderer_; }
 
 private:

@@ -83,6 +83,11 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     app.add_flag("--manual", manualControls, "Joystick and swipe controls (kept as the setting)")->excludes(autoOpt);
     app.add_option("--trace", o.trace, "Write one line per frame of the rider's state (headless)");
     app.add_flag("--dev", o.dev, "Enable the level editor's development keys");
+    app.add_flag("--timedemo", o.timedemo,
+                 "Replay --script in a level as fast as it can be drawn (or simulated, with --headless); "
+                 "print frames a second and CPU a frame");
+    app.add_option("--timedemo-hz", o.timedemoHz, "Pace the timedemo to this many frames a second")
+        ->check(CLI::Range(1, 1000));
     app.add_flag("--from-start", o.fromStart, "Play from the start scene through the menus (headless, screenshots)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -109,6 +114,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     if (o.ghostFile && o.race == 0) return Fail("--ghost-file needs --race");
     if (o.recordGhost && !o.StartsInGame()) return Fail("--record-ghost needs --level or --race");
     if (o.fromStart && o.StartsInGame()) return Fail("--from-start cannot go with --level or --race");
+    if (o.timedemo && !o.StartsInGame()) return Fail("--timedemo needs --level or --race");
+    if (o.timedemoHz && !o.timedemo) return Fail("--timedemo-hz needs --timedemo");
     if (autoControls) o.autoMode = true;
     if (manualControls) o.autoMode = false;
     o.framesGiven = app.count("--frames") > 0;

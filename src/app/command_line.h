@@ -35,7 +35,9 @@ struct AppOptions {
     std::optional<bool> autoMode;  // --auto / --manual; none: the saved setting
     std::optional<std::string> trace;
     bool dev = false;
-    bool fromStart = false;  // headless: the whole game from the start scene
+    bool fromStart = false;
+    bool timedemo = false;  // replay --script as fast as it can run, then print figures
+    int timedemoHz = 0;     // above 0: the timedemo paced to this rate  // headless: the whole game from the start scene
     bool StartsInGame() const { return level > 0 || race > 0; }
 };
 

@@ -116,7 +116,8 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     return true;
 }
 
-int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script, nlohmann::json* report) {
+int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script, nlohmann::json* report,
+                      HeadlessResult* out) {
     std::ofstream trace;
     if (o.trace) {
         trace.open(*o.trace);
@@ -151,6 +152,7 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
         return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
     };
     HeadlessResult result = RunHeadless(engine, h);
+    if (out) *out = result;
     if (trace.is_open() && !trace.flush()) {
         std::cerr << "trickline: cannot write trace file " << PrintableText(*o.trace) << " (disk full?)\n";
         return 2;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/command_line.h"
+#include "platform/headless/headless_runner.h"
 #include "platform/engine.h"
 #include "platform/headless/input_script.h"
 
@@ -28,9 +29,10 @@ bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
 // request for another scene; prints the JSON outcome with --json. The exit
 // code: 0, or 2 when the trace file or the --record-ghost recording
 // cannot be written. With report given, the outcome is put there too, so
-// a tool running games in-process needs no output to parse.
+// a tool running games in-process needs no output to parse; with result
+// given, it is told how the run went (frames, time).
 int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script,
-                      nlohmann::json* report = nullptr);
+                      nlohmann::json* report = nullptr, HeadlessResult* result = nullptr);
 
 // A whole headless game in this process, as `trickline --headless` with a
 // level or race runs it: a new engine (a new game) on the options' data and

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "app/start_run.h"
+#include "app/timedemo.h"
 #include "app/window_prefs.h"
 #include "settings/audio_prefs.h"
 #include "settings/control_bindings.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     }
     tl::AppOptions o = *parsed.options;
     std::optional<tl::InputScript> script;
-    if (o.headless) {
+    if (o.headless || o.timedemo) {
         if (!tl::ReadScript(o, script)) return 2;
         if (script) tl::TakeScriptHeader(*script, o);
     }
@@ -90,10 +91,13 @@ int main(int argc, char** argv) {
     }
 
     if (o.screenshot) return RenderScreenshot(engine, o);
+    const tl::InputScript* scriptPtr = script ? &*script : nullptr;
+    if (o.headless && o.timedemo) return tl::RunTimedemoHeadless(engine, o, scriptPtr);
     if (o.headless) return RunHeadless(engine, o, script);
     tl::sdl::WindowOptions w = tl::WindowOptionsFor(engine, o);
     // Only a window opens the sound device; headless runs stay silent.
     std::unique_ptr<tl::audio::AudioOut> audio = tl::audio::AudioOut::OpenDevice();
     if (audio) w.afterFrame = [&audio](tl::Engine& e) { audio->Sync(e); };
+    if (o.timedemo) return tl::RunTimedemoWindow(engine, o, scriptPtr, w);
     return tl::sdl::RunWindow(engine, w);
 }

@@ -67,6 +67,13 @@ Vec2 RenderUv(Vec2 uv, const Material* m) {
     return {uv.x, 1.0f - uv.y};
 }
 
+// A triangle whose screen box misses the viewport costs a draw for nothing:
+// level meshes reach far past the screen.
+bool OffViewport(const Rect& v, Vec2 a, Vec2 b, Vec2 c) {
+    return std::max({a.x, b.x, c.x}) < v.x || std::min({a.x, b.x, c.x}) > v.x + v.width ||
+           std::max({a.y, b.y, c.y}) < v.y || std::min({a.y, b.y, c.y}) > v.y + v.height;
+}
+
 void AddMesh(const SceneNode& n, const Mat4& toWorld, const Projector& proj, float depth,
              DrawList& out, CameraPass& pass) {
     const Mesh& mesh = *n.renderer->mesh;
@@ -78,9 +85,14 @@ void AddMesh(const SceneNode& n, const Mat4& toWorld, const Projector& proj, flo
         Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2{};
         out.vertices.push_back({proj(toWorld.MultiplyPoint(mesh.vertices[i])), RenderUv(uv, mat), color});
     }
+    auto at = [&](size_t t) { return out.vertices[base + static_cast<uint32_t>(mesh.triangles[t])].position; };
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
-        if (!mesh.IsValidTriangle(t)) continue;
+        if (!mesh.IsValidTriangle(t) || OffViewport(pass.viewport, at(t), at(t + 1), at(t + 2))) continue;
         for (size_t k = 0; k < 3; ++k) out.indices.push_back(static_cast<int>(base) + mesh.triangles[t + k]);
+    }
+    if (out.indices.size() == firstIndex) {
+        out.vertices.resize(base);  // nothing of it is on screen
+        return;
     }
     DrawCommand cmd;
     cmd.kind = DrawKind::Mesh;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine.h"
@@ -25,6 +26,19 @@ struct WindowOptions {
     std::function<void(const WindowState&)> onClose;
     // Runs after each frame is drawn: the audio back end's sync.
     std::function<void(Engine&)> afterFrame;
+    // A timedemo: every frame steps frameSeconds of game time, drawn as fast
+    // as the renderer can (or paced to capHz when it is above 0), with the
+    // frame's input fed after the window's events, until stop says so.
+    struct FixedRun {
+        float frameSeconds = 1.0f / 60.0f;
+        int capHz = 0;
+        std::function<void(long frame, Input& input)> feed;
+        std::function<bool(long frame)> stop;
+    };
+    std::optional<FixedRun> fixedRun;
+    // Told after each presented frame, with how many have been presented
+    // before it: the first one is what a player first sees.
+    std::function<void(long presented)> onPresent;
 };
 
 // Decodes textures with SDL2_image, so they carry their pixels.

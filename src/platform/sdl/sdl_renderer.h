@@ -1,7 +1,9 @@
 // Draws the engine's DrawList with an SDL_Renderer: each camera pass
 // clipped to its viewport and cleared, then its meshes, particles and text
-// in the list's order. The same class serves the window and the offscreen
-// software renderer of screenshots.
+// in the list's order. Neighbouring meshes of one texture go in one draw
+// call, opaque ones without blending, and positions are snapped to whole
+// pixels so that pieces which meet leave no seam. The same class serves
+// the window and the offscreen software renderer of screenshots.
 #pragma once
 
 #include <cstdint>
@@ -28,17 +30,25 @@ public:
 
     size_t CachedTextures() const { return textures_.Size(); }
     size_t CachedTextLines() const { return text_.CachedLines(); }
+    // SDL draw calls the last frame made for meshes and particles.
+    size_t GeometryCalls() const { return geometryCalls_; }
 
 private:
-    void DrawPass(const DrawList& list, const CameraPass& pass);
-    void DrawGeometry(const DrawList& list, const DrawCommand& command);
+    void DrawPass(const DrawList& list, const CameraPass& pass, bool cleared);
+    // Draws commands[first..] that share a texture and blending; the next one.
+    size_t DrawBatch(const DrawList& list, const std::vector<DrawCommand>& commands, size_t first);
+    void ClipUprightQuads(const SDL_Rect& viewport);
+    bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;
     void ConvertVertices(const DrawList& list);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextRenderer text_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<int> batch_;
+    Rect viewport_;  // the pass being drawn
     uint64_t frame_ = 0;
+    size_t geometryCalls_ = 0;
 };
 
 }  // namespace tl::sdl

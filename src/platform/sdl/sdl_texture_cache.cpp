@@ -17,9 +17,15 @@ SDL_ScaleMode ScaleModeFor(FilterMode mode) {
     return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
-SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame) {
+SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame, bool* opaque) {
     if (!HasPixels(texture)) return nullptr;
     Entry& e = entries_[&texture];
     e.lastFrame = frame;
@@ -27,6 +33,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame) {
                    e.height == texture.height && e.data == texture.pixels.data();
     if (!current) e.failed = !Upload(texture, e);
     if (e.failed) return nullptr;
+    if (opaque) *opaque = e.opaque;
     SDL_ScaleMode mode = ScaleModeFor(texture.filterMode);
     if (mode != e.scaleMode) {
         SDL_SetTextureScaleMode(e.texture.get(), mode);
@@ -38,6 +45,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame) {
 bool TextureCache::Upload(const Texture& texture, Entry& e) {
     e.version = texture.version;
     e.data = texture.pixels.data();
+    e.opaque = AllOpaque(texture.pixels);
     if (!e.texture || e.width != texture.width || e.height != texture.height) {
         e.width = texture.width;
         e.height = texture.height;

@@ -17,7 +17,9 @@ public:
 
     // The texture to draw with, or nullptr when it has no pixels (or the
     // upload failed): the caller then draws untextured.
-    SDL_Texture* Get(const Texture& texture, uint64_t frame);
+    // opaque, when given, is told whether every pixel has full alpha: such
+    // a texture can be drawn without blending.
+    SDL_Texture* Get(const Texture& texture, uint64_t frame, bool* opaque = nullptr);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
@@ -33,6 +35,7 @@ private:
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         uint64_t lastFrame = 0;
         bool failed = false;
+        bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
 

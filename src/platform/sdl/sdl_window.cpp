@@ -1,7 +1,10 @@
 // The windowed run: SDL video, a renderer, events into Input and one
 // engine step per presented frame with the real frame time, evened out.
 // Frames are paced by vsync, or by a sleep to the display's rate.
+#include <cstring>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/draw_list.h"
 #include "platform/frame_pacing.h"
@@ -37,13 +40,75 @@ WindowPtr OpenWindow(const WindowOptions& o) {
     return w;
 }
 
+// The OpenGL driver's own name when the renderer draws through one that
+// runs on the CPU (Mesa's llvmpipe and softpipe); empty otherwise.
+std::string SoftwareGlName(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return {};  // WebGL names no rasteriser
+#else
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return {};
+    std::string s(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (s.find(cpu) != std::string::npos) return s;
+    return {};
+#endif
+}
+
+// Linux without a GPU device: OpenGL could only draw on the CPU, and
+// starting it just to learn so costs a quarter of a second and 70 MB.
+bool NoGpuDevice() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    std::error_code ec;
+    return std::filesystem::directory_iterator("/dev/dri", ec) == std::filesystem::directory_iterator();
+#else
+    return false;
+#endif
+}
+
+RendererPtr OpenSoftwareRenderer(SDL_Window* window) {
+    // The window's pixels then go straight to the display, not through GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+// Measured under Xvfb: SDL's software renderer draws a level in about half
+// the CPU time of OpenGL on llvmpipe and with half the memory, so a GL
+// driver that rasterises on the CPU gives way to it. SDL_RENDER_DRIVER
+// still chooses, when set.
 RendererPtr OpenRenderer(SDL_Window* window, bool vsync) {
+    const bool driverChosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!driverChosen && NoGpuDevice()) {
+        Log("No GPU device; drawing with SDL's software renderer");
+        if (RendererPtr software = OpenSoftwareRenderer(window)) {
+            Log("Renderer: software");
+            return software;
+        }
+    }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     RendererPtr r(SDL_CreateRenderer(window, -1, flags));
     if (!r) {
         Log(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+        return OpenSoftwareRenderer(window);
     }
+    const std::string cpuGl = driverChosen ? "" : SoftwareGlName(r.get());
+    if (!cpuGl.empty()) {
+        r.reset();
+        if (RendererPtr software = OpenSoftwareRenderer(window)) {
+            Log("OpenGL draws on the CPU here (" + cpuGl + "); SDL's software renderer is cheaper");
+            r = std::move(software);
+        } else {
+            r.reset(SDL_CreateRenderer(window, -1, flags));
+        }
+    }
+    SDL_RendererInfo info{};
+    if (r && SDL_GetRendererInfo(r.get(), &info) == 0) Log(std::string("Renderer: ") + info.name);
     return r;
 }
 
@@ -114,11 +179,11 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 class Window {
 public:
-    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, bool vsync,
-           std::function<void(Engine&)> afterFrame)
+    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& options)
         : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources),
-          afterFrame_(std::move(afterFrame)),
-          refreshHz_(DisplayRefreshHz(window)), capHz_(vsync && HasVsync(renderer) ? 0 : refreshHz_) {
+          afterFrame_(options.afterFrame), onPresent_(options.onPresent), fixedRun_(options.fixedRun),
+          refreshHz_(DisplayRefreshHz(window)),
+          capHz_(fixedRun_ ? fixedRun_->capHz : options.vsync && HasVsync(renderer) ? 0 : refreshHz_) {
         if (capHz_) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
         RememberWindowedSize();
     }
@@ -137,6 +202,9 @@ private:
     Engine& engine_;
     SdlRenderer renderer_;
     std::function<void(Engine&)> afterFrame_;  // the audio back end's sync
+    std::function<void(long)> onPresent_;
+    std::optional<WindowOptions::FixedRun> fixedRun_;
+    long frame_ = 0, presented_ = 0;
     DrawList list_, shown_;
     bool redraw_ = true;  // the window was exposed, resized or moved
     EventFeeder feeder_;
@@ -187,7 +255,7 @@ bool Window::PollEvents(const PointerMapping& mapping) {
         if (HandleWindowKey(e)) continue;
         if (e.type == SDL_WINDOWEVENT) redraw_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowedSize();
-        feeder_.Feed(e, mapping, engine_.input);
+        if (!fixedRun_) feeder_.Feed(e, mapping, engine_.input);  // a timedemo hears only its script
     }
     return true;
 }
@@ -203,6 +271,7 @@ float Window::Tick() {
     }
     float seconds = last_ ? static_cast<float>(static_cast<double>(now - *last_) / freq) : kFirstFrameSeconds;
     last_ = now;
+    if (fixedRun_) return fixedRun_->frameSeconds;
     CheckVsyncHolds(seconds);
     return smoother_.Smooth(seconds);
 }
@@ -226,20 +295,25 @@ void Window::Loop() {
         PointerMapping mapping = SyncScreen(window_, sdlRenderer_, engine_);
         engine_.input.BeginFrame();
         if (!PollEvents(mapping)) break;
+        if (fixedRun_ && fixedRun_->feed) fixedRun_->feed(frame_, engine_.input);
         engine_.Step(Tick());
         BuildDrawList(engine_, list_);
         if (redraw_ || !SamePicture(list_, shown_)) {
             renderer_.Render(list_);
             SDL_RenderPresent(sdlRenderer_);
+            if (onPresent_) onPresent_(presented_);
+            ++presented_;
             std::swap(list_, shown_);
             redraw_ = false;
-        } else if (!capHz_) {
+        } else if (!capHz_ && !fixedRun_) {
             // No present to wait on: sleep out the frame instead.
             const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_.value_or(0)) /
                                    static_cast<double>(SDL_GetPerformanceFrequency());
             SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, refreshHz_) * 1000));
         }
         if (afterFrame_) afterFrame_(engine_);
+        if (fixedRun_ && fixedRun_->stop && fixedRun_->stop(frame_)) break;
+        ++frame_;
     }
 }
 
@@ -258,7 +332,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         LogProblem("no display found; run with --headless or set DISPLAY");
         return 1;
     }
-    RendererPtr renderer = OpenRenderer(window.get(), options.vsync);
+    RendererPtr renderer = OpenRenderer(window.get(), options.vsync && !options.fixedRun);
     if (!renderer) {
         LogProblem(std::string("the window cannot be drawn: ") + SDL_GetError());
         return 1;
@@ -266,7 +340,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     InstallImageDecoder(engine.resources);
     WindowState state;
     {
-        Window w(window.get(), renderer.get(), engine, options.vsync, options.afterFrame);
+        Window w(window.get(), renderer.get(), engine, options);
         w.Loop();
         state = w.State();
     }

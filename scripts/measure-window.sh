@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Measures the game in a real window under Xvfb at 1280x720: the timedemo
+# (as fast as it draws), the same ride paced to 60 frames a second (CPU a
+# frame, all threads), first frame and peak memory, each as the median of
+# RUNS runs, on all cores and on two (taskset -c 0,1).
+#   scripts/measure-window.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD=${1:-build}
+RUNS=${2:-5}
+GAME="$BUILD/trickline"
+SOLUTION=data/Solutions/Location1/Level1.txt
+[ -x "$GAME" ] || { echo "measure-window: build first ($GAME is missing)" >&2; exit 1; }
+if ! command -v Xvfb >/dev/null; then
+    apt-get install -y xvfb >/dev/null
+fi
+
+DISPLAY_NUM=:$((90 + RANDOM % 100))
+Xvfb "$DISPLAY_NUM" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+SAVE=$(mktemp -d)
+trap 'kill $XVFB 2>/dev/null; rm -rf "$SAVE"' EXIT
+sleep 1
+export DISPLAY=$DISPLAY_NUM SDL_AUDIODRIVER=dummy
+
+# One timedemo run's figures as "fps cpuMs firstFrame peakMB".
+run() {
+    rm -rf "$SAVE"/*
+    "$@" "$GAME" --timedemo --level 1-1 --script "$SOLUTION" --save-dir "$SAVE" --window 1280x720 --json \
+        ${HZ:+--timedemo-hz $HZ} | tail -1 |
+        sed -E 's/.*"cpuMsPerFrame":([0-9.e+-]+).*"firstFrameSeconds":([0-9.e+-]+).*"fps":([0-9.e+-]+).*"peakMemoryMB":([0-9.e+-]+).*/\3 \1 \2 \4/'
+}
+
+median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+
+report() {
+    local label=$1; shift
+    local rows=()
+    for _ in $(seq "$RUNS"); do rows+=("$(run "$@")"); done
+    printf '%-28s fps %7.1f  CPU %5.2f ms/frame  first frame %.3f s  peak %.1f MB\n' "$label" \
+        "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f1 | median)" \
+        "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f2 | median)" \
+        "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f3 | median)" \
+        "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f4 | median)"
+}
+
+echo "level 1-1, its solution, 1280x720, medians of $RUNS runs"
+HZ= report "timedemo, all cores"
+HZ= report "timedemo, 2 cores" taskset -c 0,1
+HZ=60 report "ride at 60 fps, all cores"
+HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1

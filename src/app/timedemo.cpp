@@ -1,0 +1,104 @@
+#include "app/timedemo.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_run.h"
+#include "app/process_stats.h"
+#include "rider/skater_control.h"
+
+namespace tl {
+
+namespace {
+
+constexpr long kDefaultFrames = 20000;
+constexpr long kPopupFramesBeforeStop = 60;
+
+using Clock = std::chrono::steady_clock;
+
+struct Figures {
+    long frames = 0;
+    double seconds = 0, cpuSeconds = 0, firstFrameSeconds = -1;
+};
+
+void Print(const Figures& f, bool json, const char* what) {
+    const double fps = f.seconds > 0 ? static_cast<double>(f.frames) / f.seconds : 0;
+    const double cpuMs = f.frames > 0 ? f.cpuSeconds * 1000.0 / static_cast<double>(f.frames) : 0;
+    const double peak = PeakResidentMegabytes();
+    if (json) {
+        nlohmann::json j{{"frames", f.frames}, {"seconds", f.seconds}, {"fps", fps},
+                         {"cpuMsPerFrame", cpuMs}, {"peakMemoryMB", peak}};
+        if (f.firstFrameSeconds >= 0) j["firstFrameSeconds"] = f.firstFrameSeconds;
+        std::cout << j.dump() << "\n";
+        return;
+    }
+    std::printf("timedemo: %ld %s in %.2f s: %.1f a second, %.2f ms CPU a frame, peak memory %.1f MB", f.frames,
+                what, f.seconds, fps, cpuMs, peak);
+    if (f.firstFrameSeconds >= 0) std::printf(", first frame %.3f s after start", f.firstFrameSeconds);
+    std::printf("\n");
+}
+
+SkaterControl* FindRider(Engine& engine) {
+    SceneNode* node = engine.CurrentScene().Find("SkaterControl");
+    return node ? node->GetBehaviour<SkaterControl>() : nullptr;
+}
+
+}  // namespace
+
+int RunTimedemoWindow(Engine& engine, const AppOptions& o, const InputScript* script, sdl::WindowOptions window) {
+    SkaterControl* rider = FindRider(engine);
+    const long maxFrames = o.framesGiven ? o.frames : kDefaultFrames;
+    long popupFrames = 0;
+    Figures f;
+    Clock::time_point start;
+    double cpuAtStart = 0;
+    window.fixedRun.emplace();
+    window.fixedRun->frameSeconds = o.frameSeconds;
+    window.fixedRun->capHz = o.timedemoHz;
+    window.fixedRun->feed = [&](long frame, Input& input) {
+        if (script) script->Apply(frame, input);
+    };
+    window.fixedRun->stop = [&](long frame) {
+        popupFrames = rider && rider->showEndgameMenu ? popupFrames + 1 : 0;
+        const bool scriptDone = !script || script->LastFrame() <= frame;
+        if (frame + 1 >= maxFrames || (rider && rider->levelLoadFailed)) return true;
+        return scriptDone && popupFrames >= kPopupFramesBeforeStop;
+    };
+    // Timed from the first frame shown, so start-up is not in the rate.
+    auto onPresent = window.onPresent;
+    window.onPresent = [&](long presented) {
+        if (presented == 0) {
+            f.firstFrameSeconds = SecondsSinceProcessStart();
+            start = Clock::now();
+            cpuAtStart = ProcessCpuSeconds();
+        } else {
+            f.frames = presented;
+        }
+        if (onPresent) onPresent(presented);
+    };
+    int code = sdl::RunWindow(engine, window);
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    f.cpuSeconds = ProcessCpuSeconds() - cpuAtStart;
+    if (code == 0) Print(f, o.json, "frames");
+    return code;
+}
+
+int RunTimedemoHeadless(Engine& engine, const AppOptions& o, const InputScript* script) {
+    AppOptions quiet = o;
+    quiet.json = false;  // the figures are the output
+    Figures f;
+    const double cpuAtStart = ProcessCpuSeconds();
+    const Clock::time_point start = Clock::now();
+    HeadlessResult result;
+    int code = RunInGameHeadless(engine, quiet, script, nullptr, &result);
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    f.cpuSeconds = ProcessCpuSeconds() - cpuAtStart;
+    f.frames = result.frames;
+    if (code == 0) Print(f, o.json, "simulated frames");
+    return code;
+}
+
+}  // namespace tl
