@@ -70,6 +70,23 @@ cmake_lib() {  # name source-dir cmake-args...
     { say "$name failed; see $CACHE/build/$name.log"; tail -n 20 "$CACHE/build/$name.log"; exit 1; }
 }
 
+# compile_archive NAME OBJDIR [-Iflags] SOURCES...: emcc each file, one .a.
+compile_archive() {
+  local name="$1" objdir="$2"; shift 2
+  local flags=() objs=() f
+  for f in "$@"; do
+    case "$f" in -*) flags+=("$f") ;; esac
+  done
+  for f in "$@"; do
+    case "$f" in -*) continue ;; esac
+    local o="$objdir/$(basename "$f" .c).o"
+    emcc $EMFLAGS -w -I"$PREFIX/include" "${flags[@]}" -c "$f" -o "$o"
+    objs+=("$o")
+  done
+  rm -f "$PREFIX/lib/$name.a"
+  emar rcs "$PREFIX/lib/$name.a" "${objs[@]}"
+}
+
 build_libraries() {
   mkdir -p "$CACHE/build" "$PREFIX/lib" "$PREFIX/include"
   if ! built sdl2; then
@@ -77,14 +94,32 @@ build_libraries() {
     cmake_lib sdl2 "$(fetch_source libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
     stamp sdl2
   fi
+  # Ogg and Vorbis: their CMake size checks fail under emcmake, and their
+  # sources are plain C, so they are compiled file by file.
   if ! built ogg; then
     say "libogg"
-    cmake_lib ogg "$(fetch_source libogg)" -DINSTALL_DOCS=OFF
+    local src
+    src="$(fetch_source libogg)"
+    mkdir -p "$PREFIX/include/ogg" "$CACHE/build/ogg"
+    sed -e 's/@INCLUDE_INTTYPES_H@/0/; s/@INCLUDE_STDINT_H@/1/; s/@INCLUDE_SYS_TYPES_H@/0/' \
+        -e 's/@SIZE16@/int16_t/; s/@USIZE16@/uint16_t/; s/@SIZE32@/int32_t/; s/@USIZE32@/uint32_t/' \
+        -e 's/@SIZE64@/int64_t/; s/@USIZE64@/uint64_t/' "$src/include/ogg/config_types.h.in" > "$PREFIX/include/ogg/config_types.h"
+    cp "$src/include/ogg/ogg.h" "$src/include/ogg/os_types.h" "$PREFIX/include/ogg/"
+    compile_archive libogg "$CACHE/build/ogg" "$src/src/framing.c" "$src/src/bitwise.c"
     stamp ogg
   fi
   if ! built vorbis; then
     say "libvorbis"
-    cmake_lib vorbis "$(fetch_source libvorbis)"
+    local src
+    src="$(fetch_source libvorbis)"
+    mkdir -p "$CACHE/build/vorbis"
+    cp -r "$src/include/vorbis" "$PREFIX/include/"
+    local lib=() f
+    for f in "$src"/lib/*.c; do
+      case "$(basename "$f")" in barkmel.c|psytune.c|tone.c|vorbisfile.c|vorbisenc.c) ;; *) lib+=("$f") ;; esac
+    done
+    compile_archive libvorbis "$CACHE/build/vorbis" -I"$src/lib" "${lib[@]}"
+    compile_archive libvorbisfile "$CACHE/build/vorbis" "$src/lib/vorbisfile.c"
     stamp vorbis
   fi
   if ! built freetype; then
@@ -127,11 +162,17 @@ build_libraries() {
     say "libmd (MD5)"
     local src
     src="$(fetch_source libmd)"
-    emcc $EMFLAGS -c "$src/src/md5.c" -I"$src/include" -I"$src" -DHAVE_CONFIG_H=0 -o "$CACHE/build/md5.o"
-    emar rcs "$PREFIX/lib/libmd.a" "$CACHE/build/md5.o"
+    mkdir -p "$CACHE/build/md"
+    : > "$CACHE/build/md/config.h"  # its configure results: none that md5.c needs
+    compile_archive libmd "$CACHE/build/md" -I"$src/include" -I"$CACHE/build/md" "$src/src/md5.c"
     cp "$src/include/md5.h" "$PREFIX/include/"
     stamp md
   fi
+  # OpenAL is emscripten's own library; the audio back end also names
+  # OpenAL Soft's extensions (its test loopback, absent in a browser), so
+  # it compiles against the headers of Debian's libopenal-dev (the same API).
+  mkdir -p "$PREFIX/include/AL"
+  cp /usr/include/AL/al.h /usr/include/AL/alc.h /usr/include/AL/alext.h /usr/include/AL/efx.h "$PREFIX/include/AL/"
   # Header-only libraries come from Debian's packages (installed by
   # install-deps.sh); only their own folders are shown to emcc.
   mkdir -p "$PREFIX/header-only"
