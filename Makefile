@@ -1,13 +1,21 @@
 # The two commands of README.md: `make play` and `make check`.
+# `make check` builds and runs every test, then builds them again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (errors fatal) in
+# build-asan and runs them all a second time. `make test` is the first
+# half alone; `make fuzz` runs each libFuzzer target (FUZZ_SECONDS each).
 BUILD ?= build
+ASAN_BUILD ?= $(BUILD)-asan
+FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+FUZZERS = fuzz_level_text fuzz_level_inspect fuzz_input_script fuzz_ghost_file fuzz_pref_file fuzz_list_text
 
 PREFIX ?= /usr/local
 
 WEB ?= build-web
 PORT ?= 8080
 
-.PHONY: deps configure build play check bench install clean web serve-web web-check
+.PHONY: deps configure build play test check check-sanitized fuzz bench install clean web serve-web web-check
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,8 +29,31 @@ build: configure
 play: build
 	./$(BUILD)/trickline
 
-check: build
+test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+check: test check-sanitized
+
+check-sanitized: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DTRICKLINE_SANITIZE=ON -DTRICKLINE_BUILD_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Each target runs from its committed corpus (fuzz/corpus/NAME) plus what
+# earlier runs found (in $(FUZZ_BUILD)/corpus); any crash fails the run and
+# leaves its input in $(FUZZ_BUILD)/crashes.
+fuzz: deps
+	cmake -S fuzz/standalone -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/crashes
+	set -e; for f in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$f; \
+	  echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f 2>$(FUZZ_BUILD)/$$f.log \
+	    || { tail -n 40 $(FUZZ_BUILD)/$$f.log; exit 1; }; \
+	done
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done
@@ -31,7 +62,7 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
 
 # The browser build (scripts/build-web.sh): a second target, not part of check.
 web:

@@ -4,6 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # Back ends (platform/store, headless, sdl, audio) see the platform core
 # only, and nothing but the app sees a back end. Run as
 #   cmake -DSOURCE_DIR=<dir holding src/> [-DSTAMP=<file>] -P check_layers.cmake
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(backends store headless sdl audio)
 set(game_core platform settings art level rider rules ui)
 set(allowed_platform platform)

@@ -23,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::array<int, tl::kLevelsPerLocation> row{};
     tl::DecodeLevelScores(text, trusted, row);
+    for (int v : row) Require(v >= 0);  // a negative score never reaches the leaderboard
+    const std::array<int, tl::kLevelsPerLocation> scores = row;
     tl::DecodeLevelFlags(text, trusted, row);
     std::array<float, tl::kNumberOfRaces> times{};
     tl::DecodeRaceTimes(text, trusted, times);
@@ -39,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // What the game writes, it reads back unchanged.
     std::array<int, tl::kLevelsPerLocation> again{};
-    tl::DecodeLevelScores(tl::JoinInts(row), true, again);
-    Require(again == row);
+    tl::DecodeLevelScores(tl::JoinInts(scores), true, again);
+    Require(again == scores);
     std::array<float, tl::kNumberOfRaces> timesAgain{};
     tl::DecodeRaceTimes(tl::JoinFloats(times), true, timesAgain);
     Require(timesAgain == times);

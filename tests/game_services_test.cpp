@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/game_services.h"
+#include "platform/log.h"
 #include "test_support.h"
 
 namespace tl {
@@ -138,6 +139,19 @@ TEST_F(LocalGameServicesTest, AnUnusableDatabaseStillGivesAWorkingAccount) {
     account->DeliverPending();
     EXPECT_TRUE(result);
     EXPECT_TRUE(account->Achievements()[0].earned);
+}
+
+// A write whose statement cannot even be prepared is reported, not dropped.
+TEST_F(LocalGameServicesTest, AWriteThatCannotBePreparedIsReported) {
+    auto account = Open();
+    account->ReportScore("total", 10);  // the store and its tables exist now
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "store.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE scores", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    LogCapture log;
+    account->ReportScore("total", 20);
+    EXPECT_TRUE(log.Contains("score report failed (no such table: scores)")) << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 }  // namespace

@@ -294,10 +294,13 @@ TEST_F(LevelMenu, FourUnlockedShowNumbersAndLocksFlagsAndTheNextLevelFramed) {
     const Vec3 locked = menu->levelSelectMenuCamera->camera->WorldToScreenPoint(menu->levelSelectButtonsLocked[4]->Position());
     TapAt({locked.x, locked.y});
     EXPECT_FALSE(menu->showLoadingIngame);
+    const size_t before = requests.size();
     Tap("levelSelectBackButton", 0);
     EXPECT_FALSE(menu->showLoadingIngame);  // acts only once the delay has passed
-    Frames(14);
-    EXPECT_TRUE(menu->showLoadingIngame);
+    EXPECT_EQ(requests.size(), before);
+    Frames(14);  // the menu may be gone by now: only the request is looked at
+    ASSERT_GT(requests.size(), before);
+    EXPECT_EQ(requests.back(), G::SCENE_MENU_A);
     ASSERT_TRUE(RunUntilScene(G::SCENE_MENU_A));
     Frames(1);
     EXPECT_EQ(MenuA()->currentMenuMode, A::MENU_MAIN);

@@ -149,5 +149,14 @@ TEST(PrefStoreNoFolder, WithoutASaveFolderTheStoreWorksInMemory) {
     EXPECT_TRUE(prefs.SaveFolder().empty());
 }
 
+// A preference file only a hand could make this big is not read whole.
+TEST_F(PrefStoreTest, AnEndlessPreferenceFileIsNotRead) {
+    WritePrefFile("LEVELS_UNLOCKED_1 : 3 : System.Int32 ; " + std::string(3u << 20, 'x') + "\n");
+    LogCapture log;
+    EXPECT_TRUE(Session().prefs.UsesPreferenceFile());
+    EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 0);
+    EXPECT_TRUE(log.Contains("is larger than"));
+}
+
 }  // namespace
 }  // namespace tl

@@ -104,6 +104,17 @@ TEST(RiderRun, LandsOnARailGrindsItAndFallsOffItsEnd) {
     EXPECT_NEAR(run.outcome["y"].get<float>(), -35.9f, 1e-3f);
 }
 
+// In location 2, cells 115 and 116 are half floors whose slam line is the
+// line they rest the wheels on: rolling over them must never slam.
+TEST(RiderRun, RollsOverLocationTwosHalfFloorsWithoutASlam) {
+    HeadlessRun run = RunFixtureLevel(FreshTempDir("rider_run_half_floors"), "half_floors_location2", "--frames 1500",
+                                      "2-1");
+    ASSERT_TRUE(run.outcome.is_object());
+    EXPECT_EQ(run.outcome["slams"], 0);
+    EXPECT_FALSE(run.Any(kSlamming));
+    EXPECT_GT(run.outcome["x"].get<float>(), 360.0f);  // past all 28 of them
+}
+
 TEST(RiderRun, SlamsIntoAWallFaceAndIsPutBackAfterTwoSeconds) {
     HeadlessRun run = RunLevel("wall", "--frames 600");
     ASSERT_EQ(run.exitCode, 0);
@@ -203,9 +214,10 @@ TEST(RiderRun, SlamsAfterACheckpointReturnToItUntilTheLivesRunOut) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.outcome["checkpoints"], 1);
     // The hop before the checkpoint (50) was saved there; the one after it
-    // (a repeat: 25) is lost with the slam.
-    ASSERT_EQ(run.outcome["combos"].size(), 2u);
-    EXPECT_EQ(run.outcome["combos"][1]["points"], 25);
+    // (a repeat: 25) is lost with the slam and listed apart.
+    ASSERT_EQ(run.outcome["combos"].size(), 1u);
+    ASSERT_EQ(run.outcome["combosVoided"].size(), 1u);
+    EXPECT_EQ(run.outcome["combosVoided"][0]["points"], 25);
     EXPECT_EQ(run.outcome["score"], 50);
     // Five slams into the wall, each put back at the checkpoint, then game over.
     EXPECT_EQ(run.outcome["slams"], 5);

@@ -4,7 +4,10 @@
 #include <iostream>
 
 #include "level/level_setup.h"
+#include "level/level_text.h"
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
+#include "platform/printable_text.h"
 #include "platform/headless/headless_runner.h"
 #include "platform/paths.h"
 #include "platform/resources.h"
@@ -38,9 +41,10 @@ SkaterControl* FindRider(Engine& engine) {
 
 bool ReadScript(const AppOptions& o, std::optional<InputScript>& script) {
     if (!o.script) return true;
-    auto text = ReadFileBytes(*o.script);
+    std::string why;
+    auto text = ReadFileBounded(*o.script, kMaxInputScriptBytes, &why);
     if (!text) {
-        std::cerr << "trickline: cannot read input script " << *o.script << "\n";
+        std::cerr << "trickline: input script " << PrintableText(why) << "\n";
         return false;
     }
     std::string error;
@@ -83,12 +87,18 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     session.options.ghostFileOverride = o.ghostFile.value_or("");
     std::string levelText;
     if (o.levelFile) {
-        auto bytes = ReadFileBytes(*o.levelFile);
+        std::string why;
+        auto bytes = ReadFileBounded(*o.levelFile, kMaxLevelTextBytes, &why);
         if (!bytes) {
-            error = "cannot read level file " + *o.levelFile;
+            error = "level file " + PrintableText(why);
             return false;
         }
         levelText.assign(bytes->begin(), bytes->end());
+        // An empty text would quietly ride the packaged level instead.
+        if (TrimLevelWhiteSpace(levelText).empty()) {
+            error = "level file " + PrintableText(*o.levelFile) + " is empty";
+            return false;
+        }
     }
     engine.RegisterScene(GlobalSettings::SCENE_INGAME, "in-game", BuildInGameScene);
     engine.LoadScene(GlobalSettings::SCENE_INGAME);
@@ -104,7 +114,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
     return true;
 }
 
-int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script) {
+int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script, nlohmann::json* report) {
     std::ofstream trace;
     if (o.trace) {
         trace.open(*o.trace);
@@ -139,6 +149,10 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
         return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
     };
     HeadlessResult result = RunHeadless(engine, h);
+    if (trace.is_open() && !trace.flush()) {
+        std::cerr << "trickline: cannot write trace file " << PrintableText(*o.trace) << " (disk full?)\n";
+        return 2;
+    }
     if (rider && o.recordGhost && !WriteGhostRecording(*rider, *o.recordGhost)) return 2;
     if (rider && rider->levelLoadFailed) {
         const std::string& why = rider->levelSetupScript->lastLoad.error;
@@ -147,7 +161,8 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     }
     if (rider) ReportRun(*rider, engine.report);
     if (sceneRequested >= 0) engine.report["sceneRequested"] = sceneRequested;
-    if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
+    if (report) *report = HeadlessReport(engine, result);
+    if (o.json) std::cout << (report ? *report : HeadlessReport(engine, result)).dump() << "\n";
     return 0;
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/command_line.h"
 #include "platform/engine.h"
 #include "platform/headless/input_script.h"
@@ -25,8 +27,10 @@ bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
 // a popup that has been open for a second with no script event left, or a
 // request for another scene; prints the JSON outcome with --json. The exit
 // code: 0, or 2 when the trace file or the --record-ghost recording
-// cannot be written.
-int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script);
+// cannot be written. With report given, the outcome is put there too, so
+// a tool running games in-process needs no output to parse.
+int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script,
+                      nlohmann::json* report = nullptr);
 
 // A whole headless game in this process, as `trickline --headless` with a
 // level or race runs it: a new engine (a new game) on the options' data and

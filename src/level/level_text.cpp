@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/printable_text.h"
+
 namespace tl {
 namespace {
 
@@ -32,7 +34,7 @@ std::string Quoted(std::string_view s) {
     constexpr size_t kShown = 20;  // enough to recognise the field
     std::string shown(s.substr(0, kShown));
     if (s.size() > kShown) shown += "...";
-    return "\"" + shown + "\"";
+    return "\"" + PrintableText(shown) + "\"";
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ std::string_view TrimLevelWhiteSpace(std::string_view s) {
 }
 
 LevelTextResult ParseLevelText(std::string_view text, std::string_view resourceName) {
-    const std::string where(resourceName);
+    const std::string where = PrintableText(resourceName);
     std::vector<std::string_view> lines;
     for (std::string_view line : Split(text, '\n')) {
         line = TrimLevelWhiteSpace(line);
@@ -52,8 +54,13 @@ LevelTextResult ParseLevelText(std::string_view text, std::string_view resourceN
         lines.push_back(line);
     }
     if (lines.empty()) return {std::nullopt, where + ": no level grid (the first line is blank)"};
+    const size_t fieldsOfFirst = Split(lines[0], ',').size();
+    if (fieldsOfFirst > kMaxLevelColumns || lines.size() > kMaxLevelRows)
+        return {std::nullopt, where + ": " + std::to_string(fieldsOfFirst) + " x " + std::to_string(lines.size()) +
+                                  " cells is larger than the largest level, " + std::to_string(kMaxLevelColumns) +
+                                  " x " + std::to_string(kMaxLevelRows)};
 
-    const int columns = static_cast<int>(Split(lines[0], ',').size());
+    const int columns = static_cast<int>(fieldsOfFirst);
     LevelMap grid(static_cast<int>(lines.size()), columns);
     for (size_t row = 0; row < lines.size(); ++row) {
         std::vector<std::string_view> fields = Split(lines[row], ',');

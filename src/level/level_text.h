@@ -13,6 +13,11 @@
 
 namespace tl {
 
+// Far above any real level (a few hundred columns, a few dozen rows); a
+// text asking for more is refused before the grid is allocated.
+inline constexpr int kMaxLevelColumns = 4096;
+inline constexpr int kMaxLevelRows = 512;
+
 struct LevelTextResult {
     std::optional<LevelMap> grid;
     // One line naming the resource, line and field when grid is none.

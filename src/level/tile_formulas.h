@@ -134,9 +134,13 @@ inline bool Obstacle117(const Probe& p) { return p.x < p.left + p.W / 4 && p.y <
 inline bool Obstacle118(const Probe& p) { return p.x > p.left + p.W / 4 && p.y < p.cy + p.H / 4; }
 inline bool Obstacle119(const Probe& p) { return p.y < p.cy + p.H / 4; }
 inline bool Obstacle120(const Probe& p) { return p.x < p.left + 3 * p.W / 4 && p.y < p.cy + p.H / 6; }
-inline bool Obstacle2114(const Probe& p) { return p.x > p.cx + p.W / 2 && p.y < p.cy - cb; }
-inline bool Obstacle2115(const Probe& p) { return p.y < p.cy - cb; }
-inline bool Obstacle2116(const Probe& p) { return p.x < p.cx + p.W / 2 && p.y < p.cy - cb; }
+// These cells rest a rolling probe on the very line their slam test draws
+// (cy - cb); below it by more than float rounding is a slam, on it never.
+inline constexpr float kRestLineSlack = 0.01f;
+inline bool BelowRestLine(const Probe& p) { return p.y < p.cy - cb - kRestLineSlack; }
+inline bool Obstacle2114(const Probe& p) { return p.x > p.cx + p.W / 2 && BelowRestLine(p); }
+inline bool Obstacle2115(const Probe& p) { return BelowRestLine(p); }
+inline bool Obstacle2116(const Probe& p) { return p.x < p.cx + p.W / 2 && BelowRestLine(p); }
 inline bool Obstacle368(const Probe& p) {
     return p.cx - p.W / 4 < p.x && p.x < p.cx + p.W / 4 && p.y < p.cy + p.H / 4 - 3 * cb;
 }

@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,11 +36,26 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error) {
     std::string reason;
+    // Renaming over a device node or a FIFO would put a plain file in its
+    // place (run as root, over /dev/full itself): only files are replaced.
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (error) *error = target.string() + " is not a regular file (" + KindOf(st.st_mode) + "); not replaced";
+        return false;
+    }
     // One temporary name per process, so two processes never share one.
     std::filesystem::path temp = target;
     temp += std::string(kTempInfix) + std::to_string(::getpid());

@@ -10,7 +10,8 @@ namespace tl {
 // Writes content to a temporary file beside target, flushes it to disk,
 // renames it over target and flushes the folder, so target holds either
 // its old or its new content, never a mix. False with a one-line reason in
-// *error when any step fails; target is then left as it was.
+// *error when any step fails; target is then left as it was. A target that
+// exists and is not a regular file (a device, a FIFO, a folder) is refused.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error);
 

@@ -70,19 +70,27 @@ std::string_view PadButtonName(PadButton button) {
 }
 
 Touch* Input::FindTouch(int fingerId) {
-    for (auto& t : touches_)
-        if (t.fingerId == fingerId && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
-            return &t;
-    return nullptr;
+    auto it = live_.find(fingerId);
+    return it == live_.end() || it->second.empty() ? nullptr : &touches_[it->second.front()];
+}
+
+void Input::EndOldest(int fingerId) {
+    auto it = live_.find(fingerId);
+    if (it == live_.end() || it->second.empty()) return;
+    it->second.pop_front();
+    if (it->second.empty()) live_.erase(it);
 }
 
 void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
-    for (auto& t : touches_) {
+    live_.clear();
+    for (size_t i = 0; i < touches_.size(); ++i) {
+        Touch& t = touches_[i];
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
+        live_[t.fingerId].push_back(i);
     }
     // A finger lifted in the frame it went down is seen lifted one frame later.
     for (const auto& up : pendingUps_) {
@@ -90,6 +98,7 @@ void Input::BeginFrame() {
             t->deltaPosition = up.position - t->position;
             t->position = up.position;
             t->phase = TouchPhase::Ended;
+            EndOldest(up.fingerId);
             if (up.fingerId == 0) {
                 pointerUp_ = true;
                 pointerHeld_ = false;
@@ -109,6 +118,7 @@ void Input::BeginFrame() {
 
 void Input::FingerDown(int fingerId, Vec2 position) {
     if (FindTouch(fingerId)) FingerUp(fingerId, position);
+    live_[fingerId].push_back(touches_.size());
     touches_.push_back({fingerId, position, {}, TouchPhase::Began});
     if (fingerId == 0) {
         pointerDown_ = true;
@@ -136,6 +146,7 @@ void Input::FingerUp(int fingerId, Vec2 position) {
     t->deltaPosition = t->deltaPosition + (position - t->position);
     t->position = position;
     t->phase = TouchPhase::Ended;
+    EndOldest(fingerId);
     if (fingerId == 0) {
         pointerUp_ = true;
         pointerHeld_ = false;

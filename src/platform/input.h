@@ -6,7 +6,11 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/actions.h"
@@ -67,7 +71,11 @@ public:
 private:
     static size_t PadIndex(PadButton b) { return static_cast<size_t>(b); }
     Touch* FindTouch(int fingerId);
+    void EndOldest(int fingerId);
     std::vector<Touch> touches_;
+    // Per finger, the indices in touches_ of its touches not yet ended,
+    // oldest first: finding a finger's touch never scans the frame.
+    std::unordered_map<int, std::deque<size_t>> live_;
     std::vector<Touch> pendingUps_;  // lifted in the frame they went down
     std::set<Key> keysDown_, keysHeld_;
     bool pointerDown_ = false, pointerUp_ = false, pointerHeld_ = false;

@@ -18,7 +18,7 @@ LogSink& Sink() {
     return sink;
 }
 LogSink& ProblemSink() {
-    static LogSink sink;
+    thread_local LogSink sink;
     return sink;
 }
 }  // namespace

@@ -21,7 +21,8 @@ using LogSink = std::function<void(std::string_view)>;
 LogSink SetLogSink(LogSink sink);
 
 void LogProblem(std::string_view line);
-// Replaces the problem sink (default: none, the log has it); returns the previous one.
+// Replaces this thread's problem sink (default: none, the log has it);
+// returns the previous one.
 LogSink SetProblemSink(LogSink sink);
 
 // The log into `file` (made anew; its folder too), and to stderr as well

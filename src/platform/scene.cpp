@@ -50,13 +50,15 @@ SceneNode* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+// A plain recursive walk: it runs for every node several times a frame.
+void Scene::Walk(SceneNode& n, const std::function<void(SceneNode&)>& visit) {
+    if (n.destroyed_) return;
+    visit(n);
+    for (auto& c : n.children_) Walk(*c, visit);
+}
+
 void Scene::ForEachNode(const std::function<void(SceneNode&)>& visit) const {
-    std::function<void(SceneNode&)> walk = [&](SceneNode& n) {
-        if (n.destroyed_) return;
-        visit(n);
-        for (auto& c : n.children_) walk(*c);
-    };
-    for (auto& r : roots_) walk(*r);
+    for (auto& r : roots_) Walk(*r, visit);
 }
 
 std::vector<SceneNode*> Scene::FindAllWithTag(std::string_view tag) const {

@@ -59,6 +59,7 @@ public:
     void SyncCamera(Camera& camera) const;
 
 private:
+    static void Walk(SceneNode& node, const std::function<void(SceneNode&)>& visit);
     Engine* engine_;
     int number_;
     std::vector<std::unique_ptr<SceneNode>> roots_;

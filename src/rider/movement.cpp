@@ -107,6 +107,11 @@ void SkaterControl::OnBoostStart() {
 void SkaterControl::UpdateCheckOutOfBounds() {
     Vec2 cell = GetCurrentTileIndex(POINT_MID);
     if (static_cast<int>(cell.x) >= LevelColumns() && currentMoveType != MOVE_SLAMMING) OnReachedFinish();
+    // A pit with nothing below (or a level without ground) would let the
+    // rider fall for ever: leaving the bottom of the map is a slam, and the
+    // slam puts it back at the checkpoint.
+    const float mapBottom = -GlobalSettings::tileHeight * static_cast<float>(LevelRows() + 1);
+    if (currentMoveType != MOVE_SLAMMING && theSkater->Position().y < mapBottom) OnSlamStart();
 }
 
 }  // namespace tl

@@ -64,6 +64,9 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     for (const auto& c : rider.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
     report["combos"] = combos;
     report["combosFailed"] = rider.failedCombos;
+    nlohmann::json voided = nlohmann::json::array();
+    for (const auto& c : rider.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
+    report["combosVoided"] = voided;
     report["checkpoints"] = rider.reachCount;
     report["livesGained"] = rider.livesGained;
     report["livesLost"] = rider.livesLost;

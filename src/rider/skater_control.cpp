@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "settings/control_bindings.h"
 #include "settings/game_session.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -25,7 +26,7 @@ void SkaterControl::SetUpScene() {
         enabled = false;  // a scene without its nodes cannot run
         return;
     }
-    Globals().timesPlayed += 1;
+    Globals().timesPlayed = SaturatingAdd(Globals().timesPlayed, 1);
     Globals().SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;
     Globals().IsIpadAspect();  // every device takes the phone layout below

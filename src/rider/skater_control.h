@@ -588,6 +588,8 @@ public:
         int points;
     };
     std::vector<LandedCombo> landedCombos;
+    std::vector<LandedCombo> voidedCombos;  // landed, then lost with the score a slam reloads
+    size_t combosKept = 0;                  // landedCombos up to the last saved score
     int failedCombos = 0;
 
     void AddTrickToCombo(int trickType);

@@ -30,6 +30,7 @@ void SkaterControl::OnReachedCheckpoint() {
     reachCount += 1;
     PlaySound(soundCheckPoint);
     Globals().SaveLevelSelectScore();
+    combosKept = landedCombos.size();
 }
 
 // Only the column is compared.

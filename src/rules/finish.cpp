@@ -9,6 +9,7 @@
 #include "rider/skater_control.h"
 #include "rules/finish_numbers.h"
 #include "settings/game_session.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -141,11 +142,13 @@ void SkaterControl::JudgeFinish() {
     }
     Globals().levelSelectNumberOfLives += 1;
     RefreshLives();
-    Globals().levelSelectTokensCollectedTotal += Globals().levelSelectTokensCollectedLevel;
+    Globals().levelSelectTokensCollectedTotal =
+        SaturatingAdd(Globals().levelSelectTokensCollectedTotal, Globals().levelSelectTokensCollectedLevel);
     Globals().levelSelectTokensCollectedLevel = 0;
     Globals().levelSelectCurrentCheckpointXPos = 0;
     Globals().levelSelectCurrentCheckpointYPos = 0;
     Globals().SaveLevelSelectScore();
+    combosKept = landedCombos.size();
     if (achievedLives && !Globals().raceMode)
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }

@@ -26,8 +26,10 @@ inline constexpr size_t kGhostHeaderBytes = 4;
 inline constexpr size_t kGhostRecordBytes = 20;
 
 // Reads as many whole records as the header promises and the bytes hold,
-// never more than maxRecords; a negative, non-whole or oversized count, or
-// a short file, is read as far as it is whole and named in problem.
+// never more than maxRecords; a negative, non-whole or oversized count, a
+// short file or bytes beyond the promised records are read as far as they
+// are whole and named in problem. A record holding a NaN or an infinity
+// makes the whole file unusable: no records, and the problem says so.
 GhostFileContents ParseGhostFile(const std::vector<uint8_t>& bytes, int maxRecords);
 
 // The bytes of a recording: x, y, z-rotation, time, frame per record.

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/bounded_read.h"
 #include "platform/log.h"
+#include "platform/printable_text.h"
 #include "platform/resources.h"
 #include "rider/skater_control.h"
 #include "rules/ghost_file.h"
@@ -31,8 +33,11 @@ Quat Nlerp(Quat a, Quat b, float t) {
 
 std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, const std::string& file, int raceNumber) {
     if (!file.empty()) {
-        auto bytes = ReadFileBytes(file);
-        if (!bytes) Log("Ghost file not found: " + file);
+        std::string why;
+        auto bytes = ReadFileBounded(file, kMaxGhostFileBytes, &why);
+        std::error_code ec;
+        if (!bytes) Log(std::filesystem::exists(file, ec) ? "Ghost file " + PrintableText(why)
+                                                         : "Ghost file not found: " + PrintableText(file));
         return bytes;
     }
     return resources.LoadBytes("RecordingsBIN/Record" + std::to_string(raceNumber));

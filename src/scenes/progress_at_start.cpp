@@ -1,6 +1,7 @@
 #include "scenes/progress_at_start.h"
 
 #include "settings/global_settings.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -12,7 +13,7 @@ void LoadProgressAtStart(GlobalSettings& gs) {
     if (gs.firstLoadApp) {
         if (gs.timesPlayed == 0) gs.InitLevelSelectUserValues();  // a fresh installation
         gs.firstLoadApp = false;
-        gs.timesPlayed += 1;
+        gs.timesPlayed = SaturatingAdd(gs.timesPlayed, 1);
         gs.SaveLevelSelectUserData();
     }
     gs.LoadLevelScores();

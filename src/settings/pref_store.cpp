@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_read.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
 #include "settings/number_text.h"
@@ -16,10 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Far above any real preference line (a few kilobytes); the file may be
+// anything a hand put there, even a device that never ends.
+constexpr size_t kMaxPrefFileBytes = 1u << 20;
+
 std::string ReadFirstLine(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return {};
+    std::string why;
+    auto bytes = ReadFileBounded(path, kMaxPrefFileBytes, &why);
+    if (!bytes) {
+        Log("Preferences: " + why + "; starting from the defaults");
+        return {};
+    }
+    std::string line(bytes->begin(), bytes->end());
+    line = line.substr(0, line.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();  // edited on Windows
     return line;
 }
@@ -221,9 +231,14 @@ void PrefStore::Flush() {
     std::string error;
     if (WriteFileAtomically(filePath_, FormatPrefLine(map_) + "\n", &error)) {
         changed_ = false;
-    } else {
+        if (!lastWriteFailure_.empty()) Log("Preferences: " + filePath_.string() + " written again");
+        lastWriteFailure_.clear();
+    } else if (error != lastWriteFailure_) {
+        // A read-only folder or a full disk fails every save the same way:
+        // one line says so, and each later save tries again quietly.
         LogProblem("Preferences: cannot write " + filePath_.string() + " (" + error +
-            "); changes kept in memory");
+            "); changes kept in memory and saved when writing works again");
+        lastWriteFailure_ = error;
     }
 }
 

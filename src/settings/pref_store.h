@@ -87,6 +87,7 @@ private:
     std::filesystem::path filePath_;
     PrefMap map_;
     bool changed_ = false;
+    std::string lastWriteFailure_;  // logged once; the next save tries again
     // The platform back end.
     std::unique_ptr<KeyValueStore> platform_;
 };

@@ -27,6 +27,8 @@ void DecodeLevelScores(std::string_view text, bool trusted, std::span<int, kLeve
         return;
     }
     DecodeInts(fields, trusted, row);
+    // Scores are never below 0; a negative one would reach the leaderboard.
+    for (int& score : row) score = std::max(score, 0);
 }
 
 void DecodeLevelFlags(std::string_view text, bool trusted, std::span<int, kLevelsPerLocation> row) {

@@ -11,6 +11,7 @@
 #include "settings/number_text.h"
 #include "settings/pref_keys.h"
 #include "settings/pref_store.h"
+#include "settings/saturating.h"
 
 namespace tl {
 
@@ -39,7 +40,8 @@ std::string LivesHash(int lives) { return GS::GuardHash(FormatInt(lives)); }
 void LoadGuardedScore(GS& gs, PrefStore& prefs) {
     gs.levelSelectCurrentScore = static_cast<float>(prefs.GetInt(keys::kScore));
     gs.levelSelectCurrentScoreHash = prefs.GetString(keys::kScoreHash);
-    if (ScoreHash(gs.levelSelectCurrentScore) != gs.levelSelectCurrentScoreHash)
+    // A negative score can only be a hand edit with a recomputed hash.
+    if (ScoreHash(gs.levelSelectCurrentScore) != gs.levelSelectCurrentScoreHash || gs.levelSelectCurrentScore < 0)
         gs.levelSelectCurrentScore = 0;
 }
 
@@ -88,13 +90,13 @@ void GlobalSettings::LoadLevelSelectUserData() {
     numberOfRacesCompleted = LoadClamped(prefs_, keys::kRacesCompleted, 0, kNumberOfRaces);
     levelSelectCurrentCheckpointXPos = prefs_.GetFloat(keys::kCheckpointX);
     levelSelectCurrentCheckpointYPos = prefs_.GetFloat(keys::kCheckpointY);
-    levelSelectTokensCollectedTotal = prefs_.GetInt(keys::kTokensTotal);
-    levelSelectTokensCollectedLevel = prefs_.GetInt(keys::kTokensLevel);
+    levelSelectTokensCollectedTotal = LoadClamped(prefs_, keys::kTokensTotal, 0, INT_MAX);
+    levelSelectTokensCollectedLevel = LoadClamped(prefs_, keys::kTokensLevel, 0, INT_MAX);
     soundVolume = std::clamp(prefs_.GetFloat(keys::kSoundVolume), 0.0f, 100.0f);  // percent
-    timesPlayed = prefs_.GetInt(keys::kTimesPlayed);
+    timesPlayed = LoadClamped(prefs_, keys::kTimesPlayed, 0, INT_MAX);
     LoadLocationCounts(*this, prefs_);
-    levelSelectLevelStartScore = prefs_.GetInt(keys::kLevelStartScore);
-    levelSelectLevelSlamCount = prefs_.GetInt(keys::kLevelSlamCount);
+    levelSelectLevelStartScore = LoadClamped(prefs_, keys::kLevelStartScore, 0, INT_MAX);
+    levelSelectLevelSlamCount = LoadClamped(prefs_, keys::kLevelSlamCount, 0, INT_MAX);
     levelSelectAutoMode = LoadFlag(prefs_, keys::kAutoMode);
     showControls = LoadFlag(prefs_, keys::kShowControls);
     soundEnabled = LoadFlag(prefs_, keys::kSoundEnabled);
@@ -134,7 +136,7 @@ void GlobalSettings::SaveLevelSelectUserLives() {
 }
 
 void GlobalSettings::AddLevelSelectSlamCount() {
-    ++levelSelectLevelSlamCount;
+    levelSelectLevelSlamCount = SaturatingAdd(levelSelectLevelSlamCount, 1);
     prefs_.SetInt(keys::kLevelSlamCount, levelSelectLevelSlamCount);
     prefs_.Flush();
 }

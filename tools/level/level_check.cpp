@@ -1,10 +1,13 @@
 #include "level_check.h"
 
+#include <map>
+
 #include "level/level_setup.h"
 #include "level/level_text.h"
 #include "level/tile_variants.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/printable_text.h"
 #include "scenes/ingame_templates.h"
 #include "settings/game_session.h"
 
@@ -38,6 +41,40 @@ void CheckStart(const LevelMap& map, int location, LevelInspection& out) {
         if (id > 0 && HasGround(id, location)) return;
     }
     out.problems.push_back("the start cell (" + Cell(kStartColumn, kStartRow) + ") has no ground under it");
+}
+
+// Column ranges "4-9, 12" from a sorted list of columns.
+std::string Ranges(const std::vector<int>& cols) {
+    std::string s;
+    for (size_t i = 0; i < cols.size();) {
+        size_t j = i;
+        while (j + 1 < cols.size() && cols[j + 1] == cols[j] + 1) ++j;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(cols[i]) + (j > i ? "-" + std::to_string(cols[j]) : "");
+        i = j + 1;
+    }
+    return s;
+}
+
+// A column without a single cell that holds a falling rider is a pit the
+// rider falls through to the bottom of the map (where it slams).
+void CheckBottomlessColumns(const LevelMap& map, int location, LevelInspection& out) {
+    std::map<int, bool> ground;  // tile id -> holds a rider
+    std::vector<int> open;
+    for (int col = 0; col < map.Columns(); ++col) {
+        bool caught = false;
+        for (int row = 0; row < map.Rows() && !caught; ++row) {
+            int id = map(row, col);
+            if (id <= 0) continue;
+            auto it = ground.find(id);
+            if (it == ground.end()) it = ground.emplace(id, HasGround(id, location)).first;
+            caught = it->second;
+        }
+        if (!caught) open.push_back(col);
+    }
+    if (!open.empty())
+        out.problems.push_back("nothing catches a falling rider in column(s) " + Ranges(open) +
+                               ": a rider there falls to the bottom of the map and slams");
 }
 
 void CheckUnknownIds(const LevelMap& map, LevelInspection& out) {
@@ -125,28 +162,37 @@ LevelInspection InspectLevel(std::string_view text, std::string_view name, int l
     CheckUnknownIds(ls.levelMap, out);
     CheckSegmentEdges(ls.levelMap, out);
     CheckStart(ls.levelMap, location, out);
+    CheckBottomlessColumns(ls.levelMap, location, out);
     if (out.finishes == 0) out.problems.push_back("no finish cell (96) is scanned: the level cannot be finished");
     return out;
 }
+
+namespace {
+std::vector<std::string> Printable(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) out.push_back(PrintableText(line));
+    return out;
+}
+}  // namespace
 
 nlohmann::json LevelInspection::ToJson() const {
     return {{"loadable", loadable}, {"location", location},     {"width", width},
             {"height", height},     {"tokens", tokens},         {"stars", stars},
             {"arrows", arrows},     {"checkpoints", checkpoints}, {"finishes", finishes},
             {"obstacles", obstacles}, {"fires", fires},         {"meshNodes", meshNodes},
-            {"problems", problems}};
+            {"problems", Printable(problems)}};
 }
 
 std::string LevelInspection::ToText(std::string_view name) const {
-    std::string s(name);
-    if (!loadable) return s + ": does not load\n  " + (problems.empty() ? "" : problems.front()) + "\n";
+    std::string s = PrintableText(name);
+    if (!loadable) return s + ": does not load\n  " + (problems.empty() ? "" : PrintableText(problems.front())) + "\n";
     s += ": " + std::to_string(width) + " x " + std::to_string(height) + " (location " + std::to_string(location) + ")\n";
     s += "  tokens " + std::to_string(tokens) + ", stars " + std::to_string(stars) + ", arrows " +
          std::to_string(arrows) + ", checkpoints " + std::to_string(checkpoints) + ", finishes " +
          std::to_string(finishes) + ", obstacles " + std::to_string(obstacles) + ", fires " + std::to_string(fires) +
          "\n";
     if (problems.empty()) return s + "  no problems\n";
-    for (const std::string& p : problems) s += "  problem: " + p + "\n";
+    for (const std::string& p : problems) s += "  problem: " + PrintableText(p) + "\n";
     return s;
 }
 

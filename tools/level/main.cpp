@@ -2,13 +2,13 @@
 // the game's loader and reports its size, special cells and problems.
 // Exit code 0: loadable and clean; 1: loadable with problems; 2: the text
 // does not load (or the command line is wrong).
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "level_check.h"
+#include "platform/bounded_read.h"
+#include "platform/printable_text.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Checks a Trickline level text before it is played."};
@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "trickline-level: " << file << ": cannot be read\n";
+    std::string error;
+    auto bytes = tl::ReadFileBounded(file, tl::kMaxLevelTextBytes, &error);
+    if (!bytes) {
+        std::cerr << "trickline-level: " << tl::PrintableText(error) << "\n";
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string text(bytes->begin(), bytes->end());
 
-    tl::LevelInspection result = tl::InspectLevel(text.str(), file, location);
+    tl::LevelInspection result = tl::InspectLevel(text, file, location);
     if (json) std::cout << result.ToJson().dump() << "\n";
     else std::cout << result.ToText(file);
     return result.ExitCode();

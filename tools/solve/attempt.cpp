@@ -1,15 +1,7 @@
 #include "attempt.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-
-extern char** environ;
+#include <cmath>
 
 namespace solve {
 namespace {
@@ -47,10 +39,14 @@ std::string ScriptText(const RunSetup& setup, const std::vector<Action>& actions
 }
 
 Outcome ParseOutcome(const std::string& text) {
-    Outcome o;
     auto start = text.rfind("\n{");
     const std::string body = text.substr(start == std::string::npos ? 0 : start + 1);
-    o.json = nlohmann::json::parse(body, nullptr, false);
+    return OutcomeOf(nlohmann::json::parse(body, nullptr, false));
+}
+
+Outcome OutcomeOf(nlohmann::json report) {
+    Outcome o;
+    o.json = std::move(report);
     if (o.json.is_discarded() || !o.json.is_object()) return o;
     o.ran = true;
     const nlohmann::json& j = o.json;
@@ -67,50 +63,6 @@ Outcome ParseOutcome(const std::string& text) {
     }
     if (o.finished) o.tokens = j.value("tokensCollected", 0);
     return o;
-}
-
-AttemptRunner::AttemptRunner(std::string gameBinary, std::string workDir)
-    : game_(std::move(gameBinary)), work_(std::move(workDir)) {
-    std::filesystem::create_directories(work_);
-}
-
-Outcome AttemptRunner::Run(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames,
-                           int slot) const {
-    const std::string dir = work_ + "/slot" + std::to_string(slot);
-    std::filesystem::create_directories(dir);
-    // A fresh save folder each time: no progress carries from one attempt to the next.
-    std::filesystem::remove(dir + "/store.sqlite");
-    const std::string script = dir + "/script.txt";
-    std::ofstream(script, std::ios::trunc) << ScriptText(setup, actions, "");
-    std::vector<std::string> args = {game_,       "--headless", "--json",
-                                     "--level",   std::to_string(setup.location) + "-" + std::to_string(setup.level),
-                                     "--script",  script,       "--save-dir", dir};
-    if (!setup.levelFile.empty()) args.insert(args.end(), {"--level-file", setup.levelFile});
-    if (maxFrames > 0) args.insert(args.end(), {"--frames", std::to_string(maxFrames)});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&fa, out[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, game_.c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    close(out[1]);
-    std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
-    close(out[0]);
-    if (spawned != 0) return {};
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return ParseOutcome(text);
 }
 
 }  // namespace solve

@@ -42,20 +42,28 @@ struct Outcome {
     bool AllFlags() const { return finished && scoreFlag && tokensFlag && noSlamsFlag; }
 };
 
-// Runs attempts through the game binary, one child process each, so any
-// number run side by side. (A stop-gap: the game cannot yet be run twice
-// in one process; see README.)
+// Rides attempts. By default each is a fresh game in this process (a new
+// engine on the calling thread, its store in memory, its log dropped), so
+// any number run side by side on threads. Given a game binary, each is a
+// child process of it instead (slower; kept to compare against).
 class AttemptRunner {
 public:
+    AttemptRunner();
     AttemptRunner(std::string gameBinary, std::string workDir);
     // Rides the script for at most maxFrames (0: to the end of the run).
-    // slot picks the worker's own save folder and script file.
+    // slot picks the worker's own save folder and script file (child
+    // processes only).
     Outcome Run(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames, int slot) const;
+    bool InProcess() const { return game_.empty(); }
 
 private:
+    Outcome RunHere(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames) const;
+    Outcome RunChild(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames, int slot) const;
     std::string game_, work_;
 };
 
 Outcome ParseOutcome(const std::string& jsonText);
+// The outcome of a run's JSON report.
+Outcome OutcomeOf(nlohmann::json report);
 
 }  // namespace solve

@@ -22,12 +22,6 @@
 
 namespace {
 
-std::string SelfDir() {
-    std::error_code ec;
-    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string(".") : p.parent_path().string();
-}
-
 bool WriteText(const std::string& path, const std::string& text) {
     if (path.empty()) return true;
     std::filesystem::path p(path);
@@ -41,7 +35,7 @@ bool WriteText(const std::string& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Searches input scripts that prove a Trickline level."};
-    std::string levelArg, out, figures, game = SelfDir() + "/trickline", goal = "all";
+    std::string levelArg, out, figures, game, goal = "all";
     solve::RunSetup setup;
     solve::SearchOptions opt;
     opt.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -52,11 +46,15 @@ int main(int argc, char** argv) {
     app.add_option("--jobs", opt.jobs, "attempts ridden side by side")->check(CLI::Range(1, 256));
     app.add_option("--seconds", opt.seconds, "give up searching after this long");
     app.add_option("--seed", opt.seed, "seed of the search's own choices");
+    app.add_option("--beam", opt.beamWidth, "scripts kept after each window")->check(CLI::Range(1, 1000));
+    app.add_option("--branches", opt.branches, "extensions tried per kept script and window")->check(CLI::Range(1, 1000));
+    app.add_option("--stall", opt.stallWindows, "give up after this many windows in which no ride got further")
+        ->check(CLI::Range(1, 100000));
     app.add_option("--out", out, "write the best script here (its outcome beside it, .json)");
     app.add_option("--figures", figures, "write the figures (JSON) here");
     app.add_option("--tolerance", toleranceMax, "largest shift tried per action (0: skip)");
     app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)");
-    app.add_option("--game", game, "the trickline binary");
+    app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in-process)");
     app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
     CLI11_PARSE(app, argc, argv);
     const auto dash = levelArg.find('-');
@@ -75,9 +73,9 @@ int main(int argc, char** argv) {
 
     const std::string work = std::filesystem::temp_directory_path().string() + "/trickline-solve-" +
                              std::to_string(getpid());
-    solve::AttemptRunner runner(game, work);
+    solve::AttemptRunner runner = game.empty() ? solve::AttemptRunner() : solve::AttemptRunner(game, work);
     if (!runner.Run(setup, {}, 10, 0).ran) {
-        std::cerr << "solve: " << game << " does not run level " << levelArg << "\n";
+        std::cerr << "solve: " << (game.empty() ? "the game" : game) << " does not run level " << levelArg << "\n";
         std::filesystem::remove_all(work);
         return 2;
     }
@@ -92,6 +90,7 @@ int main(int argc, char** argv) {
                           {"rider", setup.skater ? "skater" : "bmx"},
                           {"solved", r.solved},
                           {"attempts", r.attempts},
+                          {"furthestX", static_cast<int>(r.furthestX)},
                           {"rideSeconds", r.outcome.frames / 60.0},
                           {"score", r.outcome.score},
                           {"finished", r.outcome.finished},
@@ -127,6 +126,7 @@ int main(int argc, char** argv) {
     if (!r.solved)
         std::cerr << "solve " << levelArg << ": no script met the goal; best: "
                   << (r.outcome.finished ? "finished" : "did not finish") << ", score " << r.outcome.score
-                  << ", tokens " << r.outcome.tokens << ", slams " << r.outcome.slams << "\n";
+                  << ", tokens " << r.outcome.tokens << ", slams " << r.outcome.slams
+                  << (r.stalled ? "; no ride got past x " + std::to_string(static_cast<int>(r.furthestX)) : "") << "\n";
     return r.solved ? 0 : 1;
 }

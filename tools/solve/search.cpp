@@ -74,6 +74,7 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
     std::mt19937_64 rng(opt.seed);
     SearchResult result;
     std::vector<Candidate> beam(1);
+    int windowsWithoutProgress = 0;
     for (long from = kFirstActionFrame; from < opt.horizon && !beam.empty(); from += opt.window) {
         const long to = from + opt.window;
         std::vector<Task> tasks;
@@ -83,8 +84,13 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
         std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
         result.attempts += static_cast<long>(tasks.size());
         std::vector<Candidate> next;
+        bool progressed = false;
         for (size_t i = 0; i < tasks.size(); ++i) {
             const Outcome& o = outcomes[i];
+            if (o.ran && o.x > result.furthestX + 1) {
+                result.furthestX = o.x;
+                progressed = true;
+            }
             if (o.finished) {
                 if (!result.outcome.ran || Better(o, result.outcome, opt.goal)) {
                     result.actions = tasks[i].actions;
@@ -104,6 +110,13 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
             opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(best.x)) + ", score " +
                          std::to_string(best.score) + ", tokens " + std::to_string(best.tokens) + ", slams " +
                          std::to_string(best.slams) + (result.solved ? " (solved)" : ""));
+        }
+        windowsWithoutProgress = progressed ? 0 : windowsWithoutProgress + 1;
+        if (!result.solved && windowsWithoutProgress >= opt.stallWindows) {
+            // Every ride stops short of the same place: a wall or a pit no
+            // input gets past. Searching on would only burn the budget.
+            result.stalled = true;
+            break;
         }
         if (result.solved || elapsed() > opt.seconds) break;
     }

@@ -23,6 +23,7 @@ struct SearchOptions {
     long lookahead = 75; // frames ridden past the window before judging it
     long horizon = 7200; // give up past this frame
     double seconds = 600;  // and after this long
+    int stallWindows = 12;  // and when no ride got further for this many windows
     unsigned long long seed = 1;
     std::function<void(const std::string&)> progress;
 };
@@ -32,6 +33,8 @@ struct SearchResult {
     std::vector<Action> actions;
     Outcome outcome;  // the whole ride of the best script
     long attempts = 0;
+    bool stalled = false;  // given up: no ride got past furthestX
+    double furthestX = 0;
 };
 
 bool Meets(const Outcome& o, Goal goal);

@@ -146,6 +146,9 @@ std::optional<InputScript> ParseInputScript(const std::string& text, const std::
         long frame = 0;
         if (!ParseLong(r.Word(), frame) || frame < 0)
             return fail("bad frame number '" + r.words[0] + "'");
+        if (frame > kMaxScriptFrame)
+            return fail("frame " + r.words[0] + " is past the last frame a script may name, " +
+                        std::to_string(kMaxScriptFrame));
         if (frame < lastFrame) return fail("frame " + std::to_string(frame) + " goes backwards");
         lastFrame = frame;
         if (!ParseEvent(r, frame, script, msg)) return fail(msg);

@@ -23,6 +23,10 @@
 
 namespace tl {
 
+// The last frame an event may name: 19 days at 60 frames a second, and far
+// enough from the integer limit that tap and swipe can add their frames.
+inline constexpr long kMaxScriptFrame = 100'000'000;
+
 struct ScriptEvent {
     enum class Kind { Down, Move, Up, Key };
     Kind kind = Kind::Down;

@@ -2,6 +2,9 @@
 // display: neither SDL video nor a window is started.
 #include <SDL_image.h>
 
+#include <string>
+
+#include "platform/atomic_file.h"
 #include "platform/draw_list.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_handles.h"
@@ -18,6 +21,32 @@ void StepFrames(Engine& engine, long frames, float frameSeconds,
         if (feed) feed(i, engine.input);
         engine.Step(frameSeconds);
     }
+}
+
+// An SDL stream that appends what is written to a string, so the PNG goes
+// to disk through the one atomic writer.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* r) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* r, Sint64 offset, int whence) -> Sint64 {
+        Sint64 size = static_cast<Sint64>(static_cast<std::string*>(r->hidden.unknown.data1)->size());
+        // Only "where am I" is answerable: the stream is append-only.
+        return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* r, const void* data, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(r->hidden.unknown.data1)->append(static_cast<const char*>(data), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* r) -> int {
+        SDL_FreeRW(r);
+        return 0;
+    };
+    return rw;
 }
 
 }  // namespace
@@ -49,8 +78,14 @@ bool RenderScreenshot(Engine& engine, long frames, float frameSeconds, const std
         renderer.Render(list);
     }
     SDL_RenderPresent(software.get());
-    if (IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
-        error = failed + "cannot write it: " + IMG_GetError();
+    std::string png, why;
+    SDL_RWops* out = StringWriter(png);
+    if (!out || IMG_SavePNG_RW(surface.get(), out, 1) != 0) {
+        error = failed + "cannot encode it: " + IMG_GetError();
+        return false;
+    }
+    if (!WriteFileAtomically(pngPath, png, &why)) {
+        error = failed + why;
         return false;
     }
     return true;

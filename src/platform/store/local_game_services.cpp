@@ -52,6 +52,10 @@ private:
         if (statement.Run()) db_->ReportSuccess();
         else db_->ReportFailure(what);
     }
+    // A statement that could not even be prepared is a failed write too.
+    void NotPrepared(std::string_view what) {
+        if (db_) db_->ReportFailure(what);
+    }
     // The connection for a write, with the profile row in place.
     sqlite3* Writable();
 
@@ -102,7 +106,7 @@ void LocalGameServices::SetSignInEnabled(bool enabled) {
     signInEnabled_ = enabled;
     if (!enabled) signedIn_ = false;
     SqliteStatement update(Writable(), "UPDATE profile SET sign_in_enabled = ?1 WHERE id = 1");
-    if (!update.Ok()) return;
+    if (!update.Ok()) return NotPrepared("sign-in setting");
     update.Bind(1, int64_t{enabled});
     Write("sign-in setting", update);
 }
@@ -113,7 +117,7 @@ void LocalGameServices::ReportScore(const std::string& leaderboardId, int64_t sc
     scores_[leaderboardId].push_back({score, now});
     SqliteStatement insert(Writable(),
                            "INSERT INTO scores (leaderboard, score, reported_at) VALUES (?1, ?2, ?3)");
-    if (!insert.Ok()) return;
+    if (!insert.Ok()) return NotPrepared("score report");
     insert.Bind(1, leaderboardId).Bind(2, score).Bind(3, now);
     Write("score report", insert);
 }
@@ -135,6 +139,8 @@ void LocalGameServices::ReportAchievement(const std::string& achievementId, doub
             if (record.earnedAtMs) upsert.Bind(4, record.earnedAtMs);
             else upsert.BindNull(4);
             Write("achievement report", upsert);
+        } else {
+            NotPrepared("achievement report");
         }
     }
     pending_.emplace_back(std::move(done), accepted);

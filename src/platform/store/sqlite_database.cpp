@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/log.h"
+#include "platform/store/store_repair.h"
 
 namespace tl {
 
@@ -51,7 +52,14 @@ sqlite3* SqliteDatabase::Connection(bool create) {
 
 bool SqliteDatabase::OpenAndPrepare(bool create) {
     std::error_code ec;
-    if (create) std::filesystem::create_directories(file_.parent_path(), ec);
+    const std::filesystem::path folder = file_.parent_path();
+    if (create && std::filesystem::is_symlink(folder, ec) && !std::filesystem::exists(folder, ec)) {
+        LogProblem("Save folder " + folder.string() + " is a link to " +
+                   std::filesystem::read_symlink(folder, ec).string() +
+                   ", which does not exist; progress is kept in memory only");
+        return false;
+    }
+    if (create) std::filesystem::create_directories(folder, ec);
     if (ec) {
         LogProblem("Save store " + file_.string() + " unavailable (" + ec.message() +
             "); progress is kept in memory only");
@@ -60,6 +68,7 @@ bool SqliteDatabase::OpenAndPrepare(bool create) {
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        if (std::string damage = StoreDamage(db_); !damage.empty() && !Rebuild(damage, flags)) return false;
         if (sqlite3_exec(db_, kPrepareSql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     }
     LogProblem("Save store " + file_.string() + " unavailable (" +
@@ -72,6 +81,25 @@ bool SqliteDatabase::Exec(std::string_view what, const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     ReportFailure(what);
     return false;
+}
+
+// A damaged store is kept aside and a fresh one takes its place, with what
+// could still be read; the player is told once.
+bool SqliteDatabase::Rebuild(const std::string& damage, int flags) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    StoreRebuild r = RebuildStore(file_, kPrepareSql);
+    if (!r.ok) {
+        LogProblem("Save store " + file_.string() + " is damaged (" + damage + ") and " + r.error +
+                   "; progress is kept in memory only");
+        return false;
+    }
+    LogProblem("Save store " + file_.string() + " was damaged (" + damage + "): kept as " +
+               r.keptAs.filename().string() + ", rebuilt with the " + std::to_string(r.rowsCarried) +
+               " rows that could still be read");
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    return true;
 }
 
 void SqliteDatabase::ReportFailure(std::string_view what) {

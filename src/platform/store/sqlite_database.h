@@ -38,6 +38,7 @@ public:
 
 private:
     bool OpenAndPrepare(bool create);
+    bool Rebuild(const std::string& damage, int flags);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
