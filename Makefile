@@ -12,7 +12,10 @@ FUZZERS = fuzz_level_text fuzz_level_inspect fuzz_input_script fuzz_ghost_file f
 
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build play test check check-sanitized fuzz bench install clean
+WEB ?= build-web
+PORT ?= 8080
+
+.PHONY: deps configure build play test check check-sanitized fuzz bench install clean web serve-web web-check
 
 deps:
 	bash scripts/install-deps.sh
@@ -60,3 +63,16 @@ install: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+
+# The browser build (scripts/build-web.sh): a second target, not part of check.
+web:
+	TRICKLINE_WEB_OUT=$(abspath $(WEB)) TRICKLINE_NATIVE_BUILD=$(abspath $(BUILD)) bash scripts/build-web.sh
+
+# Serves the page on all interfaces, for a phone on the same network.
+serve-web:
+	node scripts/serve-web.mjs --dir $(WEB) --port $(PORT)
+
+# The page in headless Chromium on a phone's screen: menus, touch, a whole
+# level, the progress kept over a reload.
+web-check: web
+	bash scripts/web-check.sh $(WEB)

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "app/page_test_hook.h"
 #include "app/start_run.h"
 #include "app/timedemo.h"
 #include "app/window_prefs.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     // Only a window opens the sound device; headless runs stay silent.
     std::unique_ptr<tl::audio::AudioOut> audio = tl::audio::AudioOut::OpenDevice();
     if (audio) w.afterFrame = [&audio](tl::Engine& e) { audio->Sync(e); };
+    w.beforeStep = tl::PageTestHook();
+    w.persistFolder = engine.saveDir;
     if (o.timedemo) return tl::RunTimedemoWindow(engine, o, scriptPtr, w);
     return tl::sdl::RunWindow(engine, w);
 }

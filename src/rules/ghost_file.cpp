@@ -12,11 +12,14 @@ namespace {
 
 float ReadFloatLE(const uint8_t* p) {
     const uint32_t bits = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    return std::bit_cast<float>(bits);
+    float value;  // memcpy, not bit_cast: the browser toolchain's library lacks it
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 void AppendFloatLE(std::string& out, float value) {
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
     for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((bits >> shift) & 0xff));
 }
 

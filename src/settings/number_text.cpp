@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "platform/float_chars.h"
 
 namespace tl {
 
@@ -27,7 +30,12 @@ template <typename T>
 std::optional<T> ParseWhole(std::string_view text) {
     text = Trim(text);
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = [&] {
+        if constexpr (std::is_same_v<T, float>)
+            return FloatFromChars(text.data(), text.data() + text.size(), value);
+        else
+            return std::from_chars(text.data(), text.data() + text.size(), value);
+    }();
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
@@ -36,10 +44,10 @@ std::optional<T> ParseWhole(std::string_view text) {
 
 std::string FormatFloat(float value) {
     char buf[32];
-    auto seven = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    auto seven = FloatToChars(buf, buf + sizeof buf, value, 7);
     std::string text(buf, seven.ptr);
     if (ParseFloat(text) == value || !std::isfinite(value)) return text;
-    auto shortest = std::to_chars(buf, buf + sizeof buf, value);
+    auto shortest = FloatToChars(buf, buf + sizeof buf, value);
     return std::string(buf, shortest.ptr);
 }
 

@@ -52,7 +52,7 @@ void PaintAppIcon(cairo_t* cr) {
 
 bool DrawAppIcons(const std::filesystem::path& dir) {
     bool ok = true;
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {32, 48, 64, 128, 192, 256, 512}) {
         Canvas icon(size, size);
         cairo_scale(icon.cr(), size / 256.0, size / 256.0);
         PaintAppIcon(icon.cr());

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/float_chars.h"
+
 namespace tl {
 
 namespace {
@@ -23,7 +25,7 @@ bool ParseLong(const std::string* w, long& out) {
 
 bool ParseFloat(const std::string* w, float& out) {
     if (!w) return false;
-    auto r = std::from_chars(w->data(), w->data() + w->size(), out);
+    auto r = FloatFromChars(w->data(), w->data() + w->size(), out);
     return r.ec == std::errc() && r.ptr == w->data() + w->size() && std::isfinite(out);
 }
 

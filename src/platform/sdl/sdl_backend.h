@@ -1,6 +1,7 @@
 // The SDL2 back end, seen from the app: no SDL type crosses this header.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,14 +40,29 @@ struct WindowOptions {
     // Told after each presented frame, with how many have been presented
     // before it: the first one is what a player first sees.
     std::function<void(long presented)> onPresent;
+    // Runs after the frame's events, before its step: may add input and
+    // return a frame time to step instead of the measured one.
+    std::function<std::optional<float>(Engine&)> beforeStep;
+    // In the browser: a folder whose changes are written to the page's
+    // lasting storage at the end of the frame they happen in.
+    std::filesystem::path persistFolder;
 };
+
+// The page around the game, in the browser; elsewhere there is none.
+// True when the page was opened for a test (its ?test hook is there).
+bool PageTestMode();
+// A request the page left for the game (taken once), if any.
+std::optional<std::string> TakePageRequest();
+// Shows the page a line of JSON (the page keeps the last one).
+void TellPage(const std::string& json);
 
 // Decodes textures with SDL2_image, so they carry their pixels.
 void InstallImageDecoder(ResourceLoader& resources);
 
 // Plays the engine in a resizable window until it quits or the window is
 // closed: F11 and Alt+Enter toggle full screen. Returns the process exit
-// code; a failure to start is one line on stderr.
+// code; a failure to start is one line on stderr. In the browser the
+// page's animation frames drive the loop and this never returns.
 int RunWindow(Engine& engine, const WindowOptions& options);
 
 // Steps `frames` frames of `frameSeconds` and renders the last one with

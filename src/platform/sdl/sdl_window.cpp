@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_main_loop.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace tl::sdl {
@@ -179,15 +180,17 @@ bool SamePicture(const DrawList& a, const DrawList& b) {
 
 class Window {
 public:
-    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& options)
+    Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& o)
         : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources),
-          afterFrame_(options.afterFrame), onPresent_(options.onPresent), fixedRun_(options.fixedRun),
+          beforeStep_(o.beforeStep), afterFrame_(o.afterFrame), onPresent_(o.onPresent), fixedRun_(o.fixedRun),
           refreshHz_(DisplayRefreshHz(window)),
-          capHz_(fixedRun_ ? fixedRun_->capHz : options.vsync && HasVsync(renderer) ? 0 : refreshHz_) {
+          capHz_(fixedRun_ ? fixedRun_->capHz
+                           : (kHostPacesFrames || (o.vsync && HasVsync(renderer))) ? 0 : refreshHz_) {
         if (capHz_) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
         RememberWindowedSize();
     }
-    void Loop();
+    // One frame; false once the game quits or the window is closed.
+    bool Frame();
     WindowState State() const { return {windowedW_, windowedH_, fullscreen_}; }
 
 private:
@@ -201,6 +204,7 @@ private:
     SDL_Renderer* sdlRenderer_;
     Engine& engine_;
     SdlRenderer renderer_;
+    std::function<std::optional<float>(Engine&)> beforeStep_;
     std::function<void(Engine&)> afterFrame_;  // the audio back end's sync
     std::function<void(long)> onPresent_;
     std::optional<WindowOptions::FixedRun> fixedRun_;
@@ -281,7 +285,7 @@ float Window::Tick() {
 // has to do it.
 void Window::CheckVsyncHolds(float seconds) {
     constexpr int kFramesChecked = 60;
-    if (capHz_ || checkedFrames_ >= kFramesChecked) return;
+    if (kHostPacesFrames || capHz_ || checkedFrames_ >= kFramesChecked) return;
     checkedSeconds_ += seconds;
     if (++checkedFrames_ < kFramesChecked) return;
     if (checkedSeconds_ / kFramesChecked < 0.6 / refreshHz_) {
@@ -290,31 +294,33 @@ void Window::CheckVsyncHolds(float seconds) {
     }
 }
 
-void Window::Loop() {
-    while (!engine_.QuitRequested()) {
-        PointerMapping mapping = SyncScreen(window_, sdlRenderer_, engine_);
-        engine_.input.BeginFrame();
-        if (!PollEvents(mapping)) break;
-        if (fixedRun_ && fixedRun_->feed) fixedRun_->feed(frame_, engine_.input);
-        engine_.Step(Tick());
-        BuildDrawList(engine_, list_);
-        if (redraw_ || !SamePicture(list_, shown_)) {
-            renderer_.Render(list_);
-            SDL_RenderPresent(sdlRenderer_);
-            if (onPresent_) onPresent_(presented_);
-            ++presented_;
-            std::swap(list_, shown_);
-            redraw_ = false;
-        } else if (!capHz_ && !fixedRun_) {
-            // No present to wait on: sleep out the frame instead.
-            const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_.value_or(0)) /
-                                   static_cast<double>(SDL_GetPerformanceFrequency());
-            SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, refreshHz_) * 1000));
-        }
-        if (afterFrame_) afterFrame_(engine_);
-        if (fixedRun_ && fixedRun_->stop && fixedRun_->stop(frame_)) break;
-        ++frame_;
+bool Window::Frame() {
+    if (engine_.QuitRequested()) return false;
+    PointerMapping mapping = SyncScreen(window_, sdlRenderer_, engine_);
+    engine_.input.BeginFrame();
+    if (!PollEvents(mapping)) return false;
+    if (fixedRun_ && fixedRun_->feed) fixedRun_->feed(frame_, engine_.input);
+    const float seconds = Tick();
+    const std::optional<float> fixed = beforeStep_ ? beforeStep_(engine_) : std::nullopt;
+    engine_.Step(fixed.value_or(seconds));
+    BuildDrawList(engine_, list_);
+    if (redraw_ || !SamePicture(list_, shown_)) {
+        renderer_.Render(list_);
+        SDL_RenderPresent(sdlRenderer_);
+        if (onPresent_) onPresent_(presented_);
+        ++presented_;
+        std::swap(list_, shown_);
+        redraw_ = false;
+    } else if (!capHz_ && !fixedRun_ && !kHostPacesFrames) {
+        // No present to wait on: sleep out the frame instead.
+        const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_.value_or(0)) /
+                               static_cast<double>(SDL_GetPerformanceFrequency());
+        SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, refreshHz_) * 1000));
     }
+    if (afterFrame_) afterFrame_(engine_);
+    if (fixedRun_ && fixedRun_->stop && fixedRun_->stop(frame_)) return false;
+    ++frame_;
+    return true;
 }
 
 }  // namespace
@@ -341,7 +347,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     WindowState state;
     {
         Window w(window.get(), renderer.get(), engine, options);
-        w.Loop();
+        RunFrames([&w] { return w.Frame(); }, options);
         state = w.State();
     }
     if (options.onClose) options.onClose(state);

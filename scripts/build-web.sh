@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Builds the browser version into build-web/: the page, its .js and .wasm,
+# the data package, the service worker and the web app manifest.
+#
+#   scripts/build-web.sh            install what is missing, build
+#
+# Debian's emscripten has no working SDL2 "ports" offline, so the SDL2
+# family, FreeType, Ogg/Vorbis, SQLite and libmd are built once from
+# Debian's own source packages into build-web/cache/ and linked by path.
+# Generated art and sound come from the native build (build/data).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+OUT="${TRICKLINE_WEB_OUT:-$ROOT/build-web}"
+NATIVE="${TRICKLINE_NATIVE_BUILD:-$ROOT/build}"
+CACHE="$OUT/cache"
+PREFIX="$CACHE/prefix"
+JOBS="${JOBS:-$(nproc)}"
+export NODE_PATH=/usr/share/nodejs   # emscripten's optimiser needs it at -O1 and above
+
+
+say() { echo "build-web: $*"; }
+
+install_packages() {
+  local wanted=(emscripten nodejs dpkg-dev tcl xz-utils gzip)
+  local missing=() update=0
+  for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ! grep -rqs "^Types:.*deb-src" /etc/apt/sources.list.d/ && ! grep -qs "^deb-src" /etc/apt/sources.list; then
+    [ "$(id -u)" -eq 0 ] || { say "apt-get source needs deb-src entries; run as root"; exit 1; }
+    local suite
+    suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$suite" > /etc/apt/sources.list.d/trickline-src.sources
+    update=1
+  fi
+  [ ${#missing[@]} -eq 0 ] && [ $update -eq 0 ] && return
+  [ "$(id -u)" -eq 0 ] || { say "missing packages: ${missing[*]}; run as root"; exit 1; }
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  [ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Unpacks Debian source package $1 (patched) into $CACHE/src; prints its folder.
+fetch_source() {
+  local pkg="$1" dir
+  mkdir -p "$CACHE/src"
+  dir="$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-[0-9]*" | head -n1)"
+  if [ -z "$dir" ]; then
+    (cd "$CACHE/src" && apt-get source -q "$pkg" >"$CACHE/src/$pkg.log" 2>&1) ||
+      { say "apt-get source $pkg failed:"; tail -n 5 "$CACHE/src/$pkg.log"; exit 1; }
+    dir="$(find "$CACHE/src" -maxdepth 1 -type d -name "$pkg-[0-9]*" | head -n1)"
+  fi
+  echo "$dir"
+}
+
+# Builds one library unless its stamp says it is there.
+built() { [ -f "$CACHE/stamps/$1" ]; }
+stamp() { mkdir -p "$CACHE/stamps"; touch "$CACHE/stamps/$1"; }
+
+EMFLAGS="-O2"
+cmake_lib() {  # name source-dir cmake-args...
+  local name="$1" src="$2"; shift 2
+  emcmake cmake -S "$src" -B "$CACHE/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="$EMFLAGS" "$@" >"$CACHE/build/$name.log" 2>&1 &&
+  cmake --build "$CACHE/build/$name" -j "$JOBS" >>"$CACHE/build/$name.log" 2>&1 &&
+  cmake --install "$CACHE/build/$name" >>"$CACHE/build/$name.log" 2>&1 ||
+    { say "$name failed; see $CACHE/build/$name.log"; tail -n 20 "$CACHE/build/$name.log"; exit 1; }
+}
+
+# compile_archive NAME OBJDIR [-Iflags] SOURCES...: emcc each file, one .a.
+compile_archive() {
+  local name="$1" objdir="$2"; shift 2
+  local flags=() objs=() f
+  for f in "$@"; do
+    case "$f" in -*) flags+=("$f") ;; esac
+  done
+  for f in "$@"; do
+    case "$f" in -*) continue ;; esac
+    local o="$objdir/$(basename "$f" .c).o"
+    emcc $EMFLAGS -w -I"$PREFIX/include" "${flags[@]}" -c "$f" -o "$o"
+    objs+=("$o")
+  done
+  rm -f "$PREFIX/lib/$name.a"
+  emar rcs "$PREFIX/lib/$name.a" "${objs[@]}"
+}
+
+build_libraries() {
+  mkdir -p "$CACHE/build" "$PREFIX/lib" "$PREFIX/include"
+  if ! built sdl2; then
+    say "SDL2"
+    cmake_lib sdl2 "$(fetch_source libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    stamp sdl2
+  fi
+  # Ogg and Vorbis: their CMake size checks fail under emcmake, and their
+  # sources are plain C, so they are compiled file by file.
+  if ! built ogg; then
+    say "libogg"
+    local src
+    src="$(fetch_source libogg)"
+    mkdir -p "$PREFIX/include/ogg" "$CACHE/build/ogg"
+    sed -e 's/@INCLUDE_INTTYPES_H@/0/; s/@INCLUDE_STDINT_H@/1/; s/@INCLUDE_SYS_TYPES_H@/0/' \
+        -e 's/@SIZE16@/int16_t/; s/@USIZE16@/uint16_t/; s/@SIZE32@/int32_t/; s/@USIZE32@/uint32_t/' \
+        -e 's/@SIZE64@/int64_t/; s/@USIZE64@/uint64_t/' "$src/include/ogg/config_types.h.in" > "$PREFIX/include/ogg/config_types.h"
+    cp "$src/include/ogg/ogg.h" "$src/include/ogg/os_types.h" "$PREFIX/include/ogg/"
+    compile_archive libogg "$CACHE/build/ogg" "$src/src/framing.c" "$src/src/bitwise.c"
+    stamp ogg
+  fi
+  if ! built vorbis; then
+    say "libvorbis"
+    local src
+    src="$(fetch_source libvorbis)"
+    mkdir -p "$CACHE/build/vorbis"
+    cp -r "$src/include/vorbis" "$PREFIX/include/"
+    local lib=() f
+    for f in "$src"/lib/*.c; do
+      case "$(basename "$f")" in barkmel.c|psytune.c|tone.c|vorbisfile.c|vorbisenc.c) ;; *) lib+=("$f") ;; esac
+    done
+    compile_archive libvorbis "$CACHE/build/vorbis" -I"$src/lib" "${lib[@]}"
+    compile_archive libvorbisfile "$CACHE/build/vorbis" "$src/lib/vorbisfile.c"
+    stamp vorbis
+  fi
+  if ! built freetype; then
+    say "FreeType"
+    cmake_lib freetype "$(fetch_source freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
+      -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    stamp freetype
+  fi
+  if ! built sdl2_image; then
+    say "SDL2_image (PNG through its bundled stb_image)"
+    cmake_lib sdl2_image "$(fetch_source libsdl2-image)" -DSDL2IMAGE_SAMPLES=OFF \
+      -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+      -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+      -DSDL2_DIR="$PREFIX/lib/cmake/SDL2"
+    stamp sdl2_image
+  fi
+  if ! built sdl2_ttf; then
+    say "SDL2_ttf"
+    cmake_lib sdl2_ttf "$(fetch_source libsdl2-ttf)" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
+      -DSDL2TTF_HARFBUZZ=OFF -DSDL2_DIR="$PREFIX/lib/cmake/SDL2" -DFreetype_DIR="$PREFIX/lib/cmake/freetype"
+    stamp sdl2_ttf
+  fi
+  if ! built sqlite; then
+    say "SQLite (amalgamation made with tclsh, compiled with emcc)"
+    local src
+    src="$(fetch_source sqlite3)"
+    if [ ! -f "$src/sqlite3.c" ]; then
+      (cd "$src" && ./configure >"$CACHE/build/sqlite-configure.log" 2>&1 && make sqlite3.c >>"$CACHE/build/sqlite-configure.log" 2>&1) ||
+        { say "sqlite3.c failed; see $CACHE/build/sqlite-configure.log"; exit 1; }
+    fi
+    # No threads and no WAL (it needs shared memory): the store commits
+    # with a rollback journal, the same atomicity.
+    emcc $EMFLAGS -c "$src/sqlite3.c" -o "$CACHE/build/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL \
+      -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_DEFAULT_MEMSTATUS=0
+    emar rcs "$PREFIX/lib/libsqlite3.a" "$CACHE/build/sqlite3.o"
+    cp "$src/sqlite3.h" "$PREFIX/include/"
+    stamp sqlite
+  fi
+  if ! built md; then
+    say "libmd (MD5)"
+    local src
+    src="$(fetch_source libmd)"
+    mkdir -p "$CACHE/build/md"
+    : > "$CACHE/build/md/config.h"  # its configure results: none that md5.c needs
+    compile_archive libmd "$CACHE/build/md" -I"$src/include" -I"$CACHE/build/md" "$src/src/md5.c"
+    cp "$src/include/md5.h" "$PREFIX/include/"
+    stamp md
+  fi
+  # OpenAL is emscripten's own library; the audio back end also names
+  # OpenAL Soft's extensions (its test loopback, absent in a browser), so
+  # it compiles against the headers of Debian's libopenal-dev (the same API).
+  mkdir -p "$PREFIX/include/AL"
+  cp /usr/include/AL/al.h /usr/include/AL/alc.h /usr/include/AL/alext.h /usr/include/AL/efx.h "$PREFIX/include/AL/"
+  # Header-only libraries come from Debian's packages (installed by
+  # install-deps.sh); only their own folders are shown to emcc.
+  mkdir -p "$PREFIX/header-only"
+  ln -sfn /usr/include/nlohmann "$PREFIX/header-only/nlohmann"
+  ln -sfn /usr/include/CLI "$PREFIX/header-only/CLI"
+}
+
+build_native_data() {
+  say "native build of the data (levels, generated art and sound)"
+  [ -f "$NATIVE/build.ninja" ] || cmake -S "$ROOT" -B "$NATIVE" -G Ninja >/dev/null
+  cmake --build "$NATIVE" -j "$JOBS" --target trickline_data trickline_art trickline_sounds
+}
+
+# The packaged data: build/data without CMake's own files. The stamp tells
+# the link to package it again when something in it changed.
+stage_data() {
+  local stage="$OUT/cmake/data"
+  mkdir -p "$stage"
+  tar -C "$NATIVE/data" --exclude=CMakeFiles --exclude='*.cmake' -cf - . | tar -C "$stage" -xf -
+  if [ ! -f "$stage.stamp" ] || [ -n "$(find "$stage" -newer "$stage.stamp" -print -quit)" ]; then
+    touch "$stage.stamp"
+  fi
+}
+
+build_game() {
+  say "the game with emcc"
+  mkdir -p "$OUT/cmake"
+  stage_data
+  emcmake cmake -S "$ROOT" -B "$OUT/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRICKLINE_WEB_PREFIX="$PREFIX" \
+    -DTRICKLINE_WEB_OUT="$OUT" -DTRICKLINE_WEB_DATA="$OUT/cmake/data" -DTRICKLINE_WEB_ICONS="$NATIVE/icons" >/dev/null
+  cmake --build "$OUT/cmake" -j "$JOBS" --target trickline_web
+}
+
+bash "$ROOT/scripts/install-deps.sh"
+install_packages
+build_libraries
+build_native_data
+build_game
+say "done: $(du -sh "$OUT" --exclude=cache --exclude=cmake | cut -f1) in $OUT (serve it with make serve-web)"

@@ -1,0 +1,16 @@
+#include "platform/sdl/sdl_main_loop.h"
+
+namespace tl::sdl {
+
+void RunFrames(std::function<bool()> frame, const WindowOptions&) {
+    while (frame()) {
+    }
+}
+
+bool PageTestMode() { return false; }
+
+std::optional<std::string> TakePageRequest() { return std::nullopt; }
+
+void TellPage(const std::string&) {}
+
+}  // namespace tl::sdl

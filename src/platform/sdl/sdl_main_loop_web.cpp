@@ -1,0 +1,93 @@
+// The browser's side of the window loop: the page's animation frames call
+// one frame at a time, and the save folder is written to the page's
+// lasting storage (IndexedDB) in the frame a save changes it.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "platform/sdl/sdl_main_loop.h"
+
+namespace tl::sdl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a save changes: the size and time of each file but the log.
+using FolderPrint = std::map<std::string, std::pair<std::uintmax_t, long long>>;
+
+FolderPrint PrintOf(const fs::path& folder) {
+    FolderPrint print;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() == ".log") continue;
+        const auto size = it->file_size(ec);
+        const auto time = it->last_write_time(ec).time_since_epoch().count();
+        print[it->path().filename().string()] = {size, static_cast<long long>(time)};
+    }
+    return print;
+}
+
+struct WebLoop {
+    std::function<bool()> frame;
+    fs::path persistFolder;
+    FolderPrint saved;
+    bool shown = false;  // the first frame has been drawn
+};
+
+void PersistIfChanged(WebLoop& loop) {
+    if (loop.persistFolder.empty()) return;
+    FolderPrint now = PrintOf(loop.persistFolder);
+    if (now == loop.saved) return;
+    loop.saved = std::move(now);
+    // The page's persist() queues a sync behind one in flight (pre.js).
+    EM_ASM({ if (Module.tricklinePersist) Module.tricklinePersist(); });
+}
+
+void OneFrame(void* arg) {
+    auto* loop = static_cast<WebLoop*>(arg);
+    const bool goOn = loop->frame();
+    PersistIfChanged(*loop);
+    if (!loop->shown) {
+        loop->shown = true;
+        EM_ASM({ if (Module.tricklineOnFirstFrame) Module.tricklineOnFirstFrame(); });
+    }
+    if (goOn) return;
+    emscripten_cancel_main_loop();
+    delete loop;
+}
+
+}  // namespace
+
+void RunFrames(std::function<bool()> frame, const WindowOptions& options) {
+    auto* loop = new WebLoop{std::move(frame), options.persistFolder, {}};
+    loop->saved = PrintOf(loop->persistFolder);
+    // 0 fps: every animation frame; true: main never returns, so what the
+    // caller holds stays alive for the game's whole life.
+    emscripten_set_main_loop_arg(OneFrame, loop, 0, true);
+}
+
+bool PageTestMode() {
+    return EM_ASM_INT({ return Module.tricklineRequests ? 1 : 0; }) != 0;
+}
+
+std::optional<std::string> TakePageRequest() {
+    char* text = reinterpret_cast<char*>(EM_ASM_INT({
+        var queue = Module.tricklineRequests;
+        if (!queue || queue.length === 0) return 0;
+        return allocateUTF8(queue.shift());
+    }));
+    if (!text) return std::nullopt;
+    std::string request(text);
+    std::free(text);
+    return request;
+}
+
+void TellPage(const std::string& json) {
+    EM_ASM({ Module.tricklineStatus = UTF8ToString($0); }, json.c_str());
+}
+
+}  // namespace tl::sdl
