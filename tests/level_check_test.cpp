@@ -72,6 +72,37 @@ TEST(LevelInspection, ListsWhatAnAuthorShouldFix) {
     EXPECT_TRUE(HasProblem(InspectLevel(floor26, "l4", 4), "no ground"));
 }
 
+TEST(LevelInspection, APitWithAFloorIsMeantAHoleIsNot) {
+    // Columns 4-5 open to a rock floor in the last row; in the second text
+    // column 5 has no floor.
+    const char* pit =
+        "0,0,0,0,0,0,0,0\n"
+        "0,0,0,0,0,0,96,0\n"
+        "1,1,1,1,0,0,1,1\n"
+        "15,15,15,15,15,15,15,15\n";
+    LevelInspection r = InspectLevel(pit, "pit", 1);
+    EXPECT_TRUE(r.problems.empty()) << r.ToText("pit");
+    EXPECT_EQ(r.pits, 1);
+    const char* hole =
+        "0,0,0,0,0,0,0,0\n"
+        "0,0,0,0,0,0,96,0\n"
+        "1,1,1,1,0,0,1,1\n"
+        "15,15,15,15,15,0,15,15\n";
+    LevelInspection h = InspectLevel(hole, "hole", 1);
+    EXPECT_TRUE(HasProblem(h, "column(s) 5 and no floor closes them")) << h.ToText("hole");
+    EXPECT_EQ(h.pits, 1);  // column 4 is still a pit
+}
+
+TEST(LevelInspection, TheLocationComesFromThePath) {
+    const struct {
+        const char* path;
+        int location;
+    } cases[] = {{"build/data/Levels/Location3/Level5.txt", 3}, {"Location4/Level1.txt", 4},
+                 {"/a/Location2/b/Location1/L.txt", 1},      {"Level1.txt", 0},
+                 {"Location5/Level1.txt", 0},               {"Location3.txt", 0}};
+    for (const auto& c : cases) EXPECT_EQ(LocationFromPath(c.path), c.location) << c.path;
+}
+
 TEST(LevelInspection, AMalformedTextDoesNotLoad) {
     LevelInspection r = InspectLevel("1,1,1\n1,1,x\n", "broken.txt", 1);
     EXPECT_FALSE(r.loadable);
@@ -100,6 +131,11 @@ TEST(LevelInspection, ToolExitCodes) {
     EXPECT_EQ(RunTool((dir / "broken.txt").string() + " --json"), 2);
     EXPECT_EQ(RunTool((dir / "missing.txt").string()), 2);
     EXPECT_EQ(RunTool((dir / "clean.txt").string() + " --location 7"), 2);
+    // Tile 26 is ground in location 1, air in location 4: the folder decides.
+    std::filesystem::create_directories(dir / "Location4");
+    std::ofstream(dir / "Location4" / "floor26.txt") << "0,0,0,0\n0,0,0,0\n26,26,26,26\n96,0,0,0\n";
+    EXPECT_EQ(RunTool((dir / "Location4" / "floor26.txt").string()), 1);
+    EXPECT_EQ(RunTool((dir / "Location4" / "floor26.txt").string() + " --location 1"), 0);
 }
 
 }  // namespace

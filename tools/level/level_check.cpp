@@ -56,11 +56,14 @@ std::string Ranges(const std::vector<int>& cols) {
     return s;
 }
 
-// A column without a single cell that holds a falling rider is a pit the
-// rider falls through to the bottom of the map (where it slams).
+// A column where nothing holds a falling rider is either a pit with a floor
+// (a tile in the last scanned row: the rider lands there and slams, as the
+// author meant) or a hole down to the bottom of the map, which is a fault.
 void CheckBottomlessColumns(const LevelMap& map, int location, LevelInspection& out) {
     std::map<int, bool> ground;  // tile id -> holds a rider
+    const int floorRow = map.Rows() / 2 * 2 - 1;
     std::vector<int> open;
+    bool inPit = false;
     for (int col = 0; col < map.Columns(); ++col) {
         bool caught = false;
         for (int row = 0; row < map.Rows() && !caught; ++row) {
@@ -70,11 +73,14 @@ void CheckBottomlessColumns(const LevelMap& map, int location, LevelInspection& 
             if (it == ground.end()) it = ground.emplace(id, HasGround(id, location)).first;
             caught = it->second;
         }
-        if (!caught) open.push_back(col);
+        const bool floored = !caught && floorRow >= 0 && map(floorRow, col) > 0;
+        if (floored && !inPit) ++out.pits;
+        inPit = floored;
+        if (!caught && !floored) open.push_back(col);
     }
     if (!open.empty())
         out.problems.push_back("nothing catches a falling rider in column(s) " + Ranges(open) +
-                               ": a rider there falls to the bottom of the map and slams");
+                               " and no floor closes them: a rider there falls off the bottom of the map");
 }
 
 void CheckUnknownIds(const LevelMap& map, LevelInspection& out) {
@@ -121,6 +127,19 @@ void CountScannedCells(const LevelMap& map, int location, LevelInspection& out) 
 }
 
 }  // namespace
+
+int LocationFromPath(std::string_view path) {
+    // The last "LocationL" folder in the path, L one digit from 1 to 4.
+    constexpr std::string_view kFolder = "Location";
+    for (size_t at = path.rfind(kFolder); at != std::string_view::npos;
+         at = at == 0 ? std::string_view::npos : path.rfind(kFolder, at - 1)) {
+        const size_t digit = at + kFolder.size();
+        if (digit + 1 < path.size() && path[digit] >= '1' && path[digit] <= '4' &&
+            (path[digit + 1] == '/' || path[digit + 1] == '\\'))
+            return path[digit] - '0';
+    }
+    return 0;
+}
 
 LevelInspection InspectLevel(std::string_view text, std::string_view name, int location) {
     LevelInspection out;
@@ -179,7 +198,7 @@ nlohmann::json LevelInspection::ToJson() const {
     return {{"loadable", loadable}, {"location", location},     {"width", width},
             {"height", height},     {"tokens", tokens},         {"stars", stars},
             {"arrows", arrows},     {"checkpoints", checkpoints}, {"finishes", finishes},
-            {"obstacles", obstacles}, {"fires", fires},         {"meshNodes", meshNodes},
+            {"obstacles", obstacles}, {"fires", fires},         {"pits", pits},         {"meshNodes", meshNodes},
             {"problems", Printable(problems)}};
 }
 
@@ -190,7 +209,7 @@ std::string LevelInspection::ToText(std::string_view name) const {
     s += "  tokens " + std::to_string(tokens) + ", stars " + std::to_string(stars) + ", arrows " +
          std::to_string(arrows) + ", checkpoints " + std::to_string(checkpoints) + ", finishes " +
          std::to_string(finishes) + ", obstacles " + std::to_string(obstacles) + ", fires " + std::to_string(fires) +
-         "\n";
+         ", pits " + std::to_string(pits) + "\n";
     if (problems.empty()) return s + "  no problems\n";
     for (const std::string& p : problems) s += "  problem: " + PrintableText(p) + "\n";
     return s;

@@ -20,6 +20,7 @@ struct LevelInspection {
     int checkpoints = 0, finishes = 0;
     int obstacles = 0;  // boulders, scooters, buggies, cars, birds, pitchforks, ghouls
     int fires = 0;      // barrels, campfires, flaming pipes
+    int pits = 0;       // runs of columns that only a floor in the last row closes
     int meshNodes = 0;
     std::vector<std::string> problems;
 
@@ -32,6 +33,9 @@ struct LevelInspection {
 // The start cell the rider is placed above.
 inline constexpr int kStartColumn = 3;
 inline constexpr int kStartRow = 1;
+
+// The location a level's path names (".../Location3/Level5.txt"), or 0.
+int LocationFromPath(std::string_view path);
 
 // Runs a whole load in a game of its own; name labels the messages.
 LevelInspection InspectLevel(std::string_view text, std::string_view name, int location);

@@ -13,10 +13,10 @@
 int main(int argc, char** argv) {
     CLI::App app{"Checks a Trickline level text before it is played."};
     std::string file;
-    int location = 1;
+    int location = 0;  // 0: from the path (".../Location3/..."), else 1
     bool json = false;
     app.add_option("FILE", file, "level text (comma-separated tile ids, one line per row)")->required();
-    app.add_option("--location", location, "location whose tiles and objects apply (1 to 4)")
+    app.add_option("--location", location, "location whose tiles and objects apply (1 to 4; default: the LocationL folder in FILE's path, else 1)")
         ->check(CLI::Range(1, 4));
     app.add_flag("--json", json, "print one JSON object");
     try {
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     }
     const std::string text(bytes->begin(), bytes->end());
 
+    if (location == 0) location = tl::LocationFromPath(file);
+    if (location == 0) location = 1;
     tl::LevelInspection result = tl::InspectLevel(text, file, location);
     if (json) std::cout << result.ToJson().dump() << "\n";
     else std::cout << result.ToText(file);
