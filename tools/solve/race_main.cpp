@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
     const double target = tl::GlobalSettings::raceTimesToBeat[static_cast<size_t>(setup.race - 1)];
     solve::GhostChoice ghost;
     if (best.solved) ghost = solve::ChooseGhost(runner, setup, best.actions, best.outcome.raceTime, target, opt.jobs);
+    if (best.solved && !ghost.found) {
+        opt.seconds = std::min(opt.seconds, 60.0);
+        ghost = solve::SearchGhost(runner, setup, best.actions, best.outcome.raceTime, target, opt);
+    }
     std::filesystem::remove_all(work);
 
     const solve::MarginWindow w = solve::GhostMarginWindow(target);
