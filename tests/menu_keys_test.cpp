@@ -78,7 +78,8 @@ TEST_F(MenuKeys, TheTitleAndTheCarouselByKeysStartLevelOne) {
     TapAt({5, 5});
     EXPECT_EQ(menu->keyFocus.focused, 0);
     Select();
-    EXPECT_TRUE(menu->showLoadingIngame);
+    // The level has loaded by now and the menu with it is gone: ask the engine.
+    EXPECT_EQ(engine.CurrentSceneNumber(), GlobalSettings::SCENE_INGAME);
     EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
 }
 
@@ -219,7 +220,7 @@ TEST_F(MenuKeys, TheLevelGridOpensOnTheNextLevelAndSelectStartsIt) {
     ASSERT_NE(menu->keyFocus.focused, B::BUTTON_LEVEL_SELECT_BACK);
     const int level = menu->keyFocus.focused - B::BUTTON_LEVEL_SELECT_1 + 1;
     Select();
-    EXPECT_TRUE(menu->showLoadingIngame);
+    EXPECT_EQ(engine.CurrentSceneNumber(), GlobalSettings::SCENE_INGAME) << "the menu that chose it is gone";
     EXPECT_EQ(Globals(engine).levelSelectCurrentLevelNumber, level);
     EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
 }
