@@ -1,9 +1,12 @@
 // The GPU copies of engine textures, one per Texture, uploaded again when
 // the texture's pixels change and dropped when it has not been drawn for a
-// while (so a freed texture's memory is given back).
+// while (so a freed texture's memory is given back). A texture that keeps
+// only its file is decoded for the upload and its pixels dropped at once:
+// the renderer's copy is the only one.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include "platform/sdl/sdl_handles.h"
@@ -32,12 +35,15 @@ private:
         uint32_t version = 0;
         int width = 0, height = 0;
         const uint8_t* data = nullptr;
+        // Held so the file cannot be freed and another take its address.
+        std::shared_ptr<const std::vector<uint8_t>> encoded;
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         uint64_t lastFrame = 0;
         bool failed = false;
         bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
+    bool Fill(const Texture& texture, Entry& entry);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
