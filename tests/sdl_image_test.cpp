@@ -93,6 +93,28 @@ TEST_F(SdlImageTest, KeepsTheSizeAndDecodesOnlyWhenDrawn) {
     ExpectPicture(target.Frame());
 }
 
+// A frame's new textures are decoded together: each must still get its own.
+TEST_F(SdlImageTest, TexturesFirstDrawnTogetherKeepTheirOwnPictures) {
+    WritePng(dir / "swatch.png");
+    Texture blue = Texture::Solid("blue", 4, 4, Color{0, 0, 1, 1});
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(blue.pixels.data(), 4, 4, 32, 16, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "blue.png").string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+    material->mainTexture = engine.resources.LoadTexture("swatch");
+    material->mainTexture->filterMode = FilterMode::Point;
+    auto second = std::make_shared<Material>(*material);
+    second->mainTexture = engine.resources.LoadTexture("blue");
+    auto corner = std::make_shared<Mesh>();
+    corner->vertices = {{-80, 60, 0}, {-70, 60, 0}, {-70, 50, 0}, {-80, 50, 0}};  // the top-left 10 x 10
+    corner->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    corner->triangles = {0, 1, 2, 2, 3, 0};
+    scene.CreateNode("corner")->AddRenderer(corner, second);
+    test::OffscreenTarget target(engine);
+    test::Pixels px = target.Frame();
+    ExpectPicture(px);
+    EXPECT_TRUE(test::Near(px.At(5, 5), {0, 0, 255, 255}, 2)) << test::Describe(px.At(5, 5));
+}
+
 TEST_F(SdlImageTest, UnreadableFilesGiveNoTexture) {
     struct Case {
         const char* name;

@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_texture_cache.h"
 
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_image.h"
@@ -30,6 +32,38 @@ bool AllOpaque(const uint8_t* rgba, int width, int height, size_t pitch) {
 }
 
 }  // namespace
+
+bool TextureCache::NeedsUpload(const Texture& t) const {
+    auto it = entries_.find(&t);
+    if (it == entries_.end()) return true;
+    const Entry& e = it->second;
+    return !(e.version == t.version && e.width == t.width && e.height == t.height &&
+             e.data == t.pixels.data() && e.encoded == t.encoded);
+}
+
+void TextureCache::DecodeAhead(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> todo;
+    for (const Texture* t : textures)
+        if (t && !HasPixels(*t) && Drawable(*t) && NeedsUpload(*t) && !decoded_.count(t) &&
+            std::find(todo.begin(), todo.end(), t) == todo.end())
+            todo.push_back(t);
+    std::vector<SurfacePtr> out(todo.size());
+#ifdef __EMSCRIPTEN__
+    for (size_t i = 0; i < todo.size(); ++i) out[i] = DecodeRgba(*todo[i]->encoded);  // no threads
+#else
+    if (todo.size() > 1) {
+        std::vector<std::thread> workers;
+        for (size_t i = 1; i < todo.size(); ++i)
+            workers.emplace_back([&out, &todo, i] { out[i] = DecodeRgba(*todo[i]->encoded); });
+        out[0] = DecodeRgba(*todo[0]->encoded);
+        for (std::thread& w : workers) w.join();
+    } else if (!todo.empty()) {
+        out[0] = DecodeRgba(*todo[0]->encoded);
+    }
+#endif
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (out[i]) decoded_[todo[i]] = std::move(out[i]);
+}
 
 SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame, bool* opaque) {
     if (!Drawable(texture)) return nullptr;
@@ -75,7 +109,13 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
     const uint8_t* rgba = texture.pixels.data();
     size_t pitch = static_cast<size_t>(texture.width) * 4;
     if (!HasPixels(texture)) {
-        decoded = DecodeRgba(*texture.encoded);
+        auto ahead = decoded_.find(&texture);
+        if (ahead != decoded_.end()) {
+            decoded = std::move(ahead->second);
+            decoded_.erase(ahead);
+        } else {
+            decoded = DecodeRgba(*texture.encoded);
+        }
         if (!decoded || decoded->w != texture.width || decoded->h != texture.height) {
             Log("Texture " + texture.name + " could not be decoded");
             return false;
@@ -92,6 +132,7 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
 }
 
 void TextureCache::Evict(uint64_t frame, uint64_t keepFrames) {
+    decoded_.clear();  // decoded for a frame that did not draw them
     std::erase_if(entries_, [&](const auto& kv) { return kv.second.lastFrame + keepFrames < frame; });
 }
 

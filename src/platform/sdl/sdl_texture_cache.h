@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/sdl_handles.h"
 #include "platform/texture.h"
@@ -23,6 +24,9 @@ public:
     // opaque, when given, is told whether every pixel has full alpha: such
     // a texture can be drawn without blending.
     SDL_Texture* Get(const Texture& texture, uint64_t frame, bool* opaque = nullptr);
+    // Decodes side by side the files of those textures that the next Get
+    // calls will upload: a level's first frame needs several at once.
+    void DecodeAhead(const std::vector<const Texture*>& textures);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
@@ -44,9 +48,11 @@ private:
     };
     bool Upload(const Texture& texture, Entry& entry);
     bool Fill(const Texture& texture, Entry& entry);
+    bool NeedsUpload(const Texture& texture) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<const Texture*, SurfacePtr> decoded_;  // by DecodeAhead, for Fill
 };
 
 }  // namespace tl::sdl
