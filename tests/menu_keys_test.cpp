@@ -8,6 +8,7 @@
 #include "headless_run_support.h"
 #include "menu_test_support.h"
 #include "platform/log.h"
+#include "rider/skater_control.h"
 #include "settings/audio_prefs.h"
 #include "settings/control_bindings.h"
 #include "ui/decorative_animators.h"
@@ -80,6 +81,49 @@ TEST_F(MenuKeys, TheTitleAndTheCarouselByKeysStartLevelOne) {
     Select();
     EXPECT_TRUE(menu->showLoadingIngame);
     EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
+}
+
+// The key that picks level 1-1 (Space is also the auto trick button),
+// held for as long as a player might, never rides into the level; P then
+// pauses on the frame it goes down.
+TEST_F(MenuKeys, TheKeyThatStartsALevelDoesNothingInItAndPPausesAtOnce) {
+    struct Case {
+        Key select;
+        int heldFrames;  // 40 frames outlast the press delay and the load
+    };
+    for (Case c : {Case{Key::Enter, 0}, Case{Key::Space, 0}, Case{Key::Space, 3}, Case{Key::Space, 40}}) {
+        SCOPED_TRACE(testing::Message() << KeyName(c.select) << " held " << c.heldFrames);
+        Engine game({1280, 720});
+        game.resources.SetRoots({TRICKLINE_DATA_DIR});
+        game.saveDir = FreshTempDir("menu_key_start");
+        Globals(game).levelSelectAutoMode = true;
+        RegisterGameScenes(game);
+        game.LoadScene(GlobalSettings::SCENE_START);
+        auto frames = [&game](int n, std::optional<Key> down = {}, std::optional<Key> up = {}) {
+            for (int i = 0; i < n; ++i) {
+                game.input.BeginFrame();
+                if (i == 0 && down) game.input.KeyDown(*down);
+                if (i == n - 1 && up) game.input.KeyUp(*up);
+                game.Step(kDt);
+            }
+        };
+        for (int i = 0; i < 600 && game.CurrentSceneNumber() != GlobalSettings::SCENE_MENU_A; ++i) frames(1);
+        frames(2, Key::Down, Key::Down);
+        frames(40, Key::Enter, Key::Enter);  // Play
+        frames(c.heldFrames + 1, c.select, c.select);  // panel 1: level 1-1
+        for (int i = 0; i < 600 && game.CurrentSceneNumber() != GlobalSettings::SCENE_INGAME; ++i) frames(1);
+        frames(180);
+        SkaterControl* rider = game.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
+        ASSERT_EQ(rider->currentGameState, SkaterControl::GAME_STATE_PLAYING);
+        EXPECT_EQ(Globals(game).levelSelectCurrentScore, 0);
+        EXPECT_EQ(rider->currentComboScore, 0);
+        EXPECT_FALSE(rider->showEndgameMenu);
+        game.input.BeginFrame();
+        game.input.KeyDown(Key::P);
+        game.Step(kDt);
+        EXPECT_TRUE(rider->showEndgameMenu);
+        EXPECT_EQ(rider->popupShown, SkaterControl::MENU_PAUSE);
+    }
 }
 
 TEST_F(MenuKeys, BackGoesBackFromEveryScreenAndQuitsOnlyFromTheTitle) {

@@ -102,6 +102,38 @@ TEST_F(AirborneTest, DoubleBackflipMustLandNearlyUpright) {
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
 }
 
+// A whole ride: a double backflip held at an angle inside the landing
+// window falls onto flat ground. It must ride on, on the surface: without
+// care the wheel point, turned by the flip, lets the rider sink and the
+// turn back to level buries it in the fill, a slam.
+TEST_F(AirborneTest, ADoubleBackflipLandedInsideTheWindowRidesOn) {
+    std::vector<std::vector<int>> grid(6, std::vector<int>(60, 0));
+    for (int c = 0; c < 60; ++c) {
+        grid[1][static_cast<size_t>(c)] = 1;   // half floor
+        for (int r = 2; r < 6; ++r) grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = 15;  // rock fill
+    }
+    for (float angle : {75.0f, 95.0f, 105.0f}) {
+        SCOPED_TRACE(angle);
+        Start(LevelText(grid));
+        RunUntilRolling();
+        const float groundY = RiderPos().y;
+        PlaceRider(RiderPos().x, groundY + 3);
+        rider->currentMoveType = SC::MOVE_FALLING;
+        rider->collisionLock = false;
+        rider->moveVector = {30, -30, 0};
+        rider->isFlipping = true;
+        rider->numberOfBackflipRotations = 2;
+        rider->backflipSpeed = 0;  // the flip holds its angle down to the ground
+        rider->theSkater->SetRotation(Quat::AngleAxis(angle, {0, 0, 1}));
+        ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType != SC::MOVE_FALLING; }, 120));
+        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+        Frames(60);
+        EXPECT_EQ(rider->slamCount, 0);
+        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+        EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface, not inside the fill";
+    }
+}
+
 TEST_F(AirborneTest, FlipsCompleteAfterTheirTurn) {
     struct Case {
         const char* name;

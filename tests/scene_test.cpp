@@ -189,5 +189,20 @@ TEST(Sound, ReadsWavLengthAndRejectsOtherBytes) {
     EXPECT_FALSE(ReadWavInfo(junk, clip));
 }
 
+// The log finds the game of this thread through Engine::Current: engines
+// that end in any order never leave it pointing at one that is gone.
+TEST(EngineCurrent, EnginesEndingInAnyOrderLeaveALiveOne) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::Current(), second.get());
+    first.reset();
+    EXPECT_EQ(Engine::Current(), second.get());
+    auto third = std::make_unique<Engine>();
+    second.reset();
+    EXPECT_EQ(Engine::Current(), third.get());
+    third.reset();
+    EXPECT_EQ(Engine::Current(), nullptr);
+}
+
 }  // namespace
 }  // namespace tl

@@ -1,14 +1,16 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/log.h"
 
 namespace tl {
 
 namespace {
-// Per thread: games on other threads (the level solver) are not ours.
-thread_local Engine* gCurrent = nullptr;
+// The engines alive on this thread, oldest first; games on other threads
+// (the level solver) are not ours. Engines may end in any order.
+thread_local std::vector<Engine*> gAlive;
 }
 
 Engine::Engine(ScreenSize s, uint64_t seed)
@@ -16,18 +18,17 @@ Engine::Engine(ScreenSize s, uint64_t seed)
       simRandom(seed),
       cosmeticRandom(seed ^ 0x9e3779b97f4a7c15ULL),
       current_(std::make_unique<Scene>(this, -1)),
-      persistent_(std::make_unique<Scene>(this, -2)),
-      previousCurrent_(gCurrent) {
-    gCurrent = this;
+      persistent_(std::make_unique<Scene>(this, -2)) {
+    gAlive.push_back(this);
 }
 
 Engine::~Engine() {
     current_.reset();
     persistent_.reset();
-    if (gCurrent == this) gCurrent = previousCurrent_;
+    std::erase(gAlive, this);
 }
 
-Engine* Engine::Current() { return gCurrent; }
+Engine* Engine::Current() { return gAlive.empty() ? nullptr : gAlive.back(); }
 
 void Engine::SetScreenSize(ScreenSize size) {
     screen = size;

@@ -131,7 +131,6 @@ private:
     std::shared_ptr<SceneLoad> pendingAsync_;
     bool inStep_ = false;
     bool quitRequested_ = false;
-    Engine* previousCurrent_ = nullptr;
 };
 
 }  // namespace tl
