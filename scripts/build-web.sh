@@ -186,12 +186,15 @@ build_native_data() {
   cmake --build "$NATIVE" -j "$JOBS" --target trickline_data trickline_art trickline_sounds
 }
 
-# The packaged data: build/data without CMake's own files. The stamp tells
+# The packaged data: build/data without CMake's own files or the build's scratch. The stamp tells
 # the link to package it again when something in it changed.
 stage_data() {
   local stage="$OUT/cmake/data"
+  rm -rf "$stage/ghost_saves"  # left by builds that packaged it
   mkdir -p "$stage"
-  tar -C "$NATIVE/data" --exclude=CMakeFiles --exclude='*.cmake' -cf - . | tar -C "$stage" -xf -
+  # ghost_saves is the ghost recorder's scratch folder: its ghosts are in RecordingsBIN.
+  tar -C "$NATIVE/data" --exclude=CMakeFiles --exclude='*.cmake' --exclude=ghost_saves --exclude='*.log' -cf - . |
+    tar -C "$stage" -xf -
   if [ ! -f "$stage.stamp" ] || [ -n "$(find "$stage" -newer "$stage.stamp" -print -quit)" ]; then
     touch "$stage.stamp"
   fi
@@ -201,7 +204,8 @@ build_game() {
   say "the game with emcc"
   mkdir -p "$OUT/cmake"
   stage_data
-  emcmake cmake -S "$ROOT" -B "$OUT/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRICKLINE_WEB_PREFIX="$PREFIX" \
+  # Optimised for size: the download is what a phone waits for first.
+  emcmake cmake -S "$ROOT" -B "$OUT/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTRICKLINE_WEB_PREFIX="$PREFIX" \
     -DTRICKLINE_WEB_OUT="$OUT" -DTRICKLINE_WEB_DATA="$OUT/cmake/data" -DTRICKLINE_WEB_ICONS="$NATIVE/icons" >/dev/null
   cmake --build "$OUT/cmake" -j "$JOBS" --target trickline_web
 }

@@ -78,8 +78,7 @@ TEST_F(MenuKeys, TheTitleAndTheCarouselByKeysStartLevelOne) {
     // A tap hides the focus; the next key brings it back on the panel.
     TapAt({5, 5});
     EXPECT_EQ(menu->keyFocus.focused, 0);
-    Select();
-    EXPECT_TRUE(menu->showLoadingIngame);
+    Select();  // the menu may be gone by now: only the request is looked at
     EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
 }
 
@@ -262,8 +261,7 @@ TEST_F(MenuKeys, TheLevelGridOpensOnTheNextLevelAndSelectStartsIt) {
     Press(Key::Down);
     ASSERT_NE(menu->keyFocus.focused, B::BUTTON_LEVEL_SELECT_BACK);
     const int level = menu->keyFocus.focused - B::BUTTON_LEVEL_SELECT_1 + 1;
-    Select();
-    EXPECT_TRUE(menu->showLoadingIngame);
+    Select();  // the menu may be gone by now: only the game's state is looked at
     EXPECT_EQ(Globals(engine).levelSelectCurrentLevelNumber, level);
     EXPECT_EQ(requests.back(), GlobalSettings::SCENE_INGAME);
 }

@@ -18,6 +18,7 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
 Module['tricklineSyncs'] = 0;  // completed writes to storage, for the test
 (function () {
   var busy = false, again = false;
+  Module['tricklinePersistPending'] = function () { return busy || again; };  // for the test
   Module['tricklinePersist'] = function persist() {
     if (busy) { again = true; return; }
     busy = true;

@@ -120,10 +120,13 @@ async function run(browser) {
   await sleep(50);
   await touch(cdp, 'touchEnd', [[0, 78, 340]]);
   await sleep(200);
+  const inTrick = await status(page);
   await shot(page, '05-push-and-swipe');
   await touch(cdp, 'touchEnd', []);
   const after = await waitStatus(page, (t) => t.x > before.x + 1, 5000);
-  check('the two-finger push moves the rider', after.x > before.x + 1, `x ${before.x} -> ${after.x}, speed ${after.speed}`);
+  check('the two-finger push moves the rider', after.x > before.x + 1, `x ${before.x} -> ${after.x}, speed ${before.speed} -> ${after.speed}`);
+  check('the swipe with the push held starts a trick', inTrick.moveType !== before.moveType,
+    `move ${before.moveType} -> ${inTrick.moveType}, state ${inTrick.gameState}`);
   const audio = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx.state : 'none');
   check('sound runs after the first touch', audio === 'running', audio);
 
@@ -134,9 +137,11 @@ async function run(browser) {
   check('the solution finishes level 1-1 in the page', s.finished === true && s.replayDone === true,
     `frame ${s.replayFrame}, score ${s.score}, slams ${s.slams}, tokens ${s.tokens}`);
   check('the page run matches the committed outcome', s.score === expected.score && s.slams === expected.slams &&
-    s.tokens === expected.tokensCollected, `expected score ${expected.score}, tokens ${expected.tokensCollected}`);
+    s.tokensCollected === expected.tokensCollected, `expected score ${expected.score}, slams ${expected.slams}, tokens ${expected.tokensCollected}; page tokens ${s.tokensCollected}, flags ${s.flagsEarned}`);
   const syncs = await page.evaluate(async (n) => {
-    for (let i = 0; i < 50 && Module.tricklineSyncs <= n; i++) await new Promise((r) => setTimeout(r, 100));
+    // Until the finish's save is stored: none in flight, none asked for.
+    for (let i = 0; i < 50 && (Module.tricklineSyncs <= n || Module.tricklinePersistPending()); i++)
+      await new Promise((r) => setTimeout(r, 100));
     return Module.tricklineSyncs;
   }, syncsBefore);
   check('the save reached IndexedDB', syncs > syncsBefore, `${syncsBefore} -> ${syncs} syncs`);

@@ -203,13 +203,15 @@ void AudioOut::Impl::Bind(ResourceLoader& resources, Voice& v, const SoundSource
     v.playing = v.paused = false;
 }
 
+// Rewound rather than stopped: a stopped source counts its whole queue
+// as played, and the browser's OpenAL throws when such a source seeks.
 void AudioOut::Impl::Start(Voice& v, const SoundSource& s) {
-    alSourceStop(v.source);
+    alSourceRewind(v.source);
     const float from = s.Time() > kResumeFromSeconds ? s.Time() : 0;
     if (v.stream) {
         v.stream->Detach(v.source);
         v.stream->Start(v.source, from, s.loop);
-    } else {
+    } else if (from > 0) {
         alSourcef(v.source, AL_SEC_OFFSET, from);
     }
     alSourcePlay(v.source);

@@ -16,6 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file's last write in milliseconds: stat() here tells whole seconds,
+// and a database file keeps its size, so a second save within the same
+// second as the one before would look like no change and never be stored.
+long long WriteTimeMs(const fs::path& file) {
+    return static_cast<long long>(EM_ASM_DOUBLE({
+        try { return FS.stat(UTF8ToString($0)).mtime.getTime(); } catch (e) { return -1; }
+    }, file.c_str()));
+}
+
 // What a save changes: the size and time of each file but the log.
 using FolderPrint = std::map<std::string, std::pair<std::uintmax_t, long long>>;
 
@@ -25,8 +34,7 @@ FolderPrint PrintOf(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() == ".log") continue;
         const auto size = it->file_size(ec);
-        const auto time = it->last_write_time(ec).time_since_epoch().count();
-        print[it->path().filename().string()] = {size, static_cast<long long>(time)};
+        print[it->path().filename().string()] = {size, WriteTimeMs(it->path())};
     }
     return print;
 }
