@@ -23,12 +23,14 @@ trap 'kill $XVFB 2>/dev/null; rm -rf "$SAVE"' EXIT
 sleep 1
 export DISPLAY=$DISPLAY_NUM SDL_AUDIODRIVER=dummy
 
-# One timedemo run's figures as "fps cpuMs firstFrame peakMB".
+# One timedemo run's figures as "fps cpuMs firstFrame peakMB drawnFps":
+# fps counts every frame shown, drawnFps only those drawn (a picture that
+# did not change is kept on screen, not drawn again).
 run() {
     rm -rf "$SAVE"/*
     "$@" "$GAME" --timedemo --level 1-1 --script "$SOLUTION" --save-dir "$SAVE" --window 1280x720 --json \
         ${HZ:+--timedemo-hz $HZ} | tail -1 |
-        sed -E 's/.*"cpuMsPerFrame":([0-9.e+-]+).*"firstFrameSeconds":([0-9.e+-]+).*"fps":([0-9.e+-]+).*"peakMemoryMB":([0-9.e+-]+).*/\3 \1 \2 \4/'
+        sed -E 's/.*"cpuMsPerFrame":([0-9.e+-]+).*"drawnFps":([0-9.e+-]+).*"firstFrameSeconds":([0-9.e+-]+).*"fps":([0-9.e+-]+).*"peakMemoryMB":([0-9.e+-]+).*/\4 \1 \3 \5 \2/'
 }
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
@@ -37,8 +39,9 @@ report() {
     local label=$1; shift
     local rows=()
     for _ in $(seq "$RUNS"); do rows+=("$(run "$@")"); done
-    printf '%-28s fps %7.1f  CPU %5.2f ms/frame  first frame %.3f s  peak %.1f MB\n' "$label" \
+    printf '%-28s fps %7.1f (drawn %7.1f)  CPU %5.2f ms/frame  first frame %.3f s  peak %.1f MB\n' "$label" \
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f1 | median)" \
+        "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f5 | median)" \
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f2 | median)" \
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f3 | median)" \
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f4 | median)"

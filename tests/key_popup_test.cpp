@@ -136,5 +136,29 @@ TEST(FramePacing, OneLateFrameIsSpreadAndAStallPassesThrough) {
     EXPECT_EQ(FrameCapWait(0.001, 0), 0);
 }
 
+// A loop whose frames take 5 ms and whose sleeps all overshoot: the rate
+// still holds at 60, and a stall does not bring a burst of catch-up frames.
+TEST(FramePacing, DeadlinesHoldTheRateThroughOvershootingSleeps) {
+    FrameDeadline pace;
+    pace.SetRate(60);
+    double now = 100;
+    for (double overshoot : {0.0, 0.0015, 0.004}) {
+        SCOPED_TRACE(overshoot);
+        pace.Reset();
+        const double start = now;
+        for (int frame = 0; frame < 600; ++frame) {
+            double wait = pace.Next(now);
+            if (wait > 0) now += wait + overshoot;
+            now += 0.005;
+        }
+        EXPECT_NEAR(600 / (now - start), 60, 0.2);
+    }
+    pace.Next(now);
+    now += 0.5;  // a stall
+    EXPECT_EQ(pace.Next(now), 0);
+    now += 0.005;
+    EXPECT_NEAR(pace.Next(now), 1.0 / 60 - 0.005, 1e-9);
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -206,6 +206,13 @@ TEST_F(MainMenu, SettingsActAtOnceAndPersistAcrossStarts) {
     EXPECT_TRUE(Globals(engine).soundEnabled);
     EXPECT_TRUE(music->sound->IsPlaying());
     TapAt(ScreenPointOf("settingsOnOffControlsButton"), 0);
+    EXPECT_EQ(menu->settingsOnOffOwnBestButton->renderer->sharedMaterial, menu->offButtonMaterial);
+    TapAt(ScreenPointOf("settingsOnOffOwnBestButton"), 0);
+    EXPECT_TRUE(Globals(engine).raceAgainstOwnBest);
+    EXPECT_EQ(menu->settingsOnOffOwnBestButton->renderer->sharedMaterial, menu->onButtonMaterial);
+    EXPECT_FALSE(Globals(engine).showGhostGap);
+    TapAt(ScreenPointOf("settingsOnOffGhostGapButton"), 0);
+    EXPECT_TRUE(Globals(engine).showGhostGap);
     // The next start of the game reads them back.
     Engine next({1280, 720});
     next.saveDir = engine.saveDir;
@@ -215,6 +222,8 @@ TEST_F(MainMenu, SettingsActAtOnceAndPersistAcrossStarts) {
     EXPECT_TRUE(later.useSkater);
     EXPECT_TRUE(later.soundEnabled);
     EXPECT_FALSE(later.showControls);
+    EXPECT_TRUE(later.raceAgainstOwnBest);
+    EXPECT_TRUE(later.showGhostGap);
 }
 
 TEST_F(MainMenu, TheInfoButtonShowsTheCreditsWhichATapLeaves) {

@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     }
     tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
     engine.resources.SetRoots(tl::DataRoots(o.dataDir));
-    // Pictures are decoded before any scene is built, so templates made at
-    // build time carry their pixels too (headless runs only need sizes).
+    // Installed before any scene is built, so templates made at build time
+    // keep their picture files too (headless runs only need sizes).
     if (!o.headless) tl::sdl::InstallImageDecoder(engine.resources);
     engine.saveDir = tl::SaveDir(o.saveDir);
     SetUpLog(engine.saveDir, o.verbose);

@@ -19,8 +19,11 @@ constexpr long kPopupFramesBeforeStop = 60;
 
 using Clock = std::chrono::steady_clock;
 
+// frames counts every frame after the first shown, drawn or not (a frame
+// whose picture is the one on screen is not drawn again, yet the player
+// sees it); drawn counts those presented.
 struct Figures {
-    long frames = 0;
+    long frames = 0, drawn = -1;
     double seconds = 0, cpuSeconds = 0, firstFrameSeconds = -1;
 };
 
@@ -32,11 +35,13 @@ void Print(const Figures& f, bool json, const char* what) {
         nlohmann::json j{{"frames", f.frames}, {"seconds", f.seconds}, {"fps", fps},
                          {"cpuMsPerFrame", cpuMs}, {"peakMemoryMB", peak}};
         if (f.firstFrameSeconds >= 0) j["firstFrameSeconds"] = f.firstFrameSeconds;
+        if (f.drawn >= 0) j["drawnFps"] = f.seconds > 0 ? static_cast<double>(f.drawn) / f.seconds : 0;
         std::cout << j.dump() << "\n";
         return;
     }
     std::printf("timedemo: %ld %s in %.2f s: %.1f a second, %.2f ms CPU a frame, peak memory %.1f MB", f.frames,
                 what, f.seconds, fps, cpuMs, peak);
+    if (f.drawn >= 0) std::printf(" (%ld drawn)", f.drawn);
     if (f.firstFrameSeconds >= 0) std::printf(", first frame %.3f s after start", f.firstFrameSeconds);
     std::printf("\n");
 }
@@ -61,7 +66,10 @@ int RunTimedemoWindow(Engine& engine, const AppOptions& o, const InputScript* sc
     window.fixedRun->feed = [&](long frame, Input& input) {
         if (script) script->Apply(frame, input);
     };
+    long firstShown = -1;
     window.fixedRun->stop = [&](long frame) {
+        if (firstShown < 0 && f.firstFrameSeconds >= 0) firstShown = frame;
+        if (firstShown >= 0) f.frames = frame - firstShown;
         popupFrames = rider && rider->showEndgameMenu ? popupFrames + 1 : 0;
         const bool scriptDone = !script || script->LastFrame() <= frame;
         if (frame + 1 >= maxFrames || (rider && rider->levelLoadFailed)) return true;
@@ -74,9 +82,8 @@ int RunTimedemoWindow(Engine& engine, const AppOptions& o, const InputScript* sc
             f.firstFrameSeconds = SecondsSinceProcessStart();
             start = Clock::now();
             cpuAtStart = ProcessCpuSeconds();
-        } else {
-            f.frames = presented;
         }
+        f.drawn = presented;
         if (onPresent) onPresent(presented);
     };
     int code = sdl::RunWindow(engine, window);

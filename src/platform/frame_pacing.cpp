@@ -15,6 +15,18 @@ float FrameSmoother::Smooth(float seconds) {
     return sum / static_cast<float>(count_);
 }
 
+double FrameDeadline::Next(double now) {
+    if (period_ <= 0) return 0;
+    const double due = started_ ? deadline_ + period_ : now;
+    started_ = true;
+    if (now - due > period_) {
+        deadline_ = now;
+        return 0;
+    }
+    deadline_ = due;
+    return due > now ? due - now : 0;
+}
+
 double FrameCapWait(double elapsed, int refreshHz) {
     if (refreshHz <= 0) return 0;
     const double wait = 1.0 / refreshHz - elapsed;

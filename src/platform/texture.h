@@ -1,8 +1,11 @@
-// Textures: a size, sampling settings and, where the back end decoded
-// them, RGBA pixels. The headless back end keeps the size only.
+// Textures: a size, sampling settings and either RGBA pixels (made in
+// code) or the picture's file bytes, which the renderer decodes when it
+// first draws the texture and then drops, keeping only its own copy. The
+// headless back end keeps the size only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,9 @@ struct Texture {
     int anisoLevel = 1;
     // RGBA8, row 0 at the top; empty when no pixels were decoded.
     std::vector<uint8_t> pixels;
+    // The file the pixels are decoded from on upload (none for textures
+    // made in code); shared so a renderer can tell one picture from another.
+    std::shared_ptr<const std::vector<uint8_t>> encoded;
     // Bumped whenever pixels change, so renderers know to upload again.
     uint32_t version = 0;
 

@@ -146,6 +146,18 @@ void BuildSettings(Scene& scene) {
         SettingRow(scene, screen, s.caption, s.y);
         AtlasPicture(scene, screen, s.button, {90, s.y, 0}, kArtSwitchOn, true, on);
     }
+    // The race switches, in a column of their own on the right.
+    const struct {
+        const char* caption;
+        const char* button;
+        float y;
+    } raceSwitches[] = {{"RACE OWN BEST", "settingsOnOffOwnBestButton", 80},
+                        {"GHOST GAP", "settingsOnOffGhostGapButton", 4}};
+    for (const auto& s : raceSwitches) {
+        MenuLabel(scene, screen, std::string("settingsCaption") + s.caption, {220, s.y + 28, 0}, 13, s.caption,
+                  kMenuCream);
+        AtlasPicture(scene, screen, s.button, {220, s.y, 0}, kArtSwitchOn, true, off);
+    }
     SettingRow(scene, screen, "CONTROLS", -30);
     AtlasPicture(scene, screen, "settingsControlsPanelAuto", {100, -30, 0}, kArtAuto, true);
     AtlasPicture(scene, screen, "settingsControlsPanelManual", {100, -30, 0}, kArtManual, true);

@@ -1,6 +1,8 @@
 // The main menu's buttons: a touch tints the button, and once it has been
 // held at least buttonPressedDelay and every finger is up, it acts. The
 // settings switches act at once.
+#include <iterator>
+
 #include "platform/engine.h"
 #include "settings/control_bindings.h"
 #include "settings/game_session.h"
@@ -36,7 +38,8 @@ constexpr ButtonRow kSettingsButtons[] = {
     {&M::settingsKeysButton, M::BUTTON_SETTINGS_KEYS},
 };
 constexpr SceneNode* M::*kSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
-                                        &M::settingsOnOffControlsButton};
+                                        &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
+                                        &M::settingsOnOffGhostGapButton};
 constexpr ButtonRow kServicesButtons[] = {{&M::servicesBackButton, M::BUTTON_SERVICES_BACK}};
 constexpr ButtonRow kControlsButtons[] = {{&M::controlsBackButton, M::BUTTON_CONTROLS_BACK},
                                           {&M::controlsRestoreButton, M::BUTTON_CONTROLS_RESTORE}};
@@ -62,7 +65,7 @@ void MenuScript_A::CheckForButtonPress() {
                 if (id != BUTTON_NONE) locationBackButtonPressed = true;
                 break;
             case MENU_SETTINGS:
-                for (int i = 0; i < 3; ++i)
+                for (int i = 0; i < static_cast<int>(std::size(kSwitches)); ++i)
                     if (CheckButtonHit(GetEngine(), camera, this->*kSwitches[i], t.position)) {
                         ToggleSwitch(i);
                         return;

@@ -2,6 +2,7 @@
 // buttons, select pressing as a tap does, left and right sliding the
 // carousel and turning the volume.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/engine.h"
 #include "settings/game_session.h"
@@ -16,7 +17,9 @@ using M = MenuScript_A;
 // The switches act on the touch and have no button id; these name them here.
 constexpr int kSwitchFocusId = 70;
 constexpr SceneNode* M::*kFocusSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
-                                             &M::settingsOnOffControlsButton};
+                                             &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
+                                             &M::settingsOnOffGhostGapButton};
+constexpr int kSwitchCount = static_cast<int>(std::size(kFocusSwitches));
 
 int PanelButtonId(int n) { return n < 5 ? M::BUTTON_LOCATION_PANEL_1 + n - 1 : M::BUTTON_LOCATION_PANEL_5; }
 
@@ -40,7 +43,7 @@ std::vector<FocusItem> MenuScript_A::FocusItems() const {
             Add(items, GUI_locationPanels[currentLocationNumber - 1], PanelButtonId(currentLocationNumber));
             break;
         case MENU_SETTINGS:
-            for (int i = 0; i < 3; ++i) Add(items, this->*kFocusSwitches[i], kSwitchFocusId + i);
+            for (int i = 0; i < kSwitchCount; ++i) Add(items, this->*kFocusSwitches[i], kSwitchFocusId + i);
             Add(items, settingsControlsPanelAuto, BUTTON_SETTINGS_CONTROLS_AUTO);
             Add(items, settingsControlsPanelManual, BUTTON_SETTINGS_CONTROLS_MANUAL);
             Add(items, settingsChooseSkater, BUTTON_SETTINGS_CHOOSE_SKATER);
@@ -98,7 +101,7 @@ void MenuScript_A::UpdateKeyFocus() {
     }
     const int id = keyFocus.Step(act, FocusItems(), FirstFocus(), moveHandled);
     if (id == BUTTON_NONE) return;
-    if (id >= kSwitchFocusId && id < kSwitchFocusId + 3) {
+    if (id >= kSwitchFocusId && id < kSwitchFocusId + kSwitchCount) {
         ToggleSwitch(id - kSwitchFocusId);
     } else if (id >= BUTTON_LOCATION_PANEL_1 && id <= BUTTON_LOCATION_PANEL_4) {
         PressLocationPanel(id - BUTTON_LOCATION_PANEL_1 + 1);

@@ -1,4 +1,4 @@
-// The settings screen: three switches that act on the touch, the control
+// The settings screen: five switches that act on the touch, the control
 // mode and ride choice buttons; every change is saved at once.
 #include "platform/engine.h"
 #include "settings/game_session.h"
@@ -24,6 +24,8 @@ void MenuScript_A::PopulateSettingsMenu() {
     ShowSwitch(settingsOnOffSoundButton, gs.soundEnabled ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffScreamButton, gs.screamEnabled ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffControlsButton, gs.showControls ? onButtonMaterial : offButtonMaterial);
+    ShowSwitch(settingsOnOffOwnBestButton, gs.raceAgainstOwnBest ? onButtonMaterial : offButtonMaterial);
+    ShowSwitch(settingsOnOffGhostGapButton, gs.showGhostGap ? onButtonMaterial : offButtonMaterial);
     // The panel shown names the mode in force; touching it changes to the other.
     if (gs.levelSelectAutoMode)
         ShowOne(settingsControlsPanelAuto, settingsControlsPanelManual);
@@ -36,7 +38,7 @@ void MenuScript_A::PopulateSettingsMenu() {
         ShowOne(settingsChooseBMX, settingsChooseSkater);
 }
 
-// 0 sound, 1 scream, 2 control display.
+// 0 sound, 1 scream, 2 control display, 3 racing the own best, 4 the ghost gap.
 void MenuScript_A::ToggleSwitch(int switchIndex) {
     Engine& engine = GetEngine();
     GlobalSettings& gs = Globals(engine);
@@ -50,6 +52,8 @@ void MenuScript_A::ToggleSwitch(int switchIndex) {
             break;
         case 1: gs.screamEnabled = !gs.screamEnabled; break;
         case 2: gs.showControls = !gs.showControls; break;
+        case 3: gs.raceAgainstOwnBest = !gs.raceAgainstOwnBest; break;
+        case 4: gs.showGhostGap = !gs.showGhostGap; break;
         default: return;
     }
     PopulateSettingsMenu();

@@ -32,6 +32,8 @@ bool MenuScript_A::WireScene() {
     settingsOnOffSoundButton = f.Node("settingsOnOffSoundButton");
     settingsOnOffScreamButton = f.Node("settingsOnOffScreamButton");
     settingsOnOffControlsButton = f.Node("settingsOnOffControlsButton");
+    settingsOnOffOwnBestButton = f.Node("settingsOnOffOwnBestButton");
+    settingsOnOffGhostGapButton = f.Node("settingsOnOffGhostGapButton");
     onButtonMaterial = f.MaterialOf("onButtonMaterial");
     offButtonMaterial = f.MaterialOf("offButtonMaterial");
     settingsControlsPanelAuto = f.Node("settingsControlsPanelAuto");

@@ -152,6 +152,8 @@ public:
     SceneNode* settingsOnOffSoundButton = nullptr;
     SceneNode* settingsOnOffScreamButton = nullptr;
     SceneNode* settingsOnOffControlsButton = nullptr;
+    SceneNode* settingsOnOffOwnBestButton = nullptr;
+    SceneNode* settingsOnOffGhostGapButton = nullptr;
     std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
     SceneNode* settingsControlsPanelAuto = nullptr;
     SceneNode* settingsControlsPanelManual = nullptr;

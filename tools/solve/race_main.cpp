@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", opt.seconds, "give up searching after this long");
     app.add_option("--seed", opt.seed, "seed of the search's own choices");
     app.add_option("--beam", opt.beamWidth, "scripts kept per window");
+    app.add_option("--level-file", setup.levelFile, "ride this level text in place of the packaged race")
+        ->check(CLI::ExistingFile);
     app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in this process)");
     CLI11_PARSE(app, argc, argv);
     const std::string name = "race " + std::to_string(setup.race);
@@ -68,6 +70,10 @@ int main(int argc, char** argv) {
     const double target = tl::GlobalSettings::raceTimesToBeat[static_cast<size_t>(setup.race - 1)];
     solve::GhostChoice ghost;
     if (best.solved) ghost = solve::ChooseGhost(runner, setup, best.actions, best.outcome.raceTime, target, opt.jobs);
+    if (best.solved && !ghost.found) {
+        opt.seconds = std::min(opt.seconds, 60.0);
+        ghost = solve::SearchGhost(runner, setup, best.actions, best.outcome.raceTime, target, opt);
+    }
     std::filesystem::remove_all(work);
 
     const solve::MarginWindow w = solve::GhostMarginWindow(target);

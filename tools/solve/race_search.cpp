@@ -15,22 +15,46 @@ namespace {
 constexpr long kFirstActionFrame = 60;  // the title and the ready count
 constexpr int kMinGap = 4;              // frames between two actions
 
+constexpr double kDead = -1e18;
+// Below every ride that survives its lookahead: a ride that slams only in
+// the lookahead is kept, judged by where it is at the window's end, since
+// the hop that saves it may have to come after the window.
+constexpr double kDoomed = -1e9;
+constexpr int kDoomedSlots = 2;  // beam places kept for such rides
+
 struct Candidate {
     std::vector<Action> actions;
-    double value = -1e18;
+    double value = kDead;
+    bool doomed() const { return value < kDoomed / 2 && value > kDead / 2; }
 };
 
 double Progress(const Outcome& o) {
-    if (!o.ran || o.slams > 0) return -1e18;
+    if (!o.ran || o.slams > 0) return kDead;
     return o.x;
+}
+
+// The best clean rides first, then a few that slam only in the lookahead.
+std::vector<Candidate> Prune(std::vector<Candidate> next, int width) {
+    std::stable_sort(next.begin(), next.end(), [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+    std::vector<Candidate> beam, doomed;
+    for (Candidate& c : next) {
+        if (c.value < kDead / 2) continue;
+        (c.doomed() ? doomed : beam).push_back(std::move(c));
+    }
+    const size_t keepDoomed = std::min(doomed.size(), beam.empty() ? static_cast<size_t>(width) : kDoomedSlots);
+    const size_t room = static_cast<size_t>(width) - keepDoomed;
+    if (beam.size() > room) beam.resize(room);
+    beam.insert(beam.end(), doomed.begin(), doomed.begin() + static_cast<long>(keepDoomed));
+    return beam;
 }
 
 bool Clean(const Outcome& o) { return o.ran && o.finished && o.slams == 0; }
 
 // Pushes win the time; hops clear gaps and hazards; a diagonal swipe in
 // the air over a rail grinds it.
-std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng, long from, long to) {
+std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng, long from, long to, int maxPushes) {
     std::vector<Action> out = base;
+    long pushes = std::count_if(out.begin(), out.end(), [](const Action& a) { return a.kind == Action::Push; });
     const int n = std::uniform_int_distribution<int>(0, 2)(rng);
     for (int i = 0; i < n; ++i) {
         Action a;
@@ -40,7 +64,9 @@ std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng
         a.direction = 1 + 2 * std::uniform_int_distribution<int>(0, 3)(rng);
         const bool crowded = std::any_of(out.begin(), out.end(),
                                          [&](const Action& b) { return std::labs(b.frame - a.frame) < kMinGap; });
-        if (!crowded) out.push_back(a);
+        if (crowded || (a.kind == Action::Push && maxPushes >= 0 && pushes >= maxPushes)) continue;
+        pushes += a.kind == Action::Push;
+        out.push_back(a);
     }
     std::sort(out.begin(), out.end());
     return out;
@@ -59,10 +85,11 @@ SearchResult SearchRace(const AttemptRunner& runner, const RunSetup& setup, cons
         std::vector<Task> tasks;
         for (const Candidate& c : beam)
             for (int b = 0; b < opt.branches; ++b)
-                tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to), to + opt.lookahead});
+                tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to, opt.maxPushes), to + opt.lookahead});
         std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
         result.attempts += static_cast<long>(tasks.size());
         std::vector<Candidate> next;
+        std::vector<Task> recheck;  // slammed rides, ridden again to the window's end
         for (size_t i = 0; i < tasks.size(); ++i) {
             const Outcome& o = outcomes[i];
             if (o.finished) {
@@ -71,15 +98,21 @@ SearchResult SearchRace(const AttemptRunner& runner, const RunSetup& setup, cons
                 }
                 continue;
             }
-            next.push_back({tasks[i].actions, Progress(o)});
+            if (o.ran && o.slams > 0) recheck.push_back({tasks[i].actions, to});
+            else next.push_back({tasks[i].actions, Progress(o)});
         }
-        std::stable_sort(next.begin(), next.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
-        while (!next.empty() && next.back().value < -1e17) next.pop_back();
-        if (next.size() > static_cast<size_t>(opt.beamWidth)) next.resize(static_cast<size_t>(opt.beamWidth));
-        beam = std::move(next);
+        std::vector<Outcome> shorter = RunAll(runner, setup, recheck, opt.jobs);
+        result.attempts += static_cast<long>(recheck.size());
+        for (size_t i = 0; i < recheck.size(); ++i) {
+            const double v = Progress(shorter[i]);
+            if (v > kDead / 2) next.push_back({recheck[i].actions, kDoomed + v});
+        }
+        beam = Prune(std::move(next), opt.beamWidth);
         if (opt.progress && !beam.empty())
-            opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(beam.front().value)) +
+            opt.progress("frame " + std::to_string(to) + ": x " +
+                         std::to_string(static_cast<int>(beam.front().doomed() ? beam.front().value - kDoomed
+                                                                                : beam.front().value)) +
+                         (beam.front().doomed() ? " (slams ahead)" : "") +
                          (result.solved ? " (finished)" : ""));
         if (result.solved || elapsed() > opt.seconds) break;
     }
@@ -100,15 +133,20 @@ GhostChoice ChooseGhost(const AttemptRunner& runner, const RunSetup& setup, cons
     const MarginWindow w = GhostMarginWindow(target);
     const double aim = (w.low + w.high) / 2;
     std::vector<Action> current = best;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 20; ++round) {
         std::vector<Task> tasks;
         // Each push left out, or put off: the finer step when one push is too much.
         for (size_t i = 0; i < current.size(); ++i) {
             if (current[i].kind != Action::Push) continue;
-            std::vector<Action> fewer = current;
-            fewer.erase(fewer.begin() + static_cast<long>(i));
-            tasks.push_back({fewer, 0});
-            for (long delay : {8L, 20L}) {
+            // Left out, with what follows put off too: the slower rider meets
+            // the hazards later, and hops too early if its timing stays put.
+            for (long shift : {0L, 6L, 12L, 18L, 24L, 32L, 40L}) {
+                std::vector<Action> fewer = current;
+                fewer.erase(fewer.begin() + static_cast<long>(i));
+                for (size_t k = i; k < fewer.size(); ++k) fewer[k].frame += shift;
+                tasks.push_back({fewer, 0});
+            }
+            for (long delay : {2L, 4L, 8L, 14L, 20L, 30L}) {
                 std::vector<Action> later = current;
                 later[i].frame += delay;
                 std::stable_sort(later.begin(), later.end());
@@ -131,6 +169,27 @@ GhostChoice ChooseGhost(const AttemptRunner& runner, const RunSetup& setup, cons
         current = tasks[step].actions;
     }
     return {false, {}, {}, "no ghost within the margin window after leaving pushes out"};
+}
+
+}  // namespace solve
+
+namespace solve {
+
+GhostChoice SearchGhost(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& best,
+                        double bestTime, double target, RaceSearchOptions opt) {
+    const MarginWindow w = GhostMarginWindow(target);
+    const auto pushes = static_cast<int>(best.size() - WithoutPushes(best).size());
+    for (int budget = pushes - 1; budget >= 0; --budget) {
+        opt.maxPushes = budget;
+        const SearchResult r = SearchRace(runner, setup, opt);
+        if (!r.solved) continue;
+        const Outcome o = runner.Run(setup, r.actions, 0, 0);
+        const double m = o.raceTime - bestTime;
+        if (opt.progress) opt.progress("ghost with " + std::to_string(budget) + " pushes: " + std::to_string(m) + " s behind");
+        if (Clean(o) && m >= w.low && m <= w.high) return {true, r.actions, o, ""};
+        if (m > w.high) break;
+    }
+    return {false, {}, {}, "no ride with fewer pushes lands in the margin window"};
 }
 
 }  // namespace solve

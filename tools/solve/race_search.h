@@ -20,6 +20,7 @@ struct RaceSearchOptions {
     long horizon = 9000;  // give up past this frame
     double seconds = 300;
     unsigned long long seed = 1;
+    int maxPushes = -1;  // pushes a script may hold (-1: any number)
     std::function<void(const std::string&)> progress;
 };
 
@@ -47,5 +48,11 @@ struct GhostChoice {
 // finish lands in the margin window.
 GhostChoice ChooseGhost(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& best,
                         double bestTime, double target, int jobs);
+
+// The fastest ride held to fewer pushes than the best, one fewer each time,
+// until its finish lands in the margin window: a rider who rides the hazards
+// well but pushes less.
+GhostChoice SearchGhost(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& best,
+                        double bestTime, double target, RaceSearchOptions opt);
 
 }  // namespace solve

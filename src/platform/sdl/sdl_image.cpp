@@ -1,23 +1,30 @@
-// Texture decoding with SDL2_image: any format it reads, converted to RGBA8
-// with row 0 at the top, the layout Texture keeps.
+// Texture decoding with SDL2_image. A PNG's pixels are decoded only when
+// the renderer uploads it (a level draws a fraction of what it loads, and
+// a kept copy would double every texture's memory); other formats are
+// decoded at once, into the RGBA8 layout Texture keeps.
+#include "platform/sdl/sdl_image.h"
+
 #include <cstring>
 
 #include <SDL_image.h>
 
 #include "platform/sdl/sdl_backend.h"
-#include "platform/sdl/sdl_handles.h"
 
 namespace tl::sdl {
 
+SurfacePtr DecodeRgba(const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SurfacePtr decoded(IMG_Load_RW(rw, 1));
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
 namespace {
 
-bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& out) {
-    if (bytes.empty()) return false;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    SurfacePtr decoded(IMG_Load_RW(rw, 1));
-    if (!decoded) return false;
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+bool DecodeNow(const std::vector<uint8_t>& bytes, Texture& out) {
+    SurfacePtr rgba = DecodeRgba(bytes);
     if (!rgba || SDL_LockSurface(rgba.get()) != 0) return false;
     size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
     out.pixels.resize(rowBytes * static_cast<size_t>(rgba->h));
@@ -32,8 +39,15 @@ bool DecodeImage(const std::vector<uint8_t>& bytes, Texture& out) {
     return true;
 }
 
+bool DecodeLater(const std::vector<uint8_t>& bytes, Texture& out) {
+    if (!ReadPngSize(bytes, out.width, out.height)) return DecodeNow(bytes, out);
+    out.encoded = std::make_shared<const std::vector<uint8_t>>(bytes);
+    ++out.version;
+    return true;
+}
+
 }  // namespace
 
-void InstallImageDecoder(ResourceLoader& resources) { resources.SetImageDecoder(DecodeImage); }
+void InstallImageDecoder(ResourceLoader& resources) { resources.SetImageDecoder(DecodeLater); }
 
 }  // namespace tl::sdl

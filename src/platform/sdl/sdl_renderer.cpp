@@ -76,10 +76,19 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     ConvertVertices(list);
+    DecodeNewTextures(list);
     for (size_t p = 0; p < list.passes.size(); ++p) DrawPass(list, list.passes[p], p == 0 && whole);
     SDL_RenderSetClipRect(renderer_, nullptr);
     textures_.Evict(frame_, kKeepFrames);
     text_.Evict(frame_, kKeepFrames);
+}
+
+void SdlRenderer::DecodeNewTextures(const DrawList& list) {
+    textureList_.clear();
+    for (const CameraPass& pass : list.passes)
+        for (const DrawCommand& cmd : pass.commands)
+            if (cmd.texture) textureList_.push_back(cmd.texture);
+    textures_.DecodeAhead(textureList_);
 }
 
 // Whole pixels: two meshes that share an edge then cover it exactly once.

@@ -40,11 +40,14 @@ private:
     void ClipUprightQuads(const SDL_Rect& viewport);
     bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;
     void ConvertVertices(const DrawList& list);
+    // Textures first drawn this frame are decoded together, not one by one.
+    void DecodeNewTextures(const DrawList& list);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextRenderer text_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<const Texture*> textureList_;
     std::vector<int> batch_;
     Rect viewport_;  // the pass being drawn
     uint64_t frame_ = 0;

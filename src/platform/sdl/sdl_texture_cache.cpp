@@ -1,8 +1,11 @@
 #include "platform/sdl/sdl_texture_cache.h"
 
+#include <algorithm>
 #include <string>
+#include <thread>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_image.h"
 
 namespace tl::sdl {
 
@@ -13,24 +16,61 @@ bool HasPixels(const Texture& t) {
            t.pixels.size() == static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
 }
 
+bool Drawable(const Texture& t) { return HasPixels(t) || (t.encoded && t.width > 0 && t.height > 0); }
+
 SDL_ScaleMode ScaleModeFor(FilterMode mode) {
     return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
-bool AllOpaque(const std::vector<uint8_t>& rgba) {
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return false;
+bool AllOpaque(const uint8_t* rgba, int width, int height, size_t pitch) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + pitch * static_cast<size_t>(y);
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
     return true;
 }
 
 }  // namespace
 
+bool TextureCache::NeedsUpload(const Texture& t) const {
+    auto it = entries_.find(&t);
+    if (it == entries_.end()) return true;
+    const Entry& e = it->second;
+    return !(e.version == t.version && e.width == t.width && e.height == t.height &&
+             e.data == t.pixels.data() && e.encoded == t.encoded);
+}
+
+void TextureCache::DecodeAhead(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> todo;
+    for (const Texture* t : textures)
+        if (t && !HasPixels(*t) && Drawable(*t) && NeedsUpload(*t) && !decoded_.count(t) &&
+            std::find(todo.begin(), todo.end(), t) == todo.end())
+            todo.push_back(t);
+    std::vector<SurfacePtr> out(todo.size());
+#ifdef __EMSCRIPTEN__
+    for (size_t i = 0; i < todo.size(); ++i) out[i] = DecodeRgba(*todo[i]->encoded);  // no threads
+#else
+    if (todo.size() > 1) {
+        std::vector<std::thread> workers;
+        for (size_t i = 1; i < todo.size(); ++i)
+            workers.emplace_back([&out, &todo, i] { out[i] = DecodeRgba(*todo[i]->encoded); });
+        out[0] = DecodeRgba(*todo[0]->encoded);
+        for (std::thread& w : workers) w.join();
+    } else if (!todo.empty()) {
+        out[0] = DecodeRgba(*todo[0]->encoded);
+    }
+#endif
+    for (size_t i = 0; i < todo.size(); ++i)
+        if (out[i]) decoded_[todo[i]] = std::move(out[i]);
+}
+
 SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame, bool* opaque) {
-    if (!HasPixels(texture)) return nullptr;
+    if (!Drawable(texture)) return nullptr;
     Entry& e = entries_[&texture];
     e.lastFrame = frame;
     bool current = e.version == texture.version && e.width == texture.width &&
-                   e.height == texture.height && e.data == texture.pixels.data();
+                   e.height == texture.height && e.data == texture.pixels.data() && e.encoded == texture.encoded;
     if (!current) e.failed = !Upload(texture, e);
     if (e.failed) return nullptr;
     if (opaque) *opaque = e.opaque;
@@ -45,7 +85,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame, bool* opa
 bool TextureCache::Upload(const Texture& texture, Entry& e) {
     e.version = texture.version;
     e.data = texture.pixels.data();
-    e.opaque = AllOpaque(texture.pixels);
+    e.encoded = texture.encoded;
     if (!e.texture || e.width != texture.width || e.height != texture.height) {
         e.width = texture.width;
         e.height = texture.height;
@@ -59,7 +99,32 @@ bool TextureCache::Upload(const Texture& texture, Entry& e) {
         e.scaleMode = ScaleModeFor(texture.filterMode);
         SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
     }
-    if (SDL_UpdateTexture(e.texture.get(), nullptr, texture.pixels.data(), texture.width * 4) != 0) {
+    return Fill(texture, e);
+}
+
+// Copies the pixels in: the texture's own, or its file's decoded for the
+// copy and freed after it.
+bool TextureCache::Fill(const Texture& texture, Entry& e) {
+    SurfacePtr decoded;
+    const uint8_t* rgba = texture.pixels.data();
+    size_t pitch = static_cast<size_t>(texture.width) * 4;
+    if (!HasPixels(texture)) {
+        auto ahead = decoded_.find(&texture);
+        if (ahead != decoded_.end()) {
+            decoded = std::move(ahead->second);
+            decoded_.erase(ahead);
+        } else {
+            decoded = DecodeRgba(*texture.encoded);
+        }
+        if (!decoded || decoded->w != texture.width || decoded->h != texture.height) {
+            Log("Texture " + texture.name + " could not be decoded");
+            return false;
+        }
+        rgba = static_cast<const uint8_t*>(decoded->pixels);
+        pitch = static_cast<size_t>(decoded->pitch);
+    }
+    e.opaque = AllOpaque(rgba, texture.width, texture.height, pitch);
+    if (SDL_UpdateTexture(e.texture.get(), nullptr, rgba, static_cast<int>(pitch)) != 0) {
         Log("Texture " + texture.name + " could not be updated: " + SDL_GetError());
         return false;
     }
@@ -67,6 +132,7 @@ bool TextureCache::Upload(const Texture& texture, Entry& e) {
 }
 
 void TextureCache::Evict(uint64_t frame, uint64_t keepFrames) {
+    decoded_.clear();  // decoded for a frame that did not draw them
     std::erase_if(entries_, [&](const auto& kv) { return kv.second.lastFrame + keepFrames < frame; });
 }
 

@@ -1,10 +1,14 @@
 // The GPU copies of engine textures, one per Texture, uploaded again when
 // the texture's pixels change and dropped when it has not been drawn for a
-// while (so a freed texture's memory is given back).
+// while (so a freed texture's memory is given back). A texture that keeps
+// only its file is decoded for the upload and its pixels dropped at once:
+// the renderer's copy is the only one.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/sdl_handles.h"
 #include "platform/texture.h"
@@ -20,6 +24,9 @@ public:
     // opaque, when given, is told whether every pixel has full alpha: such
     // a texture can be drawn without blending.
     SDL_Texture* Get(const Texture& texture, uint64_t frame, bool* opaque = nullptr);
+    // Decodes side by side the files of those textures that the next Get
+    // calls will upload: a level's first frame needs several at once.
+    void DecodeAhead(const std::vector<const Texture*>& textures);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
@@ -32,15 +39,20 @@ private:
         uint32_t version = 0;
         int width = 0, height = 0;
         const uint8_t* data = nullptr;
+        // Held so the file cannot be freed and another take its address.
+        std::shared_ptr<const std::vector<uint8_t>> encoded;
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         uint64_t lastFrame = 0;
         bool failed = false;
         bool opaque = false;
     };
     bool Upload(const Texture& texture, Entry& entry);
+    bool Fill(const Texture& texture, Entry& entry);
+    bool NeedsUpload(const Texture& texture) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
+    std::unordered_map<const Texture*, SurfacePtr> decoded_;  // by DecodeAhead, for Fill
 };
 
 }  // namespace tl::sdl

@@ -213,6 +213,7 @@ private:
     bool redraw_ = true;  // the window was exposed, resized or moved
     EventFeeder feeder_;
     FrameSmoother smoother_;
+    FrameDeadline pace_;
     void CheckVsyncHolds(float seconds);
 
     int refreshHz_;
@@ -268,10 +269,12 @@ float Window::Tick() {
     Uint64 now = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     if (capHz_ && last_) {
-        // Sleep most of what is left, then let the counter say when.
-        double wait = FrameCapWait(static_cast<double>(now - *last_) / freq, capHz_);
-        if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000));
+        pace_.SetRate(capHz_);
+        double wait = pace_.Next(static_cast<double>(now) / freq);
+        if (wait >= 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
         now = SDL_GetPerformanceCounter();
+    } else {
+        pace_.Reset();
     }
     float seconds = last_ ? static_cast<float>(static_cast<double>(now - *last_) / freq) : kFirstFrameSeconds;
     last_ = now;
