@@ -2,6 +2,7 @@
 // held at least buttonPressedDelay and every finger is up, it acts. The
 // settings switches act at once.
 #include <iterator>
+#include <utility>
 
 #include "platform/engine.h"
 #include "settings/control_bindings.h"
@@ -136,14 +137,10 @@ void MenuScript_A::ResetButtonColours() {
 }
 
 void MenuScript_A::UpdateButtonPressed() {
-    buttonPressedTimer += GetEngine().time.unscaledDeltaTime;
-    if (buttonPressedTimer < kButtonPressedDelay || GetEngine().input.TouchCount() > 0) return;
+    if (!ButtonPressSettled(GetEngine(), buttonPressedTimer)) return;
     ResetButtonColours();
     buttonPressed = false;
-    buttonPressedTimer = 0;
-    const int id = currentButtonID;
-    currentButtonID = BUTTON_NONE;
-    RunButton(id);
+    RunButton(std::exchange(currentButtonID, BUTTON_NONE));
 }
 
 void MenuScript_A::RunButton(int id) {

@@ -1,5 +1,7 @@
 // The level and race menu's buttons, and starting the level or race a
 // button names.
+#include <utility>
+
 #include "platform/engine.h"
 #include "settings/game_session.h"
 #include "ui/menu_script_b.h"
@@ -66,14 +68,10 @@ void MenuScript_B::ResetButtonColours() {
 }
 
 void MenuScript_B::UpdateButtonPressed() {
-    buttonPressedTimer += GetEngine().time.unscaledDeltaTime;
-    if (buttonPressedTimer < kButtonPressedDelay || GetEngine().input.TouchCount() > 0) return;
+    if (!ButtonPressSettled(GetEngine(), buttonPressedTimer)) return;
     ResetButtonColours();
     buttonPressed = false;
-    buttonPressedTimer = 0;
-    const int id = currentButtonID;
-    currentButtonID = BUTTON_NONE;
-    RunButton(id);
+    RunButton(std::exchange(currentButtonID, BUTTON_NONE));
 }
 
 void MenuScript_B::RunButton(int id) {

@@ -88,4 +88,11 @@ bool LevelTextExists(Engine& engine, bool race, int location, int level) {
     return engine.resources.Resolve(path, {".txt", ""}).has_value();
 }
 
+bool ButtonPressSettled(Engine& engine, float& pressedTimer) {
+    pressedTimer += engine.time.unscaledDeltaTime;
+    if (pressedTimer < kButtonPressedDelay || engine.input.TouchCount() > 0) return false;
+    pressedTimer = 0;
+    return true;
+}
+
 }  // namespace tl

@@ -30,6 +30,11 @@ inline const Color kButtonPressedColor{0.6f, 0.6f, 0.6f, 1};
 inline const Color kButtonReleasedColor{1, 1, 1, 1};
 inline constexpr float kButtonPressedDelay = 0.2f;  // s between press and action
 
+// Counts the time since a button was pressed; true (and the count starts
+// again) once the press delay has passed with every finger up: the button
+// acts then.
+bool ButtonPressSettled(Engine& engine, float& pressedTimer);
+
 // Sets the node's own material colour (never the shared one).
 void SetTint(SceneNode* node, Color color);
 
