@@ -16,7 +16,10 @@
 #include "rules/ghost_file.h"
 #include "scenes/ingame_scene.h"
 #include "scenes/progress_at_start.h"
+#include "settings/audio_prefs.h"
+#include "settings/control_bindings.h"
 #include "settings/game_session.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace tl {
 
@@ -32,10 +35,6 @@ bool WriteGhostRecording(const SkaterControl& rider, const std::string& file) {
     return false;
 }
 
-SkaterControl* FindRider(Engine& engine) {
-    SceneNode* node = engine.CurrentScene().Find("SkaterControl");
-    return node ? node->GetBehaviour<SkaterControl>() : nullptr;
-}
 
 }  // namespace
 
@@ -60,6 +59,14 @@ void TakeScriptHeader(const InputScript& script, AppOptions& o) {
     if (script.seed) o.seed = *script.seed;
     if (script.autoMode) o.autoMode = *script.autoMode;
     if (script.skater) (*script.skater ? o.skater : o.bmx) = true;
+}
+
+void SetUpEngine(Engine& engine, const AppOptions& o) {
+    engine.resources.SetRoots(DataRoots(o.dataDir));
+    if (!o.headless) sdl::InstallImageDecoder(engine.resources);
+    engine.saveDir = SaveDir(o.saveDir);
+    LoadControlBindings(engine);
+    LoadMasterVolume(engine);
 }
 
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
@@ -176,8 +183,7 @@ int RunHeadlessGame(const AppOptions& options) {
     if (!ReadScript(o, script)) return 2;
     if (script) TakeScriptHeader(*script, o);
     Engine engine({o.windowWidth, o.windowHeight}, o.seed);
-    engine.resources.SetRoots(DataRoots(o.dataDir));
-    engine.saveDir = SaveDir(o.saveDir);
+    SetUpEngine(engine, o);
     std::string error;
     if (!StartInGame(engine, o, error)) {
         std::cerr << "trickline: " << error << "\n";

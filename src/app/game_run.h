@@ -19,6 +19,12 @@ bool ReadScript(const AppOptions& options, std::optional<InputScript>& script);
 // A script's header lines stand in for the command line's choices.
 void TakeScriptHeader(const InputScript& script, AppOptions& options);
 
+// A new game's engine as the options want it: their data and save folders,
+// the player's key bindings and volume; pictures are decoded only for a
+// window (headless runs need their sizes alone). Before any scene is built,
+// so templates made at build time keep their picture files too.
+void SetUpEngine(Engine& engine, const AppOptions& options);
+
 // Sets location, level or race, rider and controls; registers and loads
 // the in-game scene, riding the --level-file text when given. False (with
 // error set to one line) when the level file cannot be read.

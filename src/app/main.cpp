@@ -10,8 +10,6 @@
 #include "app/start_run.h"
 #include "app/timedemo.h"
 #include "app/window_prefs.h"
-#include "settings/audio_prefs.h"
-#include "settings/control_bindings.h"
 #include "scenes/scene_registry.h"
 #include "settings/global_settings.h"
 #include "platform/engine.h"
@@ -69,15 +67,9 @@ int main(int argc, char** argv) {
         if (!tl::ReadScript(o, script)) return 2;
         if (script) tl::TakeScriptHeader(*script, o);
     }
+    SetUpLog(tl::SaveDir(o.saveDir), o.verbose);
     tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
-    engine.resources.SetRoots(tl::DataRoots(o.dataDir));
-    // Installed before any scene is built, so templates made at build time
-    // keep their picture files too (headless runs only need sizes).
-    if (!o.headless) tl::sdl::InstallImageDecoder(engine.resources);
-    engine.saveDir = tl::SaveDir(o.saveDir);
-    SetUpLog(engine.saveDir, o.verbose);
-    tl::LoadControlBindings(engine);
-    tl::LoadMasterVolume(engine);
+    tl::SetUpEngine(engine, o);
     tl::RegisterGameScenes(engine);
     // A level or race starts straight in its run, as the level menu's
     // button does; anything else opens the start scene.

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "rider/run_report.h"
 #include "rider/skater_control.h"
+#include "scenes/ingame_scene.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -34,10 +35,6 @@ void FitToScreen(InputScript& script, ScreenSize screen) {
     script.screen = screen;
 }
 
-SkaterControl* Rider(Engine& engine) {
-    SceneNode* node = engine.CurrentScene().Find("SkaterControl");
-    return node ? node->GetBehaviour<SkaterControl>() : nullptr;
-}
 
 // The level the menus chose, restarted as --level with the script's header.
 std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text) {
@@ -79,7 +76,7 @@ void TellProgress(Engine& engine, const Replay* replay) {
         status["replayFrame"] = replay->frame;
         status["replayDone"] = replay->done;
     }
-    if (SkaterControl* rider = Rider(engine)) {
+    if (SkaterControl* rider = FindRider(engine)) {
         ReportRun(*rider, status);
         status["finished"] = rider->showEndgameMenu;
     }
@@ -100,7 +97,7 @@ std::function<std::optional<float>(Engine&)> PageTestHook() {
             return std::nullopt;
         }
         r->script.Apply(r->frame, engine.input);
-        SkaterControl* rider = Rider(engine);
+        SkaterControl* rider = FindRider(engine);
         r->done = r->frame >= kReplayFrameLimit ||
                   (rider && rider->showEndgameMenu && r->frame > r->script.LastFrame());
         TellProgress(engine, r);

@@ -5,6 +5,7 @@
 #include "platform/headless/headless_runner.h"
 #include "rider/run_report.h"
 #include "rider/skater_control.h"
+#include "scenes/ingame_scene.h"
 #include "settings/global_settings.h"
 #include "ui/menu_report.h"
 
@@ -43,8 +44,7 @@ int RunFromStartHeadless(Engine& engine, const AppOptions& o, const InputScript*
     if (sceneRequested >= 0) report["sceneRequested"] = sceneRequested;
     ReportMenus(engine, report);
     if (engine.CurrentSceneNumber() == GlobalSettings::SCENE_INGAME) {
-        SceneNode* node = engine.CurrentScene().Find("SkaterControl");
-        if (SkaterControl* rider = node ? node->GetBehaviour<SkaterControl>() : nullptr) ReportRun(*rider, report);
+        if (SkaterControl* rider = FindRider(engine)) ReportRun(*rider, report);
     }
     if (o.json) std::cout << HeadlessReport(engine, result).dump() << "\n";
     return 0;

@@ -9,6 +9,7 @@
 #include "app/game_run.h"
 #include "app/process_stats.h"
 #include "rider/skater_control.h"
+#include "scenes/ingame_scene.h"
 
 namespace tl {
 
@@ -46,10 +47,6 @@ void Print(const Figures& f, bool json, const char* what) {
     std::printf("\n");
 }
 
-SkaterControl* FindRider(Engine& engine) {
-    SceneNode* node = engine.CurrentScene().Find("SkaterControl");
-    return node ? node->GetBehaviour<SkaterControl>() : nullptr;
-}
 
 }  // namespace
 

@@ -147,4 +147,9 @@ void BuildInGameScene(Scene& scene) {
     scene.CreateNode("LevelLoadWatch")->AddBehaviour<LevelLoadWatch>();
 }
 
+SkaterControl* FindRider(Engine& engine) {
+    SceneNode* node = engine.CurrentScene().Find("SkaterControl");
+    return node ? node->GetBehaviour<SkaterControl>() : nullptr;
+}
+
 }  // namespace tl

@@ -27,4 +27,9 @@ struct InGameLayout {
 
 void BuildInGameScene(Scene& scene);
 
+class Engine;
+class SkaterControl;
+// The run's controller when the in-game scene is loaded, else none.
+SkaterControl* FindRider(Engine& engine);
+
 }  // namespace tl
