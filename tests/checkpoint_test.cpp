@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "rider/run_report.h"
 
 namespace tl::test {
 namespace {
@@ -112,6 +113,41 @@ TEST_F(InGameFixture, ResumingAtAStoredCheckpointDropsTheCheckpointsUpToIt) {
     EXPECT_FLOAT_EQ(RiderPos().x, 60);
     ASSERT_EQ(level->checkPoints.size(), 2u);  // column 6 is gone, 7 and 12 stay
     EXPECT_EQ(level->checkPoints[0].x, 7);
+}
+
+// The run's report and its no-slams flag tell the same story: a slam before
+// the first checkpoint is counted but free, one after it costs the flag.
+TEST_F(InGameFixture, TheReportCountsTheSlamsThatCostTheNoSlamsFlag) {
+    struct Case {
+        bool slamBefore, slamAfter;
+        int slams, slamsAfter;
+        bool noSlamsFlag;
+    } cases[] = {{false, false, 0, 0, true}, {true, false, 1, 0, true}, {false, true, 1, 1, false},
+                 {true, true, 2, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slamBefore) + " " + std::to_string(c.slamAfter));
+        std::vector<std::vector<int>> g(6, std::vector<int>(40, 0));
+        for (auto& cell : g[1]) cell = 1;
+        g[1][8] = 94;
+        g[1][30] = 96;
+        Start(LevelText(g));
+        const auto slamAndRollAgain = [&] {
+            rider->OnSlamStart();
+            RunUntilRolling(400);
+        };
+        RunUntilRolling();
+        if (c.slamBefore) slamAndRollAgain();
+        ASSERT_TRUE(RunUntil([&] { return rider->reachCount == 1; }, 600));
+        if (c.slamAfter) slamAndRollAgain();
+        PlaceRider(315, RiderPos().y);  // past the finish column
+        ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 10));
+        nlohmann::json report;
+        ReportRun(*rider, report);
+        EXPECT_EQ(report["slams"], c.slams);
+        EXPECT_EQ(report["slamsAfterCheckpoint"], c.slamsAfter);
+        const auto& flags = report["flagsEarned"];
+        EXPECT_EQ(std::find(flags.begin(), flags.end(), "noSlams") != flags.end(), c.noSlamsFlag);
+    }
 }
 
 }  // namespace

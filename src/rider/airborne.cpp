@@ -133,6 +133,7 @@ void SkaterControl::OnFallLand() {
 void SkaterControl::OnSlamStart() {
     SubtractLife();
     slamCount += 1;
+    if (passedFirstCheckpoint) slamsAfterCheckpoint += 1;
     currentMoveType = MOVE_SLAMMING;
     CancelCombo();
     if (Globals().levelSelectMode) {

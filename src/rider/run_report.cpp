@@ -55,6 +55,8 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["y"] = p.y;
     report["speed"] = rider.moveVector.x;
     report["slams"] = rider.slamCount;
+    // Slams before the first checkpoint are free: only these cost the flag.
+    report["slamsAfterCheckpoint"] = rider.slamsAfterCheckpoint;
     report["lives"] = rider.Globals().levelSelectNumberOfLives;
     report["score"] = rider.Globals().levelSelectCurrentScore;
     report["tokens"] = rider.Globals().levelSelectTokensCollectedLevel;

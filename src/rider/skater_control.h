@@ -443,6 +443,7 @@ public:
     int reachCount = 0;
     bool achievedLives = true;  // the no-slams flag still holds
     int slamCount = 0;          // slams of this run, for run reports
+    int slamsAfterCheckpoint = 0;  // those that cost the no-slams flag
     int livesGained = 0, livesLost = 0;
 
     bool CheckReachedCheckpoint();

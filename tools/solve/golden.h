@@ -8,7 +8,8 @@
 
 namespace solve {
 
-inline const char* const kGoldenKeys[] = {"levelFinished", "flagsEarned", "score", "tokensCollected", "slams", "frames"};
+inline const char* const kGoldenKeys[] = {"levelFinished", "flagsEarned", "score", "tokensCollected", "slams", "slamsAfterCheckpoint",
+                                           "frames"};
 
 inline nlohmann::json ExpectedOutcome(const nlohmann::json& run) {
     nlohmann::json e = nlohmann::json::object();

@@ -4,6 +4,7 @@
 // outcome with the expected JSON beside the script. On a mismatch the
 // actual outcome is written to --actual for diffing; --regenerate rewrites
 // the expected file instead (the only way an expectation changes).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,15 @@ bool Write(const std::string& path, const nlohmann::json& j) {
     std::ofstream out(path, std::ios::trunc);
     out << j.dump(2) << "\n";
     return static_cast<bool>(out.flush());
+}
+
+// A finished level earns the no-slams flag exactly when no slam came
+// after the first checkpoint; an outcome saying otherwise is refused.
+bool FlagsAgreeWithSlams(const nlohmann::json& run) {
+    if (!run.value("levelFinished", false)) return true;
+    const auto& flags = run.value("flagsEarned", nlohmann::json::array());
+    const bool noSlams = std::find(flags.begin(), flags.end(), "noSlams") != flags.end();
+    return noSlams == (run.value("slamsAfterCheckpoint", -1) == 0);
 }
 
 }  // namespace
@@ -62,6 +72,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const nlohmann::json got = solve::ExpectedOutcome(o.json);
+    if (!FlagsAgreeWithSlams(got)) {
+        std::cerr << script << ": the no-slams flag disagrees with the slams after the first checkpoint: "
+                  << got.dump() << "\n";
+        return 1;
+    }
     const std::string expectedPath = solve::ExpectedPathFor(script);
     if (regenerate) {
         if (!Write(expectedPath, got)) return 1;
