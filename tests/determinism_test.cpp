@@ -10,6 +10,8 @@
 
 #include "app/command_line.h"
 #include "app/game_run.h"
+#include "platform/bounded_read.h"
+#include "platform/engine.h"
 #include "platform/md5.h"
 #include "test_support.h"
 
@@ -83,6 +85,45 @@ TEST(Determinism, OtherLevelsInBetweenChangeNothing) {
     EXPECT_EQ(HashInProcess(kRail, 3), railAlone);
     EXPECT_EQ(HashInProcess(kGap, 4), gapAlone);
     EXPECT_EQ(HashInProcess(kRail, 5), railAlone);
+}
+
+// A level rides the same however long the game ran before it (a player's
+// menus and earlier levels): its clock starts with the level. Ridden on a
+// clock already at 124 s, or an hour, the float times of the trick
+// buffer rounded differently and this solution missed a trick.
+TEST(Determinism, ALevelRidesTheSameHoweverLongTheGameRanBefore) {
+    const std::string solution = std::string(TRICKLINE_TEST_LEVELS) + "/../../data/Solutions/Location1/Level4.txt";
+    const auto ride = [&](double secondsBefore, int run) {
+        const fs::path dir = FreshTempDir("determinism_clock_" + std::to_string(run));
+        AppOptions o;
+        o.headless = true;
+        o.location = 1;
+        o.level = 4;
+        o.dataDir = TRICKLINE_DATA_DIR;
+        o.saveDir = (dir / "save").string();
+        std::string why, error;
+        auto bytes = ReadFileBounded(solution, kMaxInputScriptBytes, &why);
+        EXPECT_TRUE(bytes) << why;
+        std::optional<InputScript> script =
+            ParseInputScript(bytes ? std::string(bytes->begin(), bytes->end()) : "", solution, error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return nlohmann::json();
+        TakeScriptHeader(*script, o);
+        Engine engine({1280, 720}, o.seed);
+        SetUpEngine(engine, o);
+        engine.time.time = secondsBefore;
+        EXPECT_TRUE(StartInGame(engine, o, error)) << error;
+        nlohmann::json report;
+        EXPECT_EQ(RunInGameHeadless(engine, o, &*script, &report), 0);
+        return report;
+    };
+    const nlohmann::json fresh = ride(0, 1);
+    ASSERT_TRUE(fresh.value("levelFinished", false));
+    for (double before : {7469 * double(1.0f / 60), 3600.0}) {
+        const nlohmann::json later = ride(before, 2);
+        for (const char* key : {"score", "flagsEarned", "slams", "tokensCollected", "frames"})
+            EXPECT_EQ(later[key], fresh[key]) << key << " after " << before << " s";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 namespace tl {
 
-Scene::Scene(Engine* engine, int number) : engine_(engine), number_(number) {}
+Scene::Scene(Engine* engine, int number)
+    : engine_(engine), number_(number), startTime_(engine ? engine->time.time : 0) {}
+
+double Scene::TimeInScene() const { return engine_ ? engine_->time.time - startTime_ : 0; }
 
 Scene::~Scene() {
     // Nodes unregister from a scene that still exists.

@@ -23,6 +23,9 @@ public:
 
     Engine* GetEngine() const { return engine_; }
     int Number() const { return number_; }
+    // Game time since this scene was built, s: a level's clock reads the
+    // same however long the game ran before it.
+    double TimeInScene() const;
 
     SceneNode* CreateNode(std::string name, SceneNode* parent = nullptr);
     SceneNode* AddRoot(std::unique_ptr<SceneNode> node);
@@ -62,6 +65,7 @@ private:
     static void Walk(SceneNode& node, const std::function<void(SceneNode&)>& visit);
     Engine* engine_;
     int number_;
+    double startTime_;  // the engine's game time when built
     std::vector<std::unique_ptr<SceneNode>> roots_;
     std::vector<Behaviour*> behaviours_;  // creation order; nullptr when removed
     std::vector<SceneNode*> pendingDestroy_;

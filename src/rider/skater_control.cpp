@@ -19,7 +19,7 @@ SkaterControl::SkaterControl() { BuildTrickTables(); }
 GameSession& SkaterControl::Session() const { return GameSession::Of(GetEngine()); }
 GlobalSettings& SkaterControl::Globals() const { return Session().globals; }
 
-float SkaterControl::GameTime() const { return static_cast<float>(GetEngine().time.time); }
+float SkaterControl::GameTime() const { return static_cast<float>(GetEngine().CurrentScene().TimeInScene()); }
 
 void SkaterControl::SetUpScene() {
     if (!WireScene()) {

@@ -264,7 +264,7 @@ public:
     void RunStep();
     void ApplyRiderKind();        // early in set-up: grind trick, sounds, tuning
     void ApplyRiderKindFrames();  // late in set-up: grind depths, sheet, frame lists
-    float GameTime() const;       // the engine's game time, s
+    float GameTime() const;       // game time since the level's scene began, s
 
     // ==== 5. Movement (movement.cpp) =====================================
     // Tuning, BMX values; the SKATE_ set replaces them at set-up.
