@@ -15,7 +15,7 @@ PREFIX ?= /usr/local
 WEB ?= build-web
 PORT ?= 8080
 
-.PHONY: deps configure build play test check check-sanitized fuzz bench install clean web serve-web web-check
+.PHONY: deps configure build play test check check-sanitized fuzz bench install clean web serve-web web-check playthrough
 
 deps:
 	bash scripts/install-deps.sh
@@ -54,6 +54,15 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$f- $(FUZZ_BUILD)/corpus/$$f fuzz/corpus/$$f 2>$(FUZZ_BUILD)/$$f.log \
 	    || { tail -n 40 $(FUZZ_BUILD)/$$f.log; exit 1; }; \
 	done
+
+# A fresh installation played in a window by mouse events alone, from the
+# start scene through LEVELS levels of location 1 (5 unlock location 2) to
+# location 2's level menu; SDL's offscreen driver unless SDL_VIDEODRIVER
+# says otherwise (x11 shows it, drawn as fast as it can be).
+LEVELS ?= 15
+playthrough: build
+	SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} \
+	  ./$(BUILD)/playthrough --levels $(LEVELS)
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b; done

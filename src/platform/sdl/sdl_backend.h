@@ -35,6 +35,9 @@ struct WindowOptions {
         int capHz = 0;
         std::function<void(long frame, Input& input)> feed;
         std::function<bool(long frame)> stop;
+        // The window's own events reach the game too: a playthrough that
+        // drives the game through the event queue, as a player's mouse.
+        bool windowInput = false;
     };
     std::optional<FixedRun> fixedRun;
     // Told after each presented frame, with how many have been presented

@@ -260,7 +260,8 @@ bool Window::PollEvents(const PointerMapping& mapping) {
         if (HandleWindowKey(e)) continue;
         if (e.type == SDL_WINDOWEVENT) redraw_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RememberWindowedSize();
-        if (!fixedRun_) feeder_.Feed(e, mapping, engine_.input);  // a timedemo hears only its script
+        // A timedemo hears only its script.
+        if (!fixedRun_ || fixedRun_->windowInput) feeder_.Feed(e, mapping, engine_.input);
     }
     return true;
 }
