@@ -138,8 +138,10 @@ bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesyst
     std::filesystem::create_directories(dir);
     std::ostringstream md;
     md << "# Trickline levels\n\nPreviews drawn from the level texts; figures from `tools/solve` "
-          "(BMX solution: ride time, score, flags, timing tolerance in frames; random riders earning "
-          "all three flags and finishing cleanly).\n";
+          "(BMX solution: ride time, score, flags; timing tolerance: the key inputs, those that cannot "
+          "move the solver's whole cap both ways, with the smallest and the median of their windows, "
+          "the frames each may move from its earliest to its latest and still earn every flag; random "
+          "riders earning all three flags and finishing cleanly).\n";
     bool ok = true;
     for (int location = 1; location <= 4; ++location) {
         std::ostringstream rows, curve;
@@ -159,15 +161,16 @@ bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesyst
             const int target = tl::GlobalSettings::levelScoresToBeat[location - 1][level - 1];
             rows << "| " << location << "-" << level << " | " << parsed.grid->Columns() << " | " << target << " | "
                  << Figure(f, "rideSeconds") << " | " << Figure(f, "score") << " | " << Figure(f, "scoreFlag") << "/"
-                 << Figure(f, "tokensFlag") << "/" << Figure(f, "noSlamsFlag") << " | " << Figure(f, "toleranceMin")
-                 << " / " << Figure(f, "toleranceMedian") << " | " << Figure(f, "randomAllFlags") << " / "
+                 << Figure(f, "tokensFlag") << "/" << Figure(f, "noSlamsFlag") << " | "
+                 << Figure(f, "toleranceKeyInputs") << ": " << Figure(f, "toleranceMin") << " / "
+                 << Figure(f, "toleranceMedian") << " | " << Figure(f, "randomAllFlags") << " / "
                  << Figure(f, "randomFinishedClean") << " of " << Figure(f, "randomRiders") << " | ![](" << png
                  << ") |\n";
             curve << " " << Figure(f, "toleranceMedian", "?");
         }
         if (rows.str().empty()) continue;
-        md << "\n## Location " << location << "\n\nMedian tolerance by level:" << curve.str() << "\n\n"
-           << "| level | columns | target | ride s | score | flags score/tokens/no slams | tolerance min / median | "
+        md << "\n## Location " << location << "\n\nKey inputs' median window by level:" << curve.str() << "\n\n"
+           << "| level | columns | target | ride s | score | flags score/tokens/no slams | key inputs: window min / median | "
               "random all flags / clean finish | preview |\n|---|---|---|---|---|---|---|---|---|\n"
            << rows.str();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 namespace solve {
 namespace {
@@ -36,6 +37,44 @@ std::string ScriptText(const RunSetup& setup, const std::vector<Action>& actions
     std::stable_sort(sorted.begin(), sorted.end());
     for (const Action& a : sorted) s += EventLine(a) + "\n";
     return s;
+}
+
+std::optional<std::vector<Action>> ActionsFromScript(const std::string& text, RunSetup& setup, std::string& error) {
+    std::vector<Action> actions;
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string first, word;
+        if (!(words >> first)) continue;
+        if (first == "mode" || first == "screen") continue;  // the solver rides manual, 1280 x 720
+        if (first == "rider" && words >> word) {
+            setup.skater = word == "skater";
+            continue;
+        }
+        if (first == "seed" && words >> setup.seed) continue;
+        Action a;
+        int x = 0, y = 0, x1 = 0, y1 = 0;
+        try {
+            a.frame = std::stol(first);
+        } catch (...) {
+            error = "line " + std::to_string(n) + ": not a frame: " + first;
+            return std::nullopt;
+        }
+        if (words >> word >> x >> y && word == "tap") {
+            a.kind = x < 640 ? Action::Push : Action::Hop;  // the left half pushes
+        } else if (word == "swipe" && words >> x1 >> y1) {
+            a.kind = Action::Swipe;
+            const double turns = std::atan2(y1 - y, x1 - x) / (kPi / 4);
+            a.direction = static_cast<int>((std::lround(turns) + 8) % 8);
+        } else {
+            error = "line " + std::to_string(n) + ": not a tap or a swipe the solver makes";
+            return std::nullopt;
+        }
+        actions.push_back(a);
+    }
+    return actions;
 }
 
 Outcome ParseOutcome(const std::string& text) {

@@ -2,6 +2,7 @@
 // of it. Scripts are built from a small set of player actions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct RunSetup {
 
 // The input-script text of a run: header lines, then one event a line.
 std::string ScriptText(const RunSetup& setup, const std::vector<Action>& actions, const std::string& comment);
+
+// The actions of a script the solver wrote (its header sets setup's rider
+// and seed); none, with error naming the line, for anything else.
+std::optional<std::vector<Action>> ActionsFromScript(const std::string& text, RunSetup& setup, std::string& error);
 
 struct Outcome {
     bool ran = false;  // the game ran and printed its JSON

@@ -3,8 +3,9 @@
 // the solution's timing tolerance and the share of random riders that
 // finish cleanly or earn every flag, and fails when a location's last
 // third of proven levels lets more random riders through than its first
-// third. The tolerance is shown, not judged: the solver's figure stops at
-// the largest shift it tries, so most levels read the same.
+// third. The tolerance (the median window, in frames, of the solution's key
+// inputs, and how many key inputs it has) is shown, not judged: a level
+// proven by a luckier search reads wider without being easier.
 //
 //   difficulty-check data/Solutions
 #include <cstdio>
@@ -19,7 +20,7 @@ namespace {
 
 struct Figures {
     int level = 0;
-    double clean = 0, allFlags = 0, toleranceMedian = 0;
+    double clean = 0, allFlags = 0, toleranceMedian = 0, keyInputs = 0;
 };
 
 double Mean(const std::vector<Figures>& f, size_t from, size_t to, double Figures::*field) {
@@ -51,14 +52,15 @@ int main(int argc, char** argv) {
             }
             const double riders = std::max(1, j.value("randomRiders", 0));
             levels.push_back({n, j.value("randomFinishedClean", 0) / riders, j.value("randomAllFlags", 0) / riders,
-                              j.value("toleranceMedian", 0.0)});
+                              j.value("toleranceMedian", 0.0), j.value("toleranceKeyInputs", 0.0)});
         }
         if (levels.empty()) continue;
-        std::printf("location %d: level, random clean finishes, random three flags, tolerance (median frames)\n",
+        std::printf("location %d: level, random clean finishes, random three flags, "
+                    "key inputs' median window (frames), key inputs\n",
                     location);
         for (const Figures& f : levels)
-            std::printf("  %d-%-2d  %5.1f%%  %5.1f%%  %2.0f\n", location, f.level, 100 * f.clean, 100 * f.allFlags,
-                        f.toleranceMedian);
+            std::printf("  %d-%-2d  %5.1f%%  %5.1f%%  %2.0f  %3.0f\n", location, f.level, 100 * f.clean,
+                        100 * f.allFlags, f.toleranceMedian, f.keyInputs);
         if (levels.size() < 6) continue;  // too few to tell a curve
         const size_t third = levels.size() / 3, n = levels.size();
         struct Rule {

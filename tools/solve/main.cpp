@@ -4,6 +4,9 @@
 //
 //   solve 1-4 --out data/Solutions/Location1/Level4.txt [--skater]
 //         [--jobs N] [--seconds S] [--tolerance K] [--random N]
+//   solve 1-4 --script data/Solutions/Location1/Level4.txt --figures F
+//         measures a committed solution (no search); the tolerance keys of
+//         an existing figures file F are replaced, the rest kept
 //
 // Exit code 0: the goal was met; 1: it was not (the best found is still
 // written and reported); 2: bad command line or the game does not run.
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -21,6 +25,27 @@
 #include "search.h"
 
 namespace {
+
+// The lines that ride: no comments, no blank lines.
+std::string RidingLines(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        if (line.find_first_not_of(" \t\r") != std::string::npos) out += line + "\n";
+    }
+    return out;
+}
+
+// The figures file with this run's tolerance keys in place of its own.
+nlohmann::json MergedFigures(const std::string& path, const nlohmann::json& fig) {
+    std::ifstream in(path);
+    nlohmann::json old = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!old.is_object()) return fig;
+    for (const char* k : {"toleranceCap", "toleranceKeyInputs", "toleranceMin", "toleranceMedian"})
+        if (fig.contains(k)) old[k] = fig[k];
+    return old;
+}
 
 bool WriteText(const std::string& path, const std::string& text) {
     if (path.empty()) return true;
@@ -39,7 +64,8 @@ int main(int argc, char** argv) {
     solve::RunSetup setup;
     solve::SearchOptions opt;
     opt.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    int toleranceMax = 8, randomRiders = 0;
+    int toleranceMax = 24, randomRiders = 0;
+    std::string scriptIn;
     app.add_option("LEVEL", levelArg, "location-level, as in 1-4")->required();
     app.add_flag("--skater", setup.skater, "ride the skateboard");
     app.add_option("--goal", goal, "all (three flags) or finish (no slam)")->check(CLI::IsMember({"all", "finish"}));
@@ -52,7 +78,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     app.add_option("--out", out, "write the best script here (its outcome beside it, .json)");
     app.add_option("--figures", figures, "write the figures (JSON) here");
-    app.add_option("--tolerance", toleranceMax, "largest shift tried per action (0: skip)");
+    app.add_option("--tolerance", toleranceMax, "largest shift tried per action, each way (0: skip)");
+    app.add_option("--script", scriptIn, "measure this solution instead of searching")->check(CLI::ExistingFile);
     app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)");
     app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in-process)");
     app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
@@ -79,7 +106,25 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(work);
         return 2;
     }
-    solve::SearchResult r = solve::Search(runner, setup, opt);
+    solve::SearchResult r;
+    if (scriptIn.empty()) {
+        r = solve::Search(runner, setup, opt);
+    } else {
+        std::ifstream in(scriptIn);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        auto actions = solve::ActionsFromScript(text.str(), setup, error);
+        if (actions && RidingLines(solve::ScriptText(setup, *actions, "")) != RidingLines(text.str()))
+            error = "not a script the solver wrote (it would ride differently)";
+        if (!actions || !error.empty()) {
+            std::cerr << "solve: " << scriptIn << ": " << error << "\n";
+            std::filesystem::remove_all(work);
+            return 2;
+        }
+        r.actions = *actions;
+        r.outcome.ran = true;
+    }
     // The search judged rides cut short after their last window; the
     // figures and the expected outcome come from the whole ride.
     if (r.outcome.ran) {
@@ -98,11 +143,12 @@ int main(int argc, char** argv) {
                           {"tokensFlag", r.outcome.tokensFlag},
                           {"noSlamsFlag", r.outcome.noSlamsFlag}};
     if (r.solved && toleranceMax > 0) {
-        std::vector<int> t = solve::Tolerances(runner, setup, r.actions, opt.goal, opt.jobs, toleranceMax);
-        std::vector<int> sorted = t;
-        std::sort(sorted.begin(), sorted.end());
-        fig["toleranceMin"] = sorted.empty() ? toleranceMax : sorted.front();
-        fig["toleranceMedian"] = sorted.empty() ? toleranceMax : sorted[sorted.size() / 2];
+        const solve::ToleranceFigures t = solve::SummariseTolerances(
+            solve::Tolerances(runner, setup, r.actions, opt.goal, opt.jobs, toleranceMax), toleranceMax);
+        fig["toleranceCap"] = t.cap;
+        fig["toleranceKeyInputs"] = t.keyInputs;
+        fig["toleranceMin"] = t.min;
+        fig["toleranceMedian"] = t.median;
     }
     if (randomRiders > 0) {
         solve::RandomRiderFigures f = solve::RideRandomRiders(runner, setup, randomRiders, opt.jobs);
@@ -113,6 +159,11 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(work);
 
     const std::string comment = "found by tools/solve for level " + levelArg + (setup.skater ? " (skateboard)" : "");
+    if (!scriptIn.empty()) {
+        // A committed solution is measured, never rewritten.
+        if (!figures.empty()) fig = MergedFigures(figures, fig);
+        out.clear();
+    }
     bool written = WriteText(out, solve::ScriptText(setup, r.actions, comment));
     if (!out.empty() && r.outcome.ran)
         written = WriteText(solve::ExpectedPathFor(out), solve::ExpectedOutcome(r.outcome.json).dump(2) + "\n") &&

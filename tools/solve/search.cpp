@@ -123,32 +123,46 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
     return result;
 }
 
-std::vector<int> Tolerances(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& actions,
-                            Goal goal, int jobs, int maxShift) {
-    std::vector<Task> tasks;
-    for (size_t i = 0; i < actions.size(); ++i)
-        for (int k = 1; k <= maxShift; ++k)
-            for (int sign : {-1, 1}) {
-                std::vector<Action> moved = actions;
-                moved[i].frame = std::max(0L, moved[i].frame + sign * k);
-                std::stable_sort(moved.begin(), moved.end());
-                tasks.push_back({moved, 0});
-            }
-    std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs);
-    std::vector<int> result;
-    size_t t = 0;
-    for (size_t i = 0; i < actions.size(); ++i) {
-        int tolerance = 0;
-        bool holding = true;
-        for (int k = 1; k <= maxShift; ++k) {
-            const bool both = Meets(outcomes[t], goal) && Meets(outcomes[t + 1], goal);
-            t += 2;
-            if (holding && both) tolerance = k;
-            else holding = false;
+std::vector<Reach> Tolerances(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& actions,
+                              Goal goal, int jobs, int maxShift) {
+    // Each action moves one frame further each round, earlier and later
+    // apart, until the goal breaks or the cap: a side that broke rides no more.
+    std::vector<Reach> reach(actions.size());
+    std::vector<std::pair<size_t, int>> open;  // action, -1 earlier or +1 later
+    for (size_t i = 0; i < actions.size(); ++i) open.insert(open.end(), {{i, -1}, {i, 1}});
+    for (int k = 1; k <= maxShift && !open.empty(); ++k) {
+        std::vector<Task> tasks;
+        for (const auto& [i, sign] : open) {
+            std::vector<Action> moved = actions;
+            moved[i].frame = std::max(0L, moved[i].frame + sign * k);
+            std::stable_sort(moved.begin(), moved.end());
+            tasks.push_back({moved, 0});
         }
-        result.push_back(tolerance);
+        const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs);
+        std::vector<std::pair<size_t, int>> still;
+        for (size_t t = 0; t < open.size(); ++t) {
+            const auto [i, sign] = open[t];
+            if (!Meets(outcomes[t], goal)) continue;
+            (sign < 0 ? reach[i].earlier : reach[i].later) = k;
+            still.push_back(open[t]);
+        }
+        open = std::move(still);
     }
-    return result;
+    return reach;
+}
+
+ToleranceFigures SummariseTolerances(const std::vector<Reach>& reach, int maxShift) {
+    ToleranceFigures f;
+    f.cap = maxShift;
+    std::vector<int> windows;
+    for (const Reach& r : reach)
+        if (r.earlier < maxShift || r.later < maxShift) windows.push_back(r.earlier + r.later);
+    f.keyInputs = static_cast<int>(windows.size());
+    std::sort(windows.begin(), windows.end());
+    // No key input: every input can move the whole cap either way.
+    f.min = windows.empty() ? 2 * maxShift : windows.front();
+    f.median = windows.empty() ? 2 * maxShift : windows[windows.size() / 2];
+    return f;
 }
 
 std::vector<Action> RandomRider(unsigned long long seed) {

@@ -41,10 +41,22 @@ bool Meets(const Outcome& o, Goal goal);
 
 SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const SearchOptions& options);
 
-// How many frames every action can move (alone, either way) while the
-// script still meets the goal; per action and, in front, the smallest.
-std::vector<int> Tolerances(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& actions,
-                            Goal goal, int jobs, int maxShift);
+// How far each action can move alone, earlier and later, while the script
+// still meets the goal, up to maxShift frames each way.
+struct Reach {
+    int earlier = 0, later = 0;
+};
+std::vector<Reach> Tolerances(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& actions,
+                              Goal goal, int jobs, int maxShift);
+
+// The figure per level: the key inputs are those that cannot move the
+// whole cap both ways (the pushes and taps that could come any time are
+// not); each one's window is how many frames it may move from its earliest
+// to its latest. min and median are over the key inputs' windows.
+struct ToleranceFigures {
+    int cap = 0, keyInputs = 0, min = 0, median = 0;
+};
+ToleranceFigures SummariseTolerances(const std::vector<Reach>& reach, int maxShift);
 
 // The fixed random rider of a seed: pushes, taps and swipes at random times.
 std::vector<Action> RandomRider(unsigned long long seed);
