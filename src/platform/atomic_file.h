@@ -12,8 +12,9 @@ namespace tl {
 // its old or its new content, never a mix. False with a one-line reason in
 // *error when any step fails; target is then left as it was. A target that
 // exists and is not a regular file (a device, a FIFO, a folder) is refused.
+// *errorNumber, when given, gets the failing step's errno (ENOSPC: a full disk).
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                         std::string* error);
+                         std::string* error, int* errorNumber = nullptr);
 
 // Deletes the temporary files that writes to target left behind when the
 // process was killed mid-write; target itself is never touched.
