@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "game_fixture.h"
+#include "headless_run_support.h"
 #include "platform/game_services.h"
 #include "platform/log.h"
 #include "platform/store/sqlite_database.h"
@@ -154,6 +155,24 @@ TEST_F(SmallDiskTest, ADamagedStoreThatCannotBeRebuiltStaysInPlace) {
     NewGame(folder);
     Session().prefs.GetInt("K");  // with room, the repair goes ahead
     EXPECT_TRUE(log.Contains("was damaged (not a database)"));
+}
+
+// A won race on a nearly full disk: its result is saved, its own best run
+// (a nicety) is let go rather than take the room the result needs.
+TEST_F(SmallDiskTest, AWonRaceSavesItsResultBeforeItsOwnBestRun) {
+    const fs::path levels = TRICKLINE_TEST_LEVELS;
+    const fs::path out = test::FreshTempDir("AWonRaceSavesItsResultBeforeItsOwnBestRun_out");
+    std::ofstream(folder / "prefs.txt") << "TIMES_PLAYED2 : 1 : System.Int32\n";
+    std::ofstream(out / "ghost.bin", std::ios::binary) << std::string(4, '\0');  // no ghost: the race is won
+    Fill(40 * 1024);
+    test::HeadlessRun run = test::RunGameBinary(
+        out, "--race 1 --auto --frames 4000 --script " + (levels / "finish_push.txt").string() + " --level-file " +
+                 (levels / "race_finish.txt").string() + " --ghost-file " + (out / "ghost.bin").string() +
+                 " --own-best on --save-dir " + folder.string(), false);
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(run.outcome["raceWon"].get<bool>());
+    EXPECT_NE(PrefFileText().find("NUMBER_OF_RACES_COMPLETED : 1 "), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "OwnBest" / "Race1.ghost"));
 }
 
 // The same rule through the free-space seam, where no small disk can be had.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -80,6 +81,17 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     if (!reason.empty() && error) *error = reason;
     if (!reason.empty() && errorNumber) *errorNumber = failedErrno;
     return reason.empty();
+}
+
+uint64_t FreeBytesAt(std::filesystem::path folder) {
+    for (int up = 0; up < 64; ++up) {
+        struct statvfs st {};
+        if (::statvfs(folder.empty() ? "." : folder.c_str(), &st) == 0)
+            return static_cast<uint64_t>(st.f_bavail) * st.f_frsize;
+        if (folder.empty() || folder == folder.parent_path()) break;
+        folder = folder.parent_path();
+    }
+    return UINT64_MAX;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& target) {

@@ -1,12 +1,11 @@
 #include "platform/store/sqlite_database.h"
 
-#include <sys/statvfs.h>
-
 #include <cerrno>
 #include <chrono>
 #include <map>
 #include <mutex>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/store/store_repair.h"
 
@@ -36,22 +35,6 @@ constexpr const char* kPrepareSql =
     " percent REAL NOT NULL, reported_at INTEGER NOT NULL, earned_at INTEGER);"
     "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL,"
     " score INTEGER NOT NULL, reported_at INTEGER NOT NULL);";
-
-// Room a write that grows the store leaves free: the preference file (a
-// few kilobytes, written beside itself before the rename) many times over.
-constexpr uint64_t kRoomKeptFree = 64 * 1024;
-
-uint64_t FreeBytesAt(std::filesystem::path folder) {
-    // The folder may not be made yet: its nearest existing parent tells.
-    for (int up = 0; up < 64; ++up) {
-        struct statvfs st {};
-        if (::statvfs(folder.empty() ? "." : folder.c_str(), &st) == 0)
-            return static_cast<uint64_t>(st.f_bavail) * st.f_frsize;
-        if (folder.empty() || folder == folder.parent_path()) break;
-        folder = folder.parent_path();
-    }
-    return UINT64_MAX;  // unknown: let the write itself tell
-}
 
 }  // namespace
 
@@ -165,7 +148,7 @@ bool SqliteDatabase::Rebuild(const std::string& damage, int flags) {
 
 bool SqliteDatabase::RoomToGrow(const std::function<void()>& onDiskFull) {
     const uint64_t free = freeBytes ? freeBytes() : FreeBytesAt(file_.parent_path());
-    if (free >= kRoomKeptFree) return true;
+    if (free >= kRoomKeptForProgress) return true;
     ReportDiskFull(onDiskFull);
     return false;
 }
