@@ -138,6 +138,14 @@ async function run(browser) {
     `frame ${s.replayFrame}, score ${s.score}, slams ${s.slams}, tokens ${s.tokens}`);
   check('the page run matches the committed outcome', s.score === expected.score && s.slams === expected.slams &&
     s.tokensCollected === expected.tokensCollected, `expected score ${expected.score}, slams ${expected.slams}, tokens ${expected.tokensCollected}; page tokens ${s.tokensCollected}, flags ${s.flagsEarned}`);
+  // A file in a subfolder of the save folder (where a race's own best run
+  // goes) is stored as well: the game notices it at the end of its frame.
+  await page.evaluate(async () => {
+    FS.mkdirTree('/save/probe');
+    FS.writeFile('/save/probe/kept.txt', 'kept');
+    // Two animation frames: a whole game frame has ended after the write.
+    for (let i = 0; i < 2; i++) await new Promise((r) => requestAnimationFrame(r));
+  });
   // The tab is closed as soon as the page says every save is stored.
   const saved = await page.evaluate(async (n) => {
     for (let i = 0; i < 100 && !(Module.tricklineSyncs > n && Module.tricklineSaved()); i++)
@@ -150,6 +158,8 @@ async function run(browser) {
 
   // A new tab on the same browser storage: the menu shows the progress.
   ({ page, cdp } = await openPage(browser));
+  const probe = await page.evaluate(() => { try { return FS.readFile('/save/probe/kept.txt', { encoding: 'utf8' }); } catch { return 'missing'; } });
+  check('a file in a subfolder of the save folder is kept', probe === 'kept', probe);
   const kept = (t) => t.levelsUnlocked >= 2 && t.bestScore11 === expected.score;
   s = await waitStatus(page, (t) => t.scene === SCENE_MENU_A && kept(t), 20000);
   check('the unlock and the best score are kept after the tab is closed', s.scene === SCENE_MENU_A && kept(s),
