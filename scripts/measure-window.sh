@@ -2,7 +2,9 @@
 # Measures the game in a real window under Xvfb at 1280x720: the timedemo
 # (as fast as it draws), the same ride paced to 60 frames a second (CPU a
 # frame, all threads), first frame and peak memory, each as the median of
-# RUNS runs, on all cores and on two (taskset -c 0,1).
+# RUNS runs, on all cores and on two (taskset -c 0,1); then the CPU a
+# still window costs in 10 s: the main menu, the location carousel and a
+# level paused with Escape (xdotool presses the keys and buttons).
 #   scripts/measure-window.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +13,8 @@ RUNS=${2:-5}
 GAME="$BUILD/trickline"
 SOLUTION=data/Solutions/Location1/Level1.txt
 [ -x "$GAME" ] || { echo "measure-window: build first ($GAME is missing)" >&2; exit 1; }
-if ! command -v Xvfb >/dev/null; then
-    apt-get install -y xvfb >/dev/null
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    apt-get install -y xvfb xdotool >/dev/null
 fi
 
 DISPLAY_NUM=:$((90 + RANDOM % 100))
@@ -52,3 +54,34 @@ HZ= report "timedemo, all cores"
 HZ= report "timedemo, 2 cores" taskset -c 0,1
 HZ=60 report "ride at 60 fps, all cores"
 HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
+
+# CPU-seconds over 10 s of a window left alone, from 4 s after its start:
+# "menu" (the start scene hands over to the main menu after 2.2 s),
+# "carousel" (PLAY clicked) or "paused" (level 1-1, Escape pressed).
+idle() {
+    rm -rf "$SAVE"/*
+    local args=(--save-dir "$SAVE" --window 1280x720)
+    [ "$1" = paused ] && args+=(--level 1-1)
+    "$GAME" "${args[@]}" 2>/dev/null &
+    local game=$!
+    sleep 3
+    case $1 in
+        carousel) xdotool mousemove 640 430 click 1 ;;
+        paused) xdotool mousemove 640 360 key Escape ;;
+    esac
+    sleep 1
+    local tick a b
+    tick=$(getconf CLK_TCK)
+    a=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    sleep 10
+    b=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    awk -v a="$a" -v b="$b" -v t="$tick" 'BEGIN {printf "%.3f\n", (b - a) / t}'
+}
+
+for what in menu carousel paused; do
+    rows=()
+    for _ in $(seq "$RUNS"); do rows+=("$(idle "$what")"); done
+    printf '%-28s %.3f CPU-s in 10 s\n' "window still, $what" "$(printf '%s\n' "${rows[@]}" | median)"
+done

@@ -773,6 +773,7 @@ public:
     // Set-up after the saved settings are loaded: race parts, controls, score.
     void SetUpHudVisibility();
     void FindPopupNodes();
+    void HoldSpinnersStill(bool still);
     void ColourPopupLabels();
     void HideEndgameMenu();
     void ResetEndgameButtonColors();
