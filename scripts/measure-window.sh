@@ -4,7 +4,9 @@
 # frame, all threads), first frame and peak memory, each as the median of
 # RUNS runs, on all cores and on two (taskset -c 0,1); then the CPU a
 # still window costs in 10 s: the main menu, the location carousel and a
-# level paused with Escape (xdotool presses the keys and buttons).
+# level paused with Escape (xdotool presses the keys and buttons); and
+# how soon after exec the main menu is first shown, left to the start
+# scene's logo and with a click as soon as the window is there.
 #   scripts/measure-window.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -84,4 +86,34 @@ for what in menu carousel paused; do
     rows=()
     for _ in $(seq "$RUNS"); do rows+=("$(idle "$what")"); done
     printf '%-28s %.3f CPU-s in 10 s\n' "window still, $what" "$(printf '%s\n' "${rows[@]}" | median)"
+done
+
+# Seconds from exec to the main menu's first frame, as the game logs it;
+# "click" clicks as soon as the window is mapped (the logo then gives way).
+menu_time() {
+    rm -rf "$SAVE"/*
+    local log="$SAVE/stderr.txt"
+    "$GAME" --save-dir "$SAVE" --window 1280x720 --verbose 2>"$log" &
+    local game=$!
+    if [ "$1" = click ]; then
+        # --sync polls twice a second: look more often.
+        # A click before the window takes input is lost: click until the menu shows.
+        until xdotool search --onlyvisible --name Trickline >/dev/null 2>&1; do sleep 0.005; done
+        for _ in $(seq 100); do
+            xdotool mousemove 640 360 click 1
+            grep -q "Scene 3 first shown" "$log" && break
+            sleep 0.01
+        done
+    else
+        sleep 3
+    fi
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    sed -nE 's/.*Scene 3 first shown ([0-9.]+) s after start.*/\1/p' "$log" | grep . || echo 99
+}
+
+for how in wait click; do
+    rows=()
+    for _ in $(seq "$RUNS"); do rows+=("$(menu_time "$how")"); done
+    printf '%-28s %.3f s after exec\n' "main menu shown, $how" "$(printf '%s\n' "${rows[@]}" | median)"
 done

@@ -54,6 +54,31 @@ TEST_F(StartScene, ALongFirstFrameShowsThePanelAndStartsTheLoadAtOnce) {
     EXPECT_EQ(std::count(requests.begin(), requests.end(), G::SCENE_MENU_A), 1);
 }
 
+// A player who taps or presses a key need not wait out the logo; the back
+// key does not count.
+class StartSceneSkip : public MenuFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartSceneSkip, ATapAKeyOrAPadButtonAsksForTheMenuAtOnceButTheBackKeyDoesNot) {
+    Boot();
+    Frames(3);
+    engine.input.BeginFrame();
+    engine.input.KeyDown(Key::Escape);
+    engine.Step(kDt);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), G::SCENE_MENU_A), 0);
+    engine.input.BeginFrame();
+    switch (GetParam()) {
+        case 0: engine.input.FingerDown(0, {640, 360}); break;
+        case 1: engine.input.KeyDown(Key::Space); break;
+        default: engine.input.PadButtonDown(PadButton::A); break;
+    }
+    engine.Step(kDt);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), G::SCENE_MENU_A), 1);
+    for (int i = 0; i < 3 && engine.CurrentSceneNumber() != G::SCENE_MENU_A; ++i) Frames(1);
+    EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_MENU_A);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, StartSceneSkip, ::testing::Values(0, 1, 2));
+
 class MainMenu : public MenuFixture {};
 
 TEST_F(MainMenu, AFreshInstallationOpensOnTheTitleThenPlayShowsLocationOneOnly) {
