@@ -38,6 +38,6 @@ CompiledLevel CompileLevelSource(const std::string& text, const std::string& sou
 std::string LevelText(const tl::LevelMap& map);
 
 // A picture of the map for review, one character per cell.
-std::string DrawMap(const tl::LevelMap& map);
+std::string DrawMap(const tl::LevelMap& map, int location = 0);
 
 }  // namespace levelc
