@@ -22,8 +22,15 @@ constexpr int kDownHigh = 29, kDownLow = 31;  // half-grade fall: middle to bott
 constexpr int kJumpTile = 116;                // the launching kicker (location 1 only)
 constexpr int kRail = 76, kLedge = 78;
 // A rail falling half a row a column: from a cell's top edge to its middle,
-// then from the middle to its bottom. Miami's handrails have their own ids.
-constexpr int kHandrailTop = 70, kHandrailBottom = 72, kMiamiHandrailTop = 112, kMiamiHandrailBottom = 113;
+// then from the middle to its bottom. Miami's and the oil field's handrails
+// have their own ids, drawn and answered by those locations' variants.
+struct HandrailIds {
+    int top, bottom;
+};
+constexpr HandrailIds kHandrail{70, 72}, kMiamiHandrail{112, 113}, kOilFieldHandrail{114, 116};
+HandrailIds HandrailFor(int location) {
+    return location == 2 ? kMiamiHandrail : location == 3 ? kOilFieldHandrail : kHandrail;
+}
 constexpr int kBenchEnd = 92, kBench = 93;  // Miami's benches: a grind top on the ground (location 2 only)
 constexpr int kVehicleFace = 88, kVehicleRoof = 89;
 constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost = 101;
@@ -184,14 +191,14 @@ bool Rail(Compiler& c, const Args& a) {
 bool Handrail(Compiler& c, const Args& a) {
     int n;
     if (!Count(c, a, 1, -1, 1, n)) return false;
-    const bool miami = c.out.location == 2;
+    const HandrailIds ids = HandrailFor(c.out.location);
     for (int i = 0; i < n; ++i) {
         const int row = c.g + 1 + i;
         if (row + 2 >= c.rows - 1) return c.Fail("the handrail runs too deep (add rows)");
         if (!c.Pit()) return false;
-        c.columns.back().cells[row] = miami ? kMiamiHandrailTop : kHandrailTop;
+        c.columns.back().cells[row] = ids.top;
         if (!c.Pit()) return false;
-        c.columns.back().cells[row] = miami ? kMiamiHandrailBottom : kHandrailBottom;
+        c.columns.back().cells[row] = ids.bottom;
     }
     return c.Moves(c.g + 1 + n);
 }
@@ -412,17 +419,21 @@ std::string LevelText(const tl::LevelMap& map) {
     return s;
 }
 
-std::string DrawMap(const tl::LevelMap& map) {
-    static const std::map<int, char> glyphs = {
+std::string DrawMap(const tl::LevelMap& map, int location) {
+    std::map<int, char> glyphs = {
         {0, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
-        {kDownLow, '\\'}, {kEarth, '%'}, {kJumpTile, '^'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
-        {kHandrailTop, '-'}, {kHandrailBottom, '_'}, {kMiamiHandrailTop, '-'}, {kMiamiHandrailBottom, '_'},
+        {kDownLow, '\\'}, {kEarth, '%'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
         {kBenchEnd, 'B'}, {kBench, 'b'}, {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, '>'},
     };
+    // The jump tile's id is a handrail cell in the oil field.
+    if (location == 1) glyphs[kJumpTile] = '^';
+    const HandrailIds rail = HandrailFor(location);
+    glyphs.emplace(rail.top, '-');
+    glyphs.emplace(rail.bottom, '_');
     std::string s;
     for (int row = 0; row < map.Rows(); ++row) {
         for (int col = 0; col < map.Columns(); ++col) {
-            auto it = glyphs.find(map(row, col));
+            const auto it = glyphs.find(map(row, col));
             s += it != glyphs.end() ? it->second : '!';
         }
         s += '\n';

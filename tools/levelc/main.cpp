@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::cerr << "trickline-levelc: " << level.error << "\n";
         return 1;
     }
-    const std::string result = draw ? levelc::DrawMap(level.map) : levelc::LevelText(level.map);
+    const std::string result = draw ? levelc::DrawMap(level.map, level.location) : levelc::LevelText(level.map);
     if (output.empty()) {
         std::cout << result;
         return 0;
