@@ -268,6 +268,22 @@ TEST_F(ObstacleTest, GhoulsSwingFromTheStartAndPitchforksRiseOnApproach) {
     EXPECT_TRUE(f->isMoving);
 }
 
+TEST_F(ObstacleTest, AGhoulOrAPitchforkAtTheRidersWheelsSlamsIt) {
+    for (int id : {115, 111}) {
+        std::vector<std::vector<int>> grid(4, std::vector<int>(30, 0));
+        grid[2].assign(30, 1);
+        grid[id == 115 ? 1 : 2][20] = id;
+        Load(LevelText(grid), 4);
+        SceneNode* hazard = id == 115 ? level->ghoulList.at(0) : level->pitchForkList.at(0);
+        const Vec3 p = hazard->Position();
+        PlaceRider(p.x, p.y + 4.8f);  // the wheels' probe on the hazard's centre
+        Steps(1);
+        EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING) << id;
+        EXPECT_EQ(rider->obstacleHits, 1) << id;
+        TearDown();
+    }
+}
+
 TEST_F(ObstacleTest, ResetPutsEveryObstacleBackAtItsStart) {
     Load(FloorWith(20, {{8, 103}, {10, 104}, {12, 117}}), 2);
     PlaceRider(60, 40);

@@ -102,36 +102,86 @@ TEST_F(AirborneTest, DoubleBackflipMustLandNearlyUpright) {
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
 }
 
+// Half floor over rock, and a kicker (the jump tile) at column 12 when asked.
+std::vector<std::vector<int>> FloorOverRock(int columns, bool kicker) {
+    std::vector<std::vector<int>> grid(8, std::vector<int>(static_cast<size_t>(columns), 0));
+    for (size_t c = 0; c < grid[0].size(); ++c) {
+        grid[1][c] = 1;
+        for (size_t r = 2; r < grid.size(); ++r) grid[r][c] = 15;
+    }
+    if (kicker) grid[1][12] = 116;
+    return grid;
+}
+
+// The frame times a double backflip is tried at: at 60 fps the turn back
+// to level takes a few frames, at 40 fps and slower it comes at once.
+constexpr float kFlipFrameTimes[] = {1.0f / 60, 1.0f / 40, 1.0f / 30, 0.04f};
+
 // A whole ride: a double backflip held at an angle inside the landing
-// window falls onto flat ground. It must ride on, on the surface: without
-// care the wheel point, turned by the flip, lets the rider sink and the
-// turn back to level buries it in the fill, a slam.
+// window falls onto flat ground. It must ride on, on the surface: left
+// turned at the landing, the wheel point let the rider sink half its
+// height, and the turn back to level (at once on slower frames) buried
+// the wheels in the fill, a slam a frame later.
 TEST_F(AirborneTest, ADoubleBackflipLandedInsideTheWindowRidesOn) {
-    std::vector<std::vector<int>> grid(6, std::vector<int>(60, 0));
-    for (int c = 0; c < 60; ++c) {
-        grid[1][static_cast<size_t>(c)] = 1;   // half floor
-        for (int r = 2; r < 6; ++r) grid[static_cast<size_t>(r)][static_cast<size_t>(c)] = 15;  // rock fill
+    for (float dt : kFlipFrameTimes) {
+        for (float angle : {71.0f, 75.0f, 95.0f, 105.0f, 109.0f}) {
+            SCOPED_TRACE(testing::Message() << angle << " degrees, frames of " << dt << " s");
+            Start(LevelText(FloorOverRock(60, false)));
+            RunUntilRolling();
+            const float groundY = RiderPos().y;
+            PlaceRider(RiderPos().x, groundY + 3);
+            rider->currentMoveType = SC::MOVE_FALLING;
+            rider->collisionLock = false;
+            rider->moveVector = {30, -30, 0};
+            rider->isFlipping = true;
+            rider->numberOfBackflipRotations = 2;
+            rider->backflipSpeed = 0;  // the flip holds its angle down to the ground
+            rider->theSkater->SetRotation(Quat::AngleAxis(angle, {0, 0, 1}));
+            ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType != SC::MOVE_FALLING; }, 120));
+            EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+            EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface at the landing";
+            Frames(60, dt);
+            EXPECT_EQ(rider->slamCount, 0);
+            EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+            EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface, not inside the fill";
+        }
     }
-    for (float angle : {75.0f, 95.0f, 105.0f}) {
-        SCOPED_TRACE(angle);
-        Start(LevelText(grid));
-        RunUntilRolling();
-        const float groundY = RiderPos().y;
-        PlaceRider(RiderPos().x, groundY + 3);
-        rider->currentMoveType = SC::MOVE_FALLING;
-        rider->collisionLock = false;
-        rider->moveVector = {30, -30, 0};
-        rider->isFlipping = true;
-        rider->numberOfBackflipRotations = 2;
-        rider->backflipSpeed = 0;  // the flip holds its angle down to the ground
-        rider->theSkater->SetRotation(Quat::AngleAxis(angle, {0, 0, 1}));
-        ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType != SC::MOVE_FALLING; }, 120));
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
-        Frames(60);
-        EXPECT_EQ(rider->slamCount, 0);
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
-        EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface, not inside the fill";
+}
+
+// Real double backflips off a kicker, started at points along the run-up,
+// at each frame time: a landing the window lets pass never slams after.
+TEST_F(AirborneTest, RealDoubleBackflipsOffAKickerThatLandInsideTheWindowRideOn) {
+    int passed = 0;
+    for (float dt : kFlipFrameTimes) {
+        for (bool skater : {false, true}) {
+            for (float startX = 80; startX <= 120; startX += 8) {
+                SCOPED_TRACE(testing::Message() << (skater ? "skateboard" : "BMX") << ", flip at x " << startX
+                                                << ", frames of " << dt << " s");
+                Start(LevelText(FloorOverRock(60, true)), skater);
+                RunUntilRolling();
+                ASSERT_TRUE(RunUntil([&] { return RiderPos().x >= startX; }, 600));
+                ASSERT_TRUE(rider->CanDoFirstLevelTrick());
+                rider->numberOfBackflipRotations = 2;
+                rider->StartFlip(false);
+                rider->DoTrick(SC::TRICK_DOUBLE_BACKFLIP);
+                bool wasAirborne = false;
+                for (int f = 0; f < 300; ++f) {
+                    const bool flipping = rider->isFlipping;
+                    Frames(1, dt);
+                    const int m = rider->currentMoveType;
+                    if (m == SC::MOVE_FALLING || m == SC::MOVE_JUMPING) wasAirborne = true;
+                    if (wasAirborne && m == SC::MOVE_ROLLING) {
+                        passed += flipping;
+                        Frames(10, dt);
+                        EXPECT_EQ(rider->slamCount, 0) << "slammed after a landing that passed";
+                        break;
+                    }
+                    if (m == SC::MOVE_SLAMMING) break;  // failed the window: a slam, as it should
+                }
+            }
+        }
     }
+    EXPECT_GT(passed, 5) << "too few landings inside the window to tell";
 }
 
 TEST_F(AirborneTest, FlipsCompleteAfterTheirTurn) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,8 +48,9 @@ const char* KindOf(mode_t mode) {
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                         std::string* error) {
+                         std::string* error, int* errorNumber) {
     std::string reason;
+    int failedErrno = 0;
     // Renaming over a device node or a FIFO would put a plain file in its
     // place (run as root, over /dev/full itself): only files are replaced.
     struct stat st {};
@@ -56,24 +58,40 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
         if (error) *error = target.string() + " is not a regular file (" + KindOf(st.st_mode) + "); not replaced";
         return false;
     }
+    // The first failing step is the one reported, with its errno.
+    auto fail = [&](std::string_view step, const std::filesystem::path& file) {
+        if (!reason.empty()) return;
+        failedErrno = errno;
+        reason = Reason(step, file);
+    };
     // One temporary name per process, so two processes never share one.
     std::filesystem::path temp = target;
     temp += std::string(kTempInfix) + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        reason = Reason("cannot create", temp);
+        fail("cannot create", temp);
     } else {
-        if (!WriteAll(fd, content)) reason = Reason("cannot write", temp);
-        else if (::fsync(fd) != 0) reason = Reason("cannot flush", temp);
-        if (::close(fd) != 0 && reason.empty()) reason = Reason("cannot close", temp);
-        if (reason.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
-            reason = Reason("cannot rename onto", target);
+        if (!WriteAll(fd, content)) fail("cannot write", temp);
+        else if (::fsync(fd) != 0) fail("cannot flush", temp);
+        if (::close(fd) != 0) fail("cannot close", temp);
+        if (reason.empty() && ::rename(temp.c_str(), target.c_str()) != 0) fail("cannot rename onto", target);
         if (!reason.empty()) ::unlink(temp.c_str());
     }
-    if (reason.empty() && !SyncFolder(target.parent_path()))
-        reason = Reason("cannot flush folder of", target);
+    if (reason.empty() && !SyncFolder(target.parent_path())) fail("cannot flush folder of", target);
     if (!reason.empty() && error) *error = reason;
+    if (!reason.empty() && errorNumber) *errorNumber = failedErrno;
     return reason.empty();
+}
+
+uint64_t FreeBytesAt(std::filesystem::path folder) {
+    for (int up = 0; up < 64; ++up) {
+        struct statvfs st {};
+        if (::statvfs(folder.empty() ? "." : folder.c_str(), &st) == 0)
+            return static_cast<uint64_t>(st.f_bavail) * st.f_frsize;
+        if (folder.empty() || folder == folder.parent_path()) break;
+        folder = folder.parent_path();
+    }
+    return UINT64_MAX;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& target) {

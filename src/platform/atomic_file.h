@@ -1,6 +1,7 @@
 // Whole-file writes that a crash or power loss cannot leave half done.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,8 +13,18 @@ namespace tl {
 // its old or its new content, never a mix. False with a one-line reason in
 // *error when any step fails; target is then left as it was. A target that
 // exists and is not a regular file (a device, a FIFO, a folder) is refused.
+// *errorNumber, when given, gets the failing step's errno (ENOSPC: a full disk).
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                         std::string* error);
+                         std::string* error, int* errorNumber = nullptr);
+
+// Room the writers of things a save can do without (the account's files,
+// a race's own best run) leave free, so saved progress always fits: the
+// preference file, a few kilobytes written beside itself, many times over.
+inline constexpr uint64_t kRoomKeptForProgress = 64 * 1024;
+
+// Free bytes on the disk of folder (or of its nearest existing parent);
+// UINT64_MAX when that cannot be told.
+uint64_t FreeBytesAt(std::filesystem::path folder);
 
 // Deletes the temporary files that writes to target left behind when the
 // process was killed mid-write; target itself is never touched.

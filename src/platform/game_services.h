@@ -71,6 +71,9 @@ public:
 // The local account in the save folder's store.sqlite (the same database
 // as the preference store). An empty folder or a database that cannot be
 // used gives an account that works in memory only.
-std::unique_ptr<GameServices> OpenLocalGameServices(const std::filesystem::path& saveFolder);
+// Its files leave room for the preference file: on a nearly full disk the
+// account's reports are kept in memory and onDiskFull is told.
+std::unique_ptr<GameServices> OpenLocalGameServices(const std::filesystem::path& saveFolder,
+                                                    std::function<void()> onDiskFull = {});
 
 }  // namespace tl

@@ -6,10 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace tl {
+
+// Told when a save found the disk full (instead of a log line of the
+// store's own), so a session reports a full disk once whoever hit it.
+using DiskFullReport = std::function<void()>;
 
 class KeyValueStore {
 public:
@@ -34,7 +39,9 @@ public:
 // The store in store.sqlite directly in saveFolder; the folder and the
 // database are made at the first Save. An empty folder gives a store that
 // works in memory only; so does a database that cannot be read or written
-// (one log line says so).
-std::unique_ptr<KeyValueStore> OpenKeyValueStore(const std::filesystem::path& saveFolder);
+// (one log line says so). A store that exists but cannot be read is never
+// written in that run, so a save never replaces it with less.
+std::unique_ptr<KeyValueStore> OpenKeyValueStore(const std::filesystem::path& saveFolder,
+                                                 DiskFullReport onDiskFull = {});
 
 }  // namespace tl

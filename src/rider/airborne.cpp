@@ -94,6 +94,11 @@ void SkaterControl::OnFallLand() {
             OnSlamStart();
             return;
         }
+        // The flip ends on the ground: turned to the surface at once with
+        // the wheels on it. Left turned, the wheel point let the rider sink
+        // half its height, and the turn back buried it in the fill.
+        theSkater->SetRotation(Quat::AngleAxis(currTile->ApplyRotation(*theSkater) ? -s : 0, {0, 0, 1}));
+        currTile->CheckCollision(*theSkater, *collisionPoint, true);
     }
     if (x < 0) x = 0;
     // -69.9 itself still lands softly.

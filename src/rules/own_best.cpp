@@ -3,6 +3,8 @@
 // missing or damaged file leaves the packaged ghost in place.
 #include "rules/own_best.h"
 
+#include <cerrno>
+
 #include "platform/atomic_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -21,11 +23,21 @@ std::filesystem::path OwnBestRunPath(const std::filesystem::path& saveDir, int r
 void SkaterControl::KeepOwnBestRun(int raceNumber) {
     const std::filesystem::path file = OwnBestRunPath(GetEngine().saveDir, raceNumber);
     if (file.empty() || ghostRecording.empty()) return;
+    const std::string notKept = "Own best run of race " + std::to_string(raceNumber) + " not kept: ";
+    const std::string bytes = EncodeGhostFile(ghostRecording);
+    // Saved progress comes first: on a nearly full disk the run is let go.
+    if (FreeBytesAt(file.parent_path()) < bytes.size() + kRoomKeptForProgress) {
+        Log(notKept + "the disk is nearly full");
+        GameSession::Of(GetEngine()).prefs.ReportDiskFull();
+        return;
+    }
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     std::string error;
-    if (!WriteFileAtomically(file, EncodeGhostFile(ghostRecording), &error))
-        Log("Own best run of race " + std::to_string(raceNumber) + " not kept: " + error);
+    int errorNumber = 0;
+    if (WriteFileAtomically(file, bytes, &error, &errorNumber)) return;
+    Log(notKept + error);
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT) GameSession::Of(GetEngine()).prefs.ReportDiskFull();
 }
 
 // The own best's bytes when it is whole; otherwise one log line and none.

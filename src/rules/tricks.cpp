@@ -32,6 +32,12 @@ bool SkaterControl::IsTricking() const {
 }
 
 void SkaterControl::DoTrick(int trickType) {
+    // A rider standing at the start waits for its push-off: a grind tapped
+    // in then would take the push-off's place, and the rider would never
+    // set off.
+    if (currentMoveType == MOVE_NONE && trickType != TRICK_PUSH_OFF && trickType != TRICK_VICTORY &&
+        trickType != TRICK_RACE_LOST)
+        return;
     if (IsGrindTrick(trickType) && !IsInRangeOfGrindableTile()) return;
     if (trickType == TRICK_PEDAL || trickType == TRICK_PUSH) {
         if (!currTile || currentMoveType == MOVE_JUMPING || currentMoveType == MOVE_FALLING ||

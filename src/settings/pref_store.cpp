@@ -1,7 +1,9 @@
 #include "settings/pref_store.h"
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
@@ -21,12 +23,14 @@ namespace {
 // anything a hand put there, even a device that never ends.
 constexpr size_t kMaxPrefFileBytes = 1u << 20;
 
-std::string ReadFirstLine(const fs::path& path) {
+// Nothing when the file cannot be read (said once): the run then starts
+// from the defaults and leaves the file as it is.
+std::optional<std::string> ReadFirstLine(const fs::path& path) {
     std::string why;
     auto bytes = ReadFileBounded(path, kMaxPrefFileBytes, &why);
     if (!bytes) {
-        Log("Preferences: " + why + "; starting from the defaults");
-        return {};
+        LogProblem("Preferences: " + why + "; starting from the defaults, and the file is left as it is");
+        return std::nullopt;
     }
     std::string line(bytes->begin(), bytes->end());
     line = line.substr(0, line.find('\n'));
@@ -72,6 +76,8 @@ void PrefStore::StartUp() {
     map_.clear();
     changed_ = false;
     usesFile_ = false;
+    unreadFile_ = false;
+    diskFullReported_ = false;
     platform_.reset();
     folder_ = folderChosen_ ? chosenFolder_ : (defaultFolder_ ? *defaultFolder_ : fs::path());
     if (folder_.empty()) {
@@ -82,10 +88,14 @@ void PrefStore::StartUp() {
         if (fs::exists(filePath_, ec)) {
             usesFile_ = true;
             RemoveStaleTemporaries(filePath_);
-            map_ = ParsePrefLine(ReadFirstLine(filePath_));
+            auto line = ReadFirstLine(filePath_);
+            // A folder or a device there holds no progress, and the
+            // writer never replaces one anyway.
+            unreadFile_ = !line && fs::is_regular_file(filePath_, ec);
+            map_ = ParsePrefLine(line.value_or(""));
         }
     }
-    if (!usesFile_) platform_ = OpenKeyValueStore(folder_);
+    if (!usesFile_) platform_ = OpenKeyValueStore(folder_, [this] { ReportDiskFull(); });
     if (onStartUp) onStartUp(usesFile_);
 }
 
@@ -225,14 +235,20 @@ void PrefStore::Flush() {
         platform_->Save();
         return;
     }
-    if (!changed_) return;
+    // Writing what this run holds over a file it could not read would
+    // replace the old progress with less.
+    if (!changed_ || unreadFile_) return;
     // Written whole to a temporary file and renamed over the old one, so a
     // crash mid-write leaves the previous file, never a truncated one.
     std::string error;
-    if (WriteFileAtomically(filePath_, FormatPrefLine(map_) + "\n", &error)) {
+    int errorNumber = 0;
+    if (WriteFileAtomically(filePath_, FormatPrefLine(map_) + "\n", &error, &errorNumber)) {
         changed_ = false;
         if (!lastWriteFailure_.empty()) Log("Preferences: " + filePath_.string() + " written again");
         lastWriteFailure_.clear();
+    } else if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
+        ReportDiskFull();
+        lastWriteFailure_ = error;
     } else if (error != lastWriteFailure_) {
         // A read-only folder or a full disk fails every save the same way:
         // one line says so, and each later save tries again quietly.
@@ -240,6 +256,13 @@ void PrefStore::Flush() {
             "); changes kept in memory and saved when writing works again");
         lastWriteFailure_ = error;
     }
+}
+
+void PrefStore::ReportDiskFull() {
+    if (diskFullReported_) return;
+    diskFullReported_ = true;
+    LogProblem("Save folder " + folder_.string() +
+               ": the disk is full; progress is kept in memory and saved when there is room again");
 }
 
 }  // namespace tl

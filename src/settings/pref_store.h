@@ -66,6 +66,10 @@ public:
     // back end commits its store. A failure is logged and retried later.
     void Flush();
 
+    // A save found the disk full: said once a run, whichever store hit it
+    // (the preference file, the platform store or the account beside it).
+    void ReportDiskFull();
+
     // Told at every start-up whether the preference file back end was chosen.
     std::function<void(bool usesFile)> onStartUp;
 
@@ -88,6 +92,8 @@ private:
     PrefMap map_;
     bool changed_ = false;
     std::string lastWriteFailure_;  // logged once; the next save tries again
+    bool unreadFile_ = false;       // the file could not be read: never written over this run
+    bool diskFullReported_ = false;
     // The platform back end.
     std::unique_ptr<KeyValueStore> platform_;
 };

@@ -34,6 +34,9 @@ HandrailIds HandrailFor(int location) {
 constexpr int kBenchEnd = 92, kBench = 93;  // Miami's benches: a grind top on the ground (location 2 only)
 constexpr int kVehicleFace = 88, kVehicleRoof = 89;
 constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost = 101;
+// Location 4: burning ground (the fire stands on a ground cell: first,
+// middle, last) and the lava that fills a pit a row under the ground.
+constexpr int kFireFirst = 88, kFireMiddle = 89, kFireLast = 90, kLava = 26;
 constexpr int kStartRow = 1;
 constexpr int kRunOut = 8;  // flat cells after the finish line
 
@@ -252,6 +255,26 @@ bool Finish(Compiler& c, const Args& a) {
     return true;
 }
 
+// fire N: N cells of burning ground (location 4); riding into it slams.
+bool Fire(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 2, n)) return false;
+    if (c.out.location != 4) return c.Fail("burning ground lies in location 4 only");
+    for (int i = 0; i < n; ++i) c.GroundCell(i == 0 ? kFireFirst : i == n - 1 ? kFireLast : kFireMiddle);
+    return true;
+}
+
+// lava N: a pit N cells wide (location 4) whose lava lies a row under the
+// ground: rock below it, so a fall ends at the lava's surface.
+bool Lava(Compiler& c, const Args& a) {
+    int n;
+    if (!Count(c, a, 1, -1, 1, n)) return false;
+    if (c.out.location != 4) return c.Fail("lava lies in location 4 only");
+    if (c.g + 2 >= c.rows) return c.Fail("the lava needs a row under the ground (add rows)");
+    for (int i = 0; i < n; ++i) c.Lay(c.g + 1).cells[c.g + 1] = kLava;
+    return true;
+}
+
 // ---- objects -------------------------------------------------------------
 // WORD [HEIGHT] [+OFFSET]: HEIGHT rows above the ground, OFFSET columns on.
 bool Object(Compiler& c, const Args& a, int id, int defaultHeight) {
@@ -282,7 +305,7 @@ const std::map<std::string, Piece>& Pieces() {
         {"flat", Flat},   {"up", Up},       {"down", Down},   {"kicker", Kicker},         {"gap", Gap},
         {"drop", Drop},   {"rise", Drop},   {"rail", Rail},   {"high-rail", Rail},        {"ledge", Ledge},
         {"handrail", Handrail}, {"bench", Bench},
-        {"van", Van},     {"wall", Wall},   {"checkpoint", Checkpoint},         {"finish", Finish},
+        {"van", Van},     {"wall", Wall},   {"fire", Fire},   {"lava", Lava},   {"checkpoint", Checkpoint},         {"finish", Finish},
         {"token", [](Compiler& c, const Args& a) { return Object(c, a, kToken, 1); }},
         {"star", [](Compiler& c, const Args& a) { return Object(c, a, kStar, 1); }},
         {"boost", [](Compiler& c, const Args& a) { return Object(c, a, kBoost, 1); }},
@@ -332,7 +355,12 @@ bool Objects(Compiler& c) {
         if (o.column < 0 || o.column >= c.Cursor()) return c.Fail("the object lies outside the laid columns");
         Column& col = c.columns[static_cast<size_t>(o.column)];
         const int row = col.levelRow - o.height;
-        if (row < 0) return c.Fail("the object lies above the top of the map");
+        // The rider starts on the ground at row 1: a level that hangs
+        // things higher takes its ground down first.
+        if (row < 0)
+            return c.Fail("the object lies above the top of the map: the ground here is at row " +
+                          std::to_string(col.levelRow) + ", so " + std::to_string(col.levelRow) +
+                          " row(s) above it at most (take the ground lower first: 'down N' or 'drop N')");
         auto [it, fresh] = col.cells.emplace(row, o.id);
         if (!fresh) return c.Fail("the object lands on a cell already taken");
         if (o.id == kToken) ++c.out.tokens;
@@ -424,12 +452,20 @@ std::string DrawMap(const tl::LevelMap& map, int location) {
         {0, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
         {kDownLow, '\\'}, {kEarth, '%'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
         {kBenchEnd, 'B'}, {kBench, 'b'}, {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, '>'},
+        // Hazards: boulders and vehicles, fire, spikes, creatures.
+        {102, 'q'}, {103, 'Q'}, {104, '0'}, {110, 'U'}, {113, 'W'}, {68, 'P'}, {111, 'Y'}, {115, 'G'}, {117, 'w'},
     };
-    // The jump tile's id is a handrail cell in the oil field.
-    if (location == 1) glyphs[kJumpTile] = '^';
+    // Ids that mean something of their location's own: the jump tile is a
+    // rail cell in the oil field, handrails differ, location 4 burns where
+    // the others park vans.
+    if (location <= 1) glyphs[kJumpTile] = '^';
     const HandrailIds rail = HandrailFor(location);
-    glyphs.emplace(rail.top, '-');
-    glyphs.emplace(rail.bottom, '_');
+    glyphs[rail.top] = '-';
+    glyphs[rail.bottom] = '_';
+    if (location == 4) {
+        for (int id : {kFireFirst, kFireMiddle, kFireLast}) glyphs[id] = 'M';
+        glyphs[kLava] = '~';
+    }
     std::string s;
     for (int row = 0; row < map.Rows(); ++row) {
         for (int col = 0; col < map.Columns(); ++col) {

@@ -38,7 +38,7 @@ CompiledLevel CompileLevelSource(const std::string& text, const std::string& sou
 std::string LevelText(const tl::LevelMap& map);
 
 // A picture of the map for review, one character per cell; the location
-// names its own handrail and kicker ids.
-std::string DrawMap(const tl::LevelMap& map, int location);
+// (0: unknown) names its own kicker, handrail and fire ids.
+std::string DrawMap(const tl::LevelMap& map, int location = 0);
 
 }  // namespace levelc

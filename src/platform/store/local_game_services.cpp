@@ -22,8 +22,9 @@ struct AchievementRecord {
 
 class LocalGameServices final : public GameServices {
 public:
-    explicit LocalGameServices(std::shared_ptr<SqliteDatabase> db) : db_(std::move(db)) {
-        if (db_) Load(db_->Connection(false));
+    LocalGameServices(std::shared_ptr<SqliteDatabase> db, std::function<void()> onDiskFull)
+        : db_(std::move(db)), onDiskFull_(std::move(onDiskFull)) {
+        if (db_) Load(db_->Connection(false, onDiskFull_));
         signedIn_ = signInEnabled_;
     }
 
@@ -50,16 +51,18 @@ private:
     // Writes one row; a failure is logged once and the memory state stands.
     void Write(std::string_view what, SqliteStatement& statement) {
         if (statement.Run()) db_->ReportSuccess();
-        else db_->ReportFailure(what);
+        else db_->ReportFailure(what, onDiskFull_);
     }
     // A statement that could not even be prepared is a failed write too.
     void NotPrepared(std::string_view what) {
-        if (db_) db_->ReportFailure(what);
+        if (db_ && lastConnection_) db_->ReportFailure(what, onDiskFull_);
     }
     // The connection for a write, with the profile row in place.
     sqlite3* Writable();
 
     std::shared_ptr<SqliteDatabase> db_;
+    std::function<void()> onDiskFull_;
+    sqlite3* lastConnection_ = nullptr;  // null: the write was held back, or the store is closed (said once)
     std::vector<AchievementInfo> catalogue_;
     std::map<std::string, AchievementRecord> achievements_;
     std::map<std::string, std::vector<ScoreEntry>> scores_;  // oldest first
@@ -91,7 +94,11 @@ void LocalGameServices::Load(sqlite3* db) {
 }
 
 sqlite3* LocalGameServices::Writable() {
-    sqlite3* db = db_ ? db_->Connection(true) : nullptr;
+    // The account's reports matter less than the saved progress: on a
+    // nearly full disk they wait in memory and the preference file keeps
+    // the room it needs.
+    sqlite3* db = db_ && db_->RoomToGrow(onDiskFull_) ? db_->Connection(true, onDiskFull_) : nullptr;
+    lastConnection_ = db;
     if (db && !profileWritten_) {
         SqliteStatement insert(db,
                                "INSERT OR IGNORE INTO profile (id, name, sign_in_enabled, created_at)"
@@ -186,8 +193,9 @@ std::vector<ScoreEntry> LocalGameServices::BestScores(const std::string& leaderb
 
 }  // namespace
 
-std::unique_ptr<GameServices> OpenLocalGameServices(const std::filesystem::path& saveFolder) {
-    return std::make_unique<LocalGameServices>(SharedDatabase(saveFolder));
+std::unique_ptr<GameServices> OpenLocalGameServices(const std::filesystem::path& saveFolder,
+                                                    std::function<void()> onDiskFull) {
+    return std::make_unique<LocalGameServices>(SharedDatabase(saveFolder), std::move(onDiskFull));
 }
 
 }  // namespace tl

@@ -1,9 +1,11 @@
 #include "platform/store/sqlite_database.h"
 
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <mutex>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/store/store_repair.h"
 
@@ -22,6 +24,10 @@ constexpr int kBusyTimeoutMs = 100;
 constexpr const char* kPrepareSql =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA synchronous=FULL;"
+    // The log is folded back and cut short often, so the account's files
+    // stay small beside the preference file on a small disk.
+    "PRAGMA wal_autocheckpoint=32;"
+    "PRAGMA journal_size_limit=65536;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value);"
     "CREATE TABLE IF NOT EXISTS profile (id INTEGER PRIMARY KEY CHECK (id = 1),"
     " name TEXT NOT NULL, sign_in_enabled INTEGER NOT NULL, created_at INTEGER NOT NULL);"
@@ -32,25 +38,42 @@ constexpr const char* kPrepareSql =
 
 }  // namespace
 
+bool IsDiskFull(sqlite3* db) {
+    if (!db) return false;
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int sys = sqlite3_system_errno(db);
+    return code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (sys == ENOSPC || sys == EDQUOT));
+}
+
 SqliteDatabase::SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {}
 
 SqliteDatabase::~SqliteDatabase() {
     if (db_) sqlite3_close(db_);
 }
 
-sqlite3* SqliteDatabase::Connection(bool create) {
+sqlite3* SqliteDatabase::Connection(bool create, const std::function<void()>& onDiskFull) {
     if (db_ || unusable_) return db_;
     std::error_code ec;
-    if (!create && !std::filesystem::exists(file_, ec)) return nullptr;
-    if (!OpenAndPrepare(create)) {
-        unusable_ = true;
+    const bool existed = std::filesystem::exists(file_, ec);
+    if (!create && !existed) return nullptr;
+    if (!existed && !RoomToGrow(onDiskFull)) return nullptr;  // tried again at the next write
+    retryOpen_ = false;
+    if (!OpenAndPrepare(create, existed, onDiskFull)) {
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
+        if (retryOpen_) RemoveNewFiles();
+        else unusable_ = true;
     }
     return db_;
 }
 
-bool SqliteDatabase::OpenAndPrepare(bool create) {
+// A store the full disk kept from being made takes no room meanwhile.
+void SqliteDatabase::RemoveNewFiles() {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file_.string() + suffix, ec);
+}
+
+bool SqliteDatabase::OpenAndPrepare(bool create, bool existed, const std::function<void()>& onDiskFull) {
     std::error_code ec;
     const std::filesystem::path folder = file_.parent_path();
     if (create && std::filesystem::is_symlink(folder, ec) && !std::filesystem::exists(folder, ec)) {
@@ -66,20 +89,41 @@ bool SqliteDatabase::OpenAndPrepare(bool create) {
         return false;
     }
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        if (std::string damage = StoreDamage(db_); !damage.empty() && !Rebuild(damage, flags)) return false;
-        if (sqlite3_exec(db_, kPrepareSql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (OpenWith(flags, false)) return true;
+    if (IsDiskFull(db_) && existed) {
+        // SQLite reads a WAL store through a shared index file it cannot
+        // make on a full disk; under an exclusive lock that index lives in
+        // memory, so the old store is still read, and written when there
+        // is room again.
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (OpenWith(flags, true)) {
+            ReportDiskFull(onDiskFull);
+            return true;
+        }
+    }
+    if (IsDiskFull(db_) && !existed) {
+        retryOpen_ = true;
+        ReportDiskFull(onDiskFull);
+        return false;
     }
     LogProblem("Save store " + file_.string() + " unavailable (" +
         (db_ ? sqlite3_errmsg(db_) : "out of memory") + "); progress is kept in memory only");
     return false;
 }
 
-bool SqliteDatabase::Exec(std::string_view what, const char* sql) {
+bool SqliteDatabase::OpenWith(int flags, bool exclusive) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (exclusive) sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (std::string damage = StoreDamage(db_); !damage.empty() && !Rebuild(damage, flags)) return false;
+    return sqlite3_exec(db_, kPrepareSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteDatabase::Exec(std::string_view what, const char* sql, const std::function<void()>& onDiskFull) {
     if (!db_) return false;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    ReportFailure(what);
+    ReportFailure(what, onDiskFull);
     return false;
 }
 
@@ -102,7 +146,22 @@ bool SqliteDatabase::Rebuild(const std::string& damage, int flags) {
     return true;
 }
 
-void SqliteDatabase::ReportFailure(std::string_view what) {
+bool SqliteDatabase::RoomToGrow(const std::function<void()>& onDiskFull) {
+    const uint64_t free = freeBytes ? freeBytes() : FreeBytesAt(file_.parent_path());
+    if (free >= kRoomKeptForProgress) return true;
+    ReportDiskFull(onDiskFull);
+    return false;
+}
+
+void SqliteDatabase::ReportDiskFull(const std::function<void()>& onDiskFull) {
+    if (onDiskFull) return onDiskFull();
+    if (failureReported_) return;
+    failureReported_ = true;
+    LogProblem("Save store " + file_.string() + ": the disk is full; kept in memory, saved when there is room again");
+}
+
+void SqliteDatabase::ReportFailure(std::string_view what, const std::function<void()>& onDiskFull) {
+    if (IsDiskFull(db_)) return ReportDiskFull(onDiskFull);
     if (failureReported_) return;
     failureReported_ = true;
     LogProblem("Save store " + file_.string() + ": " + std::string(what) + " failed (" +

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,27 +25,43 @@ public:
 
     // The open connection, opening it first. With create false an absent
     // database stays absent (null); with create true the folder and the
-    // database are made. Null for good once the database proved unusable.
-    sqlite3* Connection(bool create);
+    // database are made (not while the disk is nearly full: retried at the
+    // next write). Null for good once an existing database proved
+    // unusable, so a store that was not read is never written over.
+    // onDiskFull, when given, is told of a full disk instead of a log line.
+    sqlite3* Connection(bool create, const std::function<void()>& onDiskFull = {});
 
     // Runs sql (several statements allowed); false and a report on failure.
-    bool Exec(std::string_view what, const char* sql);
+    bool Exec(std::string_view what, const char* sql, const std::function<void()>& onDiskFull = {});
     // A write that failed: logged once until the next success, so a store
-    // that stays locked does not flood the log.
-    void ReportFailure(std::string_view what);
+    // that stays locked does not flood the log; a full disk goes to
+    // onDiskFull when there is one.
+    void ReportFailure(std::string_view what, const std::function<void()>& onDiskFull = {});
     void ReportSuccess() { failureReported_ = false; }
+    // False, with the full disk reported, when a write that may grow the
+    // files would leave less than the room kept for the preference file.
+    bool RoomToGrow(const std::function<void()>& onDiskFull);
+    // Free bytes in the store's folder; a test may pose as a small disk.
+    std::function<uint64_t()> freeBytes;
 
     const std::filesystem::path& File() const { return file_; }
 
 private:
-    bool OpenAndPrepare(bool create);
+    bool OpenAndPrepare(bool create, bool existed, const std::function<void()>& onDiskFull);
+    bool OpenWith(int flags, bool exclusive);
+    void RemoveNewFiles();
     bool Rebuild(const std::string& damage, int flags);
+    void ReportDiskFull(const std::function<void()>& onDiskFull);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     bool unusable_ = false;
     bool failureReported_ = false;
+    bool retryOpen_ = false;  // a new store the full disk kept from being made
 };
+
+// True when the connection's last error was a full disk.
+bool IsDiskFull(sqlite3* db);
 
 // The database of saveFolder, shared while anyone holds it; null for an
 // empty folder.

@@ -17,8 +17,9 @@ using StoredValue = std::variant<int32_t, float, std::string>;
 
 class SqliteKeyValueStore final : public KeyValueStore {
 public:
-    explicit SqliteKeyValueStore(std::shared_ptr<SqliteDatabase> db) : db_(std::move(db)) {
-        if (db_) Load(db_->Connection(false));
+    SqliteKeyValueStore(std::shared_ptr<SqliteDatabase> db, DiskFullReport onDiskFull)
+        : db_(std::move(db)), onDiskFull_(std::move(onDiskFull)) {
+        if (db_) Load(db_->Connection(false, onDiskFull_));
     }
 
     void SetInt(const std::string& key, int32_t value) override { Put(key, value); }
@@ -67,6 +68,7 @@ private:
     bool WriteChanges(sqlite3* db);
 
     std::shared_ptr<SqliteDatabase> db_;
+    DiskFullReport onDiskFull_;
     std::map<std::string, StoredValue> cache_;
     std::set<std::string> dirty_;  // set or deleted since the last save
     bool clearAll_ = false;        // DeleteAll since the last save
@@ -98,10 +100,10 @@ void SqliteKeyValueStore::Load(sqlite3* db) {
 bool SqliteKeyValueStore::Save() {
     if (!db_) return false;
     if (dirty_.empty() && !clearAll_) return true;  // already durable
-    sqlite3* db = db_->Connection(true);
+    sqlite3* db = db_->Connection(true, onDiskFull_);
     if (!db) return false;
-    if (!db_->Exec("save", "BEGIN IMMEDIATE")) return false;
-    if (!WriteChanges(db) || !db_->Exec("save", "COMMIT")) {
+    if (!db_->Exec("save", "BEGIN IMMEDIATE", onDiskFull_)) return false;
+    if (!WriteChanges(db) || !db_->Exec("save", "COMMIT", onDiskFull_)) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
@@ -113,7 +115,7 @@ bool SqliteKeyValueStore::Save() {
 
 bool SqliteKeyValueStore::WriteChanges(sqlite3* db) {
     if (clearAll_ && !SqliteStatement(db, "DELETE FROM prefs").Run()) {
-        db_->ReportFailure("save");
+        db_->ReportFailure("save", onDiskFull_);
         return false;
     }
     SqliteStatement put(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
@@ -132,7 +134,7 @@ bool SqliteKeyValueStore::WriteChanges(sqlite3* db) {
             }, it->second);
         }
         if (!s.Run()) {
-            db_->ReportFailure("save");
+            db_->ReportFailure("save", onDiskFull_);
             return false;
         }
     }
@@ -141,8 +143,9 @@ bool SqliteKeyValueStore::WriteChanges(sqlite3* db) {
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> OpenKeyValueStore(const std::filesystem::path& saveFolder) {
-    return std::make_unique<SqliteKeyValueStore>(SharedDatabase(saveFolder));
+std::unique_ptr<KeyValueStore> OpenKeyValueStore(const std::filesystem::path& saveFolder,
+                                                 DiskFullReport onDiskFull) {
+    return std::make_unique<SqliteKeyValueStore>(SharedDatabase(saveFolder), std::move(onDiskFull));
 }
 
 }  // namespace tl

@@ -150,6 +150,13 @@ StoreRebuild RebuildStore(const fs::path& file, const char* schemaSql) {
         sqlite3_exec(db, schemaSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         r.error = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
+        // No fresh store (a full disk): the old one goes back in place,
+        // for a later run to repair, rather than leave none at all.
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix, ec);
+        fs::rename(r.keptAs, file, ec);
+        fs::rename(r.keptAs.string() + "-wal", file.string() + "-wal", ec);
+        r.keptAs.clear();
         return r;
     }
     sqlite3_stmt* attach = nullptr;
