@@ -53,6 +53,8 @@ const std::map<std::string, Hazard>& Hazards() {
         {"slow-buggy", {102, true, "3"}}, {"car", {104, true, "23"}},          {"barrel", {110, true, "1234"}},
         {"campfire", {113, true, "1"}},   {"pipe", {68, true, "3"}},           {"pitchfork", {111, true, "4"}},
         {"bird", {117, false, "23"}},     {"ghoul", {115, false, "4"}},
+        // The oil field's striped valve post: its id is a grind edge elsewhere.
+        {"valve", {77, true, "3"}},
     };
     return table;
 }
@@ -462,6 +464,7 @@ std::string DrawMap(const tl::LevelMap& map, int location) {
     const HandrailIds rail = HandrailFor(location);
     glyphs[rail.top] = '-';
     glyphs[rail.bottom] = '_';
+    if (location == 3) glyphs[77] = 'I';  // the valve post
     if (location == 4) {
         for (int id : {kFireFirst, kFireMiddle, kFireLast}) glyphs[id] = 'M';
         glyphs[kLava] = '~';
