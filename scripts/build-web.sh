@@ -22,7 +22,7 @@ export NODE_PATH=/usr/share/nodejs   # emscripten's optimiser needs it at -O1 an
 say() { echo "build-web: $*"; }
 
 install_packages() {
-  local wanted=(emscripten nodejs dpkg-dev tcl xz-utils gzip)
+  local wanted=(emscripten nodejs dpkg-dev tcl xz-utils gzip optipng fonttools)
   local missing=() update=0
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -171,8 +171,9 @@ build_libraries() {
   # OpenAL is emscripten's own library; the audio back end also names
   # OpenAL Soft's extensions (its test loopback, absent in a browser), so
   # it compiles against the headers of Debian's libopenal-dev (the same API).
+  # Copied with their times, so an unchanged header rebuilds nothing.
   mkdir -p "$PREFIX/include/AL"
-  cp /usr/include/AL/al.h /usr/include/AL/alc.h /usr/include/AL/alext.h /usr/include/AL/efx.h "$PREFIX/include/AL/"
+  cp -p /usr/include/AL/al.h /usr/include/AL/alc.h /usr/include/AL/alext.h /usr/include/AL/efx.h "$PREFIX/include/AL/"
   # Header-only libraries come from Debian's packages (installed by
   # install-deps.sh); only their own folders are shown to emcc.
   mkdir -p "$PREFIX/header-only"
@@ -186,6 +187,41 @@ build_native_data() {
   cmake --build "$NATIVE" -j "$JOBS" --target trickline_data trickline_art trickline_sounds
 }
 
+# Lighter copies for the download, the same game: PNGs recompressed
+# losslessly (same pixels, same colour type), and the font cut down to
+# Latin-1, Latin Extended-A, common punctuation and symbols and every
+# character the game's sources and level texts hold. Made once per source
+# version in $CACHE/slim; a copy keeps its mtime, so the package is only
+# made again when one changes.
+FONT_RANGES="U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+25A0-25CF"
+slim_data() {
+  local stage="$1" slim="$CACHE/slim" rel
+  mkdir -p "$slim"
+  local stale=()
+  while IFS= read -r rel; do
+    if [ ! -f "$slim/$rel" ] || [ "$NATIVE/data/$rel" -nt "$slim/$rel" ]; then stale+=("$rel"); fi
+  done < <(cd "$stage" && find . -name '*.png' | sed 's|^\./||')
+  if [ ${#stale[@]} -gt 0 ]; then
+    say "recompressing ${#stale[@]} PNGs"
+    printf '%s\n' "${stale[@]}" | (cd "$NATIVE/data" && xargs -d '\n' -P "$JOBS" -I{} sh -c \
+      'mkdir -p "$(dirname "$1/$2")" && optipng -quiet -o2 -nc -nb -force -out "$1/$2.tmp" "$2" && mv "$1/$2.tmp" "$1/$2"' \
+      _ "$slim" {})
+  fi
+  local font chars="$slim/font-chars.txt"
+  cat "$ROOT"/src/*/*.cpp "$ROOT"/src/*/*.h "$stage"/Levels/*/*.txt "$stage"/RaceLevels/*.txt > "$chars" 2>/dev/null || true
+  for font in "$stage"/fonts/*.ttf; do
+    rel="fonts/$(basename "$font")"
+    mkdir -p "$slim/fonts"
+    pyftsubset "$NATIVE/data/$rel" --unicodes="$FONT_RANGES" --text-file="$chars" --layout-features='*' \
+      --notdef-outline --name-IDs='*' --name-languages='*' --drop-tables+=FFTM --output-file="$slim/$rel.tmp"
+    # Replaced only when different, so an unchanged subset keeps its time.
+    if cmp -s "$slim/$rel.tmp" "$slim/$rel"; then rm "$slim/$rel.tmp"; else mv "$slim/$rel.tmp" "$slim/$rel"; fi
+  done
+  (cd "$slim" && find . -type f \( -name '*.png' -o -name '*.ttf' \) | sed 's|^\./||') | while IFS= read -r rel; do
+    [ -f "$stage/$rel" ] && cp -p "$slim/$rel" "$stage/$rel"
+  done
+}
+
 # The packaged data: build/data without CMake's own files or the build's scratch. The stamp tells
 # the link to package it again when something in it changed.
 stage_data() {
@@ -195,6 +231,7 @@ stage_data() {
   # ghost_saves is the ghost recorder's scratch folder: its ghosts are in RecordingsBIN.
   tar -C "$NATIVE/data" --exclude=CMakeFiles --exclude='*.cmake' --exclude=ghost_saves --exclude='*.log' -cf - . |
     tar -C "$stage" -xf -
+  slim_data "$stage"
   if [ ! -f "$stage.stamp" ] || [ -n "$(find "$stage" -newer "$stage.stamp" -print -quit)" ]; then
     touch "$stage.stamp"
   fi

@@ -4,7 +4,7 @@
 //   node scripts/serve-web.mjs [--dir build-web] [--host 0.0.0.0] [--port 8080]
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
-import { extname, join, normalize, resolve } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 const args = process.argv.slice(2);
@@ -33,10 +33,18 @@ async function body(path, accepts) {
 
 createServer(async (req, res) => {
   const url = new URL(req.url, 'http://localhost');
-  let rel = normalize(decodeURIComponent(url.pathname)).replace(/^([/\\])+/, '');
+  let rel;
+  try {
+    rel = normalize(decodeURIComponent(url.pathname)).replace(/^([/\\])+/, '');
+  } catch {  // a malformed escape
+    res.writeHead(400).end();
+    return;
+  }
   if (rel === '' || rel.endsWith('/')) rel += 'index.html';
   const path = join(root, rel);
-  if (!path.startsWith(root) || rel.startsWith('cache') || rel.startsWith('cmake')) {
+  // Only files inside the page's folder, and none of the build's own.
+  const top = rel.split(/[/\\]/)[0];
+  if (!path.startsWith(root + sep) || ['cache', 'cmake', 'test-tools', 'test-shots'].includes(top)) {
     res.writeHead(404).end();
     return;
   }

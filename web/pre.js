@@ -17,15 +17,26 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
 
 Module['tricklineSyncs'] = 0;  // completed writes to storage, for the test
 (function () {
-  var busy = false, again = false;
-  Module['tricklinePersistPending'] = function () { return busy || again; };  // for the test
+  var busy = false, again = false, failed = false, retryMs = 1000;
+  // True when storage holds every save made so far: none in flight, none
+  // waiting, the last write not failed.
+  Module['tricklineSaved'] = function () { return !busy && !again && !failed; };
   Module['tricklinePersist'] = function persist() {
     if (busy) { again = true; return; }
     busy = true;
     FS.syncfs(false, function (err) {
       busy = false;
-      if (err) console.warn('progress could not be stored: ' + err);
-      else Module['tricklineSyncs']++;
+      failed = !!err;
+      if (err) {
+        console.warn('progress could not be stored: ' + err);
+        // Tried again later even if nothing else is saved; backing off so a
+        // full storage does not fill the console.
+        if (!again) setTimeout(persist, retryMs);
+        retryMs = Math.min(retryMs * 2, 60000);
+      } else {
+        Module['tricklineSyncs']++;
+        retryMs = 1000;
+      }
       if (again) { again = false; persist(); }
     });
   };

@@ -90,8 +90,12 @@ int main(int argc, char** argv) {
     tl::sdl::WindowOptions w = tl::WindowOptionsFor(engine, o);
     // Only a window opens the sound device; headless runs stay silent.
     std::unique_ptr<tl::audio::AudioOut> audio = tl::audio::AudioOut::OpenDevice();
-    if (audio) w.afterFrame = [&audio](tl::Engine& e) { audio->Sync(e); };
-    w.beforeStep = tl::PageTestHook();
+    tl::PageTestHook page = tl::MakePageTestHook();
+    w.beforeStep = page.beforeStep;
+    w.afterFrame = [&audio, tell = page.afterFrame](tl::Engine& e) {
+        if (audio) audio->Sync(e);
+        tell(e);
+    };
     w.persistFolder = engine.saveDir;
     if (o.timedemo) return tl::RunTimedemoWindow(engine, o, scriptPtr, w);
     return tl::sdl::RunWindow(engine, w);

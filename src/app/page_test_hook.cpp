@@ -85,25 +85,30 @@ void TellProgress(Engine& engine, const Replay* replay) {
 
 }  // namespace
 
-std::function<std::optional<float>(Engine&)> PageTestHook() {
+PageTestHook MakePageTestHook() {
     auto replay = std::make_shared<std::unique_ptr<Replay>>();
-    return [replay](Engine& engine) -> std::optional<float> {
+    PageTestHook hook;
+    hook.beforeStep = [replay](Engine& engine) -> std::optional<float> {
         if (!sdl::PageTestMode()) return std::nullopt;
         if (std::optional<std::string> request = sdl::TakePageRequest())
             *replay = StartReplay(engine, *request);
         Replay* r = replay->get();
-        if (!r || r->done) {
-            TellProgress(engine, r);
-            return std::nullopt;
-        }
+        if (!r || r->done) return std::nullopt;
         r->script.Apply(r->frame, engine.input);
-        SkaterControl* rider = FindRider(engine);
-        r->done = r->frame >= kReplayFrameLimit ||
-                  (rider && rider->showEndgameMenu && r->frame > r->script.LastFrame());
-        TellProgress(engine, r);
-        ++r->frame;
         return kReplayStep;
     };
+    hook.afterFrame = [replay](Engine& engine) {
+        if (!sdl::PageTestMode()) return;
+        Replay* r = replay->get();
+        if (r && !r->done) {
+            SkaterControl* rider = FindRider(engine);
+            r->done = r->frame >= kReplayFrameLimit ||
+                      (rider && rider->showEndgameMenu && r->frame > r->script.LastFrame());
+            ++r->frame;
+        }
+        TellProgress(engine, r);
+    };
+    return hook;
 }
 
 }  // namespace tl

@@ -12,7 +12,14 @@
 
 namespace tl {
 
-// The window's beforeStep: takes the page's requests and feeds the replay.
-std::function<std::optional<float>(Engine&)> PageTestHook();
+struct PageTestHook {
+    // Takes the page's requests and feeds the replay its frame's input.
+    std::function<std::optional<float>(Engine&)> beforeStep;
+    // Tells the page the state the frame's step left, so what the page
+    // reads is never a frame behind the game.
+    std::function<void(Engine&)> afterFrame;
+};
+
+PageTestHook MakePageTestHook();
 
 }  // namespace tl

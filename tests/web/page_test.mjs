@@ -138,20 +138,32 @@ async function run(browser) {
     `frame ${s.replayFrame}, score ${s.score}, slams ${s.slams}, tokens ${s.tokens}`);
   check('the page run matches the committed outcome', s.score === expected.score && s.slams === expected.slams &&
     s.tokensCollected === expected.tokensCollected, `expected score ${expected.score}, slams ${expected.slams}, tokens ${expected.tokensCollected}; page tokens ${s.tokensCollected}, flags ${s.flagsEarned}`);
-  const syncs = await page.evaluate(async (n) => {
-    // Until the finish's save is stored: none in flight, none asked for.
-    for (let i = 0; i < 50 && (Module.tricklineSyncs <= n || Module.tricklinePersistPending()); i++)
+  // A file in a subfolder of the save folder (where a race's own best run
+  // goes) is stored as well: the game notices it at the end of its frame.
+  await page.evaluate(async () => {
+    FS.mkdirTree('/save/probe');
+    FS.writeFile('/save/probe/kept.txt', 'kept');
+    // Two animation frames: a whole game frame has ended after the write.
+    for (let i = 0; i < 2; i++) await new Promise((r) => requestAnimationFrame(r));
+  });
+  // The tab is closed as soon as the page says every save is stored.
+  const saved = await page.evaluate(async (n) => {
+    for (let i = 0; i < 100 && !(Module.tricklineSyncs > n && Module.tricklineSaved()); i++)
       await new Promise((r) => setTimeout(r, 100));
-    return Module.tricklineSyncs;
+    return { syncs: Module.tricklineSyncs, saved: Module.tricklineSaved() };
   }, syncsBefore);
-  check('the save reached IndexedDB', syncs > syncsBefore, `${syncsBefore} -> ${syncs} syncs`);
+  check('the finish is stored in IndexedDB', saved.saved && saved.syncs > syncsBefore,
+    `${syncsBefore} -> ${saved.syncs} syncs, saved ${saved.saved}`);
   await page.close();
 
-  // A new tab on the same browser storage: the progress is there.
+  // A new tab on the same browser storage: the menu shows the progress.
   ({ page, cdp } = await openPage(browser));
-  s = await waitStatus(page, (t) => t.scene === SCENE_MENU_A, 20000);
-  check('the progress is kept after the tab is closed', s.levelsUnlocked >= 2 && s.bestScore11 === expected.score,
-    `levels unlocked ${s.levelsUnlocked}, best 1-1 score ${s.bestScore11}`);
+  const probe = await page.evaluate(() => { try { return FS.readFile('/save/probe/kept.txt', { encoding: 'utf8' }); } catch { return 'missing'; } });
+  check('a file in a subfolder of the save folder is kept', probe === 'kept', probe);
+  const kept = (t) => t.levelsUnlocked >= 2 && t.bestScore11 === expected.score;
+  s = await waitStatus(page, (t) => t.scene === SCENE_MENU_A && kept(t), 20000);
+  check('the unlock and the best score are kept after the tab is closed', s.scene === SCENE_MENU_A && kept(s),
+    `scene ${s.scene}, levels unlocked ${s.levelsUnlocked}, best 1-1 score ${s.bestScore11}`);
   await sleep(1500);
   await tap(cdp, 421, 233);
   await sleep(1500);
@@ -164,6 +176,9 @@ async function run(browser) {
   const offline = await page.waitForFunction(() => window.Module && Module.tricklineFirstFrameMs, { timeout: 30000 })
     .then(() => true, () => false);
   check('the page starts offline from its service worker', controlled && offline);
+  s = await waitStatus(page, (t) => t.scene === SCENE_MENU_A && kept(t), 20000);
+  check('the progress is kept over a reload', s.scene === SCENE_MENU_A && kept(s),
+    `levels unlocked ${s.levelsUnlocked}, best 1-1 score ${s.bestScore11}`);
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
   check('the manifest installs a landscape full-screen app with icons', manifest.display === 'fullscreen' &&
     manifest.orientation === 'landscape' && manifest.icons.some((i) => i.sizes === '512x512'));

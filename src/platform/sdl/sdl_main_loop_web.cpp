@@ -25,16 +25,17 @@ long long WriteTimeMs(const fs::path& file) {
     }, file.c_str()));
 }
 
-// What a save changes: the size and time of each file but the log.
+// What a save changes: the size and time of each file but the log, in
+// subfolders too (a race's own best run is kept in one).
 using FolderPrint = std::map<std::string, std::pair<std::uintmax_t, long long>>;
 
 FolderPrint PrintOf(const fs::path& folder) {
     FolderPrint print;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() == ".log") continue;
         const auto size = it->file_size(ec);
-        print[it->path().filename().string()] = {size, WriteTimeMs(it->path())};
+        print[it->path().lexically_relative(folder).string()] = {size, WriteTimeMs(it->path())};
     }
     return print;
 }
