@@ -14,7 +14,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # install checks (.desktop and AppStream validators) and the window under a virtual display
-  desktop-file-utils appstream xvfb xauth
+  desktop-file-utils appstream xvfb xauth xdotool
   # build-time art generator
   libcairo2-dev
   # sound: OpenAL Soft back end, streamed Ogg Vorbis music, the build-time

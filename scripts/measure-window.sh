@@ -2,7 +2,11 @@
 # Measures the game in a real window under Xvfb at 1280x720: the timedemo
 # (as fast as it draws), the same ride paced to 60 frames a second (CPU a
 # frame, all threads), first frame and peak memory, each as the median of
-# RUNS runs, on all cores and on two (taskset -c 0,1).
+# RUNS runs, on all cores and on two (taskset -c 0,1); then the CPU a
+# still window costs in 10 s: the main menu, the location carousel and a
+# level paused with Escape (xdotool presses the keys and buttons); and
+# how soon after exec the main menu is first shown, left to the start
+# scene's logo and with a click as soon as the window is there.
 #   scripts/measure-window.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +15,8 @@ RUNS=${2:-5}
 GAME="$BUILD/trickline"
 SOLUTION=data/Solutions/Location1/Level1.txt
 [ -x "$GAME" ] || { echo "measure-window: build first ($GAME is missing)" >&2; exit 1; }
-if ! command -v Xvfb >/dev/null; then
-    apt-get install -y xvfb >/dev/null
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    apt-get install -y xvfb xdotool >/dev/null
 fi
 
 DISPLAY_NUM=:$((90 + RANDOM % 100))
@@ -52,3 +56,64 @@ HZ= report "timedemo, all cores"
 HZ= report "timedemo, 2 cores" taskset -c 0,1
 HZ=60 report "ride at 60 fps, all cores"
 HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
+
+# CPU-seconds over 10 s of a window left alone, from 4 s after its start:
+# "menu" (the start scene hands over to the main menu after 2.2 s),
+# "carousel" (PLAY clicked) or "paused" (level 1-1, Escape pressed).
+idle() {
+    rm -rf "$SAVE"/*
+    local args=(--save-dir "$SAVE" --window 1280x720)
+    [ "$1" = paused ] && args+=(--level 1-1)
+    "$GAME" "${args[@]}" 2>/dev/null &
+    local game=$!
+    sleep 3
+    case $1 in
+        carousel) xdotool mousemove 640 430 click 1 ;;
+        paused) xdotool mousemove 640 360 key Escape ;;
+    esac
+    sleep 1
+    local tick a b
+    tick=$(getconf CLK_TCK)
+    a=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    sleep 10
+    b=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    awk -v a="$a" -v b="$b" -v t="$tick" 'BEGIN {printf "%.3f\n", (b - a) / t}'
+}
+
+for what in menu carousel paused; do
+    rows=()
+    for _ in $(seq "$RUNS"); do rows+=("$(idle "$what")"); done
+    printf '%-28s %.3f CPU-s in 10 s\n' "window still, $what" "$(printf '%s\n' "${rows[@]}" | median)"
+done
+
+# Seconds from exec to the main menu's first frame, as the game logs it;
+# "click" clicks as soon as the window is mapped (the logo then gives way).
+menu_time() {
+    rm -rf "$SAVE"/*
+    local log="$SAVE/stderr.txt"
+    "$GAME" --save-dir "$SAVE" --window 1280x720 --verbose 2>"$log" &
+    local game=$!
+    if [ "$1" = click ]; then
+        # --sync polls twice a second: look more often.
+        # A click before the window takes input is lost: click until the menu shows.
+        until xdotool search --onlyvisible --name Trickline >/dev/null 2>&1; do sleep 0.005; done
+        for _ in $(seq 100); do
+            xdotool mousemove 640 360 click 1
+            grep -q "Scene 3 first shown" "$log" && break
+            sleep 0.01
+        done
+    else
+        sleep 3
+    fi
+    kill "$game"
+    wait "$game" 2>/dev/null || true
+    sed -nE 's/.*Scene 3 first shown ([0-9.]+) s after start.*/\1/p' "$log" | grep . || echo 99
+}
+
+for how in wait click; do
+    rows=()
+    for _ in $(seq "$RUNS"); do rows+=("$(menu_time "$how")"); done
+    printf '%-28s %.3f s after exec\n' "main menu shown, $how" "$(printf '%s\n' "${rows[@]}" | median)"
+done

@@ -54,7 +54,47 @@ TEST_F(StartScene, ALongFirstFrameShowsThePanelAndStartsTheLoadAtOnce) {
     EXPECT_EQ(std::count(requests.begin(), requests.end(), G::SCENE_MENU_A), 1);
 }
 
+// A player who taps or presses a key need not wait out the logo; the back
+// key does not count.
+class StartSceneSkip : public MenuFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StartSceneSkip, ATapAKeyOrAPadButtonAsksForTheMenuAtOnceButTheBackKeyDoesNot) {
+    Boot();
+    Frames(3);
+    engine.input.BeginFrame();
+    engine.input.KeyDown(Key::Escape);
+    engine.Step(kDt);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), G::SCENE_MENU_A), 0);
+    engine.input.BeginFrame();
+    switch (GetParam()) {
+        case 0: engine.input.FingerDown(0, {640, 360}); break;
+        case 1: engine.input.KeyDown(Key::Space); break;
+        default: engine.input.PadButtonDown(PadButton::A); break;
+    }
+    engine.Step(kDt);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), G::SCENE_MENU_A), 1);
+    for (int i = 0; i < 3 && engine.CurrentSceneNumber() != G::SCENE_MENU_A; ++i) Frames(1);
+    EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_MENU_A);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, StartSceneSkip, ::testing::Values(0, 1, 2));
+
 class MainMenu : public MenuFixture {};
+
+TEST_F(MainMenu, TheCarouselBackButtonFollowsAResizedWindow) {
+    BootToMainMenu();
+    Tap("mainMenuPlayButton");
+    A* menu = MenuA();
+    ASSERT_EQ(menu->currentMenuMode, A::MENU_LOCATION);
+    const Camera& cam = *menu->locationMenuCamera->camera;
+    for (ScreenSize size : {ScreenSize{800, 600}, ScreenSize{540, 960}}) {
+        engine.SetScreenSize(size);
+        Frames(1);
+        const Vec3 v = cam.WorldToViewportPoint(menu->locationMenuBackButton->Position());
+        EXPECT_TRUE(v.x > 0 && v.x < 0.5f && v.y > 0.5f && v.y < 1) << size.width << " x " << size.height << ": "
+                                                                    << v.x << ", " << v.y;
+    }
+}
 
 TEST_F(MainMenu, AFreshInstallationOpensOnTheTitleThenPlayShowsLocationOneOnly) {
     BootToMainMenu();
@@ -342,6 +382,28 @@ TEST_F(LevelMenu, AMissingLevelSaysSoAndComesBackToTheGrid) {
     EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_MENU_B);
     EXPECT_FALSE(menu->showLoadingIngame);
     EXPECT_FALSE(IsShown(menu->loadingPanelParent));
+}
+
+// A resized window: the corner buttons go to the new corners, and the page
+// arrow that was hidden stays hidden.
+TEST_F(LevelMenu, CornerButtonsFollowAResizedWindow) {
+    SeedProgress(1, 0, 0, 16);
+    OpenRaces();
+    B* menu = MenuB();
+    ASSERT_EQ(menu->currentMenuMode, B::MENU_RACE);
+    ASSERT_FALSE(IsShown(menu->racePagePrevButton));
+    const Camera& cam = *menu->raceMenuCamera->camera;
+    for (ScreenSize size : {ScreenSize{800, 600}, ScreenSize{540, 960}, ScreenSize{1600, 720}}) {
+        engine.SetScreenSize(size);
+        Frames(1);
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        for (const SceneNode* b : {menu->raceBackButton, menu->racePageNextButton}) {
+            const Vec3 v = cam.WorldToViewportPoint(b->Position());
+            EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1) << b->name << " at " << v.x << ", " << v.y;
+        }
+        EXPECT_LT(cam.WorldToViewportPoint(menu->raceBackButton->Position()).x, 0.5f);  // still the left corner
+        EXPECT_FALSE(IsShown(menu->racePagePrevButton));
+    }
 }
 
 TEST_F(LevelMenu, TheRacePagesShowLocksFlagsAndPickTheRaceAndItsLocation) {

@@ -10,9 +10,12 @@
 
 #include "game_fixture.h"
 #include "headless_run_support.h"
+#include "art/quad_mesh.h"
+#include "platform/draw_list.h"
 #include "platform/sdl/sdl_backend.h"
 #include "sdl_test_support.h"
 #include "settings/pref_keys.h"
+#include "ui/decorative_animators.h"
 
 namespace tl::test {
 namespace {
@@ -269,6 +272,36 @@ TEST_F(PopupTest, ContinueInARaceRidesTheRaceAgain) {
     ASSERT_TRUE(FramesUntilSceneRequest(30));
     EXPECT_EQ(*sceneRequested, G::SCENE_INGAME);
     EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, 17);
+}
+
+// Behind the popup the run stands still, a spinning token in view too:
+// frame after frame the same picture, so the window need not draw it again.
+TEST_F(PopupTest, APausedRunShowsTheSamePictureEveryFrame) {
+    StartWith({});
+    RunUntilRolling();
+    SceneNode* token = engine->CurrentScene().CreateNode("SpinningToken");
+    token->AddRenderer(AtlasQuadMesh(3, 3, {2, 2, 68, 68}, 512, 512), std::make_shared<Material>());
+    token->AddBehaviour<SpinningScript>(TokenRotationScript());
+    token->SetPosition(RiderPos());
+    Frames(2);
+    const Quat riding = token->localRotation;
+    Frames(2);
+    ASSERT_FALSE(token->localRotation == riding);  // it turns while the run goes on
+    rider->ShowEndgameMenu(SC::MENU_PAUSE);
+    Frames(1);
+    DrawList before, after;
+    BuildDrawList(*engine, before);
+    Frames(30);
+    BuildDrawList(*engine, after);
+    ASSERT_EQ(before.vertices.size(), after.vertices.size());
+    size_t moved = 0;
+    for (size_t i = 0; i < before.vertices.size(); ++i)
+        if (!(before.vertices[i].position == after.vertices[i].position)) ++moved;
+    EXPECT_EQ(moved, 0u);
+    rider->HideEndgameMenu();
+    const Quat resumed = token->localRotation;
+    Frames(2);
+    EXPECT_FALSE(token->localRotation == resumed);
 }
 
 TEST_F(PopupTest, TheBackKeyPausesAndThenLeavesForTheLevelMenu) {

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "app/page_test_hook.h"
+#include "app/process_stats.h"
 #include "app/start_run.h"
 #include "app/timedemo.h"
 #include "app/window_prefs.h"
@@ -95,6 +96,14 @@ int main(int argc, char** argv) {
     w.afterFrame = [&audio, tell = page.afterFrame](tl::Engine& e) {
         if (audio) audio->Sync(e);
         tell(e);
+    };
+    // When each scene is first seen, for measuring how soon the menu comes.
+    w.onPresent = [&engine, shown = -1](long) mutable {
+        if (engine.CurrentSceneNumber() == shown) return;
+        shown = engine.CurrentSceneNumber();
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.3f", tl::SecondsSinceProcessStart());
+        tl::Log("Scene " + std::to_string(shown) + " first shown " + seconds + " s after start");
     };
     w.persistFolder = engine.saveDir;
     if (o.timedemo) return tl::RunTimedemoWindow(engine, o, scriptPtr, w);

@@ -16,6 +16,7 @@ class SceneNode;
 struct ScreenSize {
     int width = 1280;
     int height = 720;
+    bool operator==(const ScreenSize&) const = default;
 };
 
 struct Camera {

@@ -134,6 +134,8 @@ void SkaterControl::ApplyRiderKindFrames() {
 }
 
 void SkaterControl::StepFrame() {
+    // A resized window moves the corners the HUD and the popup are pinned to.
+    if (mainCameraActualCamera && !(mainCameraActualCamera->screen == guiLaidOutFor)) LayOutGuiForScreen();
     HandleBackKey();
     currentDelta = GetEngine().time.deltaTime;
     timeSinceCarHorn += GetEngine().time.deltaTime;

@@ -767,9 +767,14 @@ public:
     void SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels, float yPaddingScreenPixels,
                                       SceneNode* theTransform, Camera* theCamera);
     void PlaceHudLabelsAtCorners();
+    // Pins the HUD to the corners of the screen it now has and shrinks the
+    // HUD and the popup to fit a narrow one; again whenever it changes.
+    void LayOutGuiForScreen();
+    ScreenSize guiLaidOutFor{0, 0};
     // Set-up after the saved settings are loaded: race parts, controls, score.
     void SetUpHudVisibility();
     void FindPopupNodes();
+    void HoldSpinnersStill(bool still);
     void ColourPopupLabels();
     void HideEndgameMenu();
     void ResetEndgameButtonColors();

@@ -2,6 +2,8 @@
 // GUI atlas, pinned to screen corners and hung under the HUD parent, which
 // rides with the camera. Parts are shown and hidden by a depth offset so
 // they keep their screen place.
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "rider/skater_control.h"
 #include "settings/game_session.h"
@@ -17,6 +19,12 @@ constexpr float kAtlasSize = static_cast<float>(kGuiAtlasSize);
 constexpr float kColliderDepth = 0.1f;  // world units; touch rays run along z
 
 constexpr int kAtCentre = -1;  // not corner-placed: at the HUD's centre
+
+// The narrowest views (world units of the main camera) the HUD and the
+// popup fit at full size: the two touch buttons and the top row, and the
+// popup's three button slots. A narrower window (portrait) shrinks them.
+constexpr float kHudFullWidth = 44;
+constexpr float kPopupFullWidth = 52;
 
 using SC = SkaterControl;
 
@@ -123,11 +131,10 @@ SceneNode* SkaterControl::CreateQuadMesh(const std::string& labelText, float pos
 void SkaterControl::CreateGeneratedSprites() {
     PlaceHudOnCamera();
     const Vec3 hud = inGameGuiParent->Position();
+    inGameGuiParent->localScale = {1, 1, 1};
     auto build = [&](const SpriteRow& row) {
         SceneNode* quad = CreateQuadMesh(row.name, hud.x, hud.y, hud.z + row.z, row.width, row.height,
                                          inGameGuiAtlasMaterial, row.coords(*this), kAtlasSize, kAtlasSize);
-        if (row.corner != kAtCentre)
-            SetTransformRelativeToCorner(row.corner, row.padX, row.padY, quad, mainCameraActualCamera);
         quad->SetParent(inGameGuiParent, true);
         if (row.collider) quad->AddCollider(Collider::Box({0, 0, 0}, {row.width, row.height, kColliderDepth}));
         this->*row.field = quad;
@@ -135,14 +142,46 @@ void SkaterControl::CreateGeneratedSprites() {
     for (const SpriteRow& row : kSprites) build(row);
     if (Globals().raceMode) build(kHourglass);
     HideGUIPart(GUI_bailedTransform);
-    joystickKnobCenter = GUI_joystickKnobTransform->localPosition;
-    SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);
-    PlaceHudLabelsAtCorners();
+    LayOutGuiForScreen();
     // The buttons start released.
     ShowGUIPart(GUI_buttonPushUpTransform);
     ShowGUIPart(GUI_buttonTrickUpTransform);
     HideGUIPart(GUI_buttonPushDownTransform);
     HideGUIPart(GUI_buttonTrickDownTransform);
+}
+
+// The HUD parent is scaled in x and y only: the depth offsets that hide
+// parts must stay exact. Insets shrink with the parts they hold off the edge.
+void SkaterControl::LayOutGuiForScreen() {
+    const Camera* cam = mainCameraActualCamera;
+    if (!cam || !inGameGuiParent) return;
+    guiLaidOutFor = cam->screen;
+    const float viewWidth = 2 * cam->orthographicSize * cam->Aspect();
+    const float hudScale = std::min(1.0f, viewWidth / kHudFullWidth);
+    const Vec3 parked = inGameGuiParent->Position();
+    PlaceHudOnCamera();
+    inGameGuiParent->localScale = {hudScale, hudScale, 1};
+    auto place = [&](const SpriteRow& row) {
+        SceneNode* quad = this->*row.field;
+        if (!quad) return;
+        if (row.corner == kAtCentre) {
+            quad->localPosition = {0, 0, quad->localPosition.z};
+            return;
+        }
+        SetTransformRelativeToCorner(row.corner, row.padX * hudScale, row.padY * hudScale, quad,
+                                     mainCameraActualCamera);
+    };
+    for (const SpriteRow& row : kSprites) place(row);
+    place(kHourglass);
+    if (GUI_joystickKnobTransform) joystickKnobCenter = GUI_joystickKnobTransform->localPosition;
+    SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);
+    PlaceHudLabelsAtCorners();
+    if (GUI_tricks3DText && tricksTextMesh) tricksTextStartPosition = GUI_tricks3DText->localPosition;
+    inGameGuiParent->SetPosition(parked);
+    if (SceneNode* frame = endgameMenuParent ? endgameMenuParent->Find("PopupFrame") : nullptr) {
+        const float popupScale = std::min(1.0f, viewWidth / kPopupFullWidth);
+        frame->localScale = {popupScale, popupScale, 1};
+    }
 }
 
 }  // namespace tl

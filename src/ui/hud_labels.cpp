@@ -29,11 +29,13 @@ const LabelCorner kLabelCorners[] = {
 
 }  // namespace
 
-// Called with the quads, while the HUD parent sits on the camera.
+// Called with the quads, while the HUD parent sits on the camera; the
+// insets shrink with the HUD on a narrow screen.
 void SkaterControl::PlaceHudLabelsAtCorners() {
+    const float scale = inGameGuiParent->localScale.x;
     for (const LabelCorner& row : kLabelCorners)
-        SetTransformRelativeToCorner(row.corner, row.padX, row.padY, inGameGuiParent->FindInDescendants(row.name),
-                                     mainCameraActualCamera);
+        SetTransformRelativeToCorner(row.corner, row.padX * scale, row.padY * scale,
+                                     inGameGuiParent->FindInDescendants(row.name), mainCameraActualCamera);
 }
 
 void SkaterControl::SetUpHudLabels() {

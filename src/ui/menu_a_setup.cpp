@@ -1,5 +1,7 @@
 // The main menu's set-up and frame step, its screens, the loading of the
 // next scene and the back key.
+#include <utility>
+
 #include "platform/engine.h"
 #include "settings/game_session.h"
 #include "ui/menu_script_a.h"
@@ -44,14 +46,7 @@ void MenuScript_A::SetUpScene() {
     HideGUIButton(locationMenuHourglass);
     gs.LoadAchievements();
     ResetButtonColours();
-    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetCarousel, kBackInsetCarousel, locationMenuBackButton,
-                                    CameraOf(locationMenuCamera));
-    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetSettings, kBackInsetSettings, settingsBackButton,
-                                    CameraOf(settingsMenuCamera));
-    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetSettings, kBackInsetSettings, servicesBackButton,
-                                    CameraOf(servicesMenuCamera));
-    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetSettings, kBackInsetSettings, controlsBackButton,
-                                    CameraOf(controlsMenuCamera));
+    PlaceBackButtons();
     gs.LoadLevelSelectUserData();
     gs.LoadAchievements();
     if (gs.firstLoadApp) {
@@ -71,7 +66,21 @@ void MenuScript_A::SetUpScene() {
     PopulateControlsScreen();
 }
 
+// Again whenever the window's size changes.
+void MenuScript_A::PlaceBackButtons() {
+    Engine& engine = GetEngine();
+    backButtonsPlacedFor = engine.screen;
+    PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetCarousel, kBackInsetCarousel, locationMenuBackButton,
+                        CameraOf(locationMenuCamera));
+    for (auto [button, camera] : {std::pair{settingsBackButton, settingsMenuCamera},
+                                  std::pair{servicesBackButton, servicesMenuCamera},
+                                  std::pair{controlsBackButton, controlsMenuCamera}})
+        PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetSettings, kBackInsetSettings, button,
+                            CameraOf(camera));
+}
+
 void MenuScript_A::StepFrame() {
+    if (!(GetEngine().screen == backButtonsPlacedFor)) PlaceBackButtons();
     PrepareMenuMusic(GetEngine(), soundMenuMusic);
     if (showLoadingIngame) {
         UpdateLoadingInGame();

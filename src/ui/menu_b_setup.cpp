@@ -82,10 +82,7 @@ void MenuScript_B::SetUpScene() {
     HideGUIButton(raceHourglass);
     Camera* levelCamera = levelSelectMenuCamera->camera.get();
     Camera* raceCamera = raceMenuCamera->camera.get();
-    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, levelSelectBackButton, levelCamera);
-    gs.SetTransformRelativeToCorner(CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, raceBackButton, raceCamera);
-    gs.SetTransformRelativeToCorner(CORNER_BOTTOM_LEFT, kArrowInsetX, kArrowInsetY, racePagePrevButton, raceCamera);
-    gs.SetTransformRelativeToCorner(CORNER_BOTTOM_RIGHT, kArrowInsetX, kArrowInsetY, racePageNextButton, raceCamera);
+    PlaceCornerButtons();
     gs.LoadRaceFlags();
     gs.LoadAchievements();
     if (gs.menuCurrentPanelNumber < 1 || gs.menuCurrentPanelNumber > GlobalSettings::racePanelNumber)
@@ -110,7 +107,20 @@ void MenuScript_B::SetUpScene() {
     SetMenuLevelSelectMode(gs.menuCurrentPanelNumber);
 }
 
+// Again whenever the window's size changes.
+void MenuScript_B::PlaceCornerButtons() {
+    Engine& engine = GetEngine();
+    cornersPlacedFor = engine.screen;
+    Camera* levelCamera = levelSelectMenuCamera->camera.get();
+    Camera* raceCamera = raceMenuCamera->camera.get();
+    PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, levelSelectBackButton, levelCamera);
+    PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, raceBackButton, raceCamera);
+    PlaceButtonAtCorner(engine, CORNER_BOTTOM_LEFT, kArrowInsetX, kArrowInsetY, racePagePrevButton, raceCamera);
+    PlaceButtonAtCorner(engine, CORNER_BOTTOM_RIGHT, kArrowInsetX, kArrowInsetY, racePageNextButton, raceCamera);
+}
+
 void MenuScript_B::StepFrame() {
+    if (!(GetEngine().screen == cornersPlacedFor)) PlaceCornerButtons();
     if (showLoadingIngame) {
         UpdateLoadingInGame();
         return;

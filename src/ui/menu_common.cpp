@@ -15,6 +15,15 @@ void ShowGUIButton(SceneNode* node) {
 
 bool IsShown(const SceneNode* node) { return node && node->localPosition.x > kMenuHiddenLeftOf; }
 
+void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, SceneNode* button, Camera* camera) {
+    if (!button) return;
+    // Parked far left; a shown button pinned left of a camera's centre may
+    // itself sit left of the show/hide threshold.
+    const bool hidden = button->localPosition.x < -kMenuHideOffset / 2;
+    Globals(engine).SetTransformRelativeToCorner(corner, padX, padY, button, camera);
+    if (hidden) button->localPosition.x -= kMenuHideOffset;
+}
+
 void SetTint(SceneNode* node, Color color) {
     if (node && node->renderer) node->renderer->UniqueMaterial().color = color;
 }

@@ -25,6 +25,9 @@ inline constexpr float kTemplateParkOffset = 999999;
 void HideGUIButton(SceneNode* node);
 void ShowGUIButton(SceneNode* node);
 bool IsShown(const SceneNode* node);
+// Pins a button to a corner of its camera's view (at set-up and again when
+// the window is resized), leaving a hidden one hidden.
+void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, SceneNode* button, Camera* camera);
 
 inline const Color kButtonPressedColor{0.6f, 0.6f, 0.6f, 1};
 inline const Color kButtonReleasedColor{1, 1, 1, 1};

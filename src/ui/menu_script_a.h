@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/actions.h"
 #include "ui/menu_common.h"
@@ -211,6 +212,8 @@ public:
     bool rebindArmed = false;         // from the frame after the select
 
 private:
+    void PlaceBackButtons();
+    ScreenSize backButtonsPlacedFor{0, 0};
     Camera* CameraOf(SceneNode* node) const;
     Camera* ScreenCamera() const;
     void MoveLoadingPanelTo(SceneNode* cameraNode);

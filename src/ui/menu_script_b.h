@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/camera.h"
 #include "platform/math.h"
 #include "ui/menu_common.h"
 #include "ui/menu_key_focus.h"
@@ -115,6 +116,8 @@ public:
     MenuKeyFocus keyFocus;
 
 private:
+    void PlaceCornerButtons();
+    ScreenSize cornersPlacedFor{0, 0};
     Camera* MenuCamera() const;
     void MoveLoadingPanelTo(SceneNode* cameraNode);
     SceneNode* Copy(SceneNode* original, Vec3 offset, const SceneNode* positionFrom = nullptr);

@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "rider/skater_control.h"
+#include "ui/decorative_animators.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -23,6 +24,15 @@ void GiveAtlasTexture(SceneNode* node, const std::shared_ptr<Texture>& texture) 
 }
 
 }  // namespace
+
+// The run stands still behind the popup, its spinning pickups too: a
+// picture that does not change is not drawn again, which is what lets a
+// paused window idle.
+void SkaterControl::HoldSpinnersStill(bool still) {
+    node->GetScene()->ForEachNode([still](SceneNode& n) {
+        if (auto* spinner = n.GetBehaviour<SpinningScript>()) spinner->enabled = !still;
+    });
+}
 
 void SkaterControl::FindPopupNodes() {
     SceneNode* menu = endgameMenuParent;
@@ -95,6 +105,7 @@ void SkaterControl::ResetEndgameButtonColors() {
 
 void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
     StopAllSounds();
+    HoldSpinnersStill(true);
     StopAllMovingObjectSounds();
     Vec3 hud = inGameGuiParent->Position();
     inGameGuiParent->SetPosition({kParkedX, hud.y, hud.z});
@@ -185,6 +196,7 @@ void SkaterControl::HideEndgameMenu() {
     currentMenuMode = MENU_NONE;
     popupFocus = nullptr;
     ResumeSounds();
+    HoldSpinnersStill(false);
     Vec3 menu = endgameMenuParent->Position();
     endgameMenuParent->SetPosition({kParkedX, menu.y, menu.z});
     ResetEndgameButtonColors();

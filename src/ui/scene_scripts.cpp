@@ -1,5 +1,8 @@
 #include "ui/scene_scripts.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "rider/skater_control.h"
@@ -16,8 +19,16 @@ void StartSceneScript::SetUpScene() {
     LoadMasterVolume(engine);
 }
 
+// A tap, a click, a key (other than the back key) or a pad button takes
+// the player to the menu without waiting out the logo.
+bool StartSceneScript::SkipAsked(const Input& in) {
+    const std::optional<Key> key = in.FirstKeyDown();
+    return in.PointerDownThisFrame() || (key && *key != Key::Escape) || in.FirstPadButtonDown();
+}
+
 void StartSceneScript::StepFrame() {
     timePass += GetEngine().time.deltaTime;
+    if (SkipAsked(GetEngine().input)) timePass = std::max(timePass, timeDelay);
     if (timePass >= timeDelay && !loadingScene) {
         loadingScene = true;
         sceneLoad = GetEngine().LoadSceneAsync(GlobalSettings::SCENE_MENU_A);

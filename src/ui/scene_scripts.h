@@ -12,6 +12,7 @@
 
 namespace tl {
 
+class Input;
 class SceneNode;
 struct SceneLoad;
 struct TextLabel;
@@ -27,6 +28,7 @@ public:
 
     void SetUpScene() override;
     void StepFrame() override;
+    static bool SkipAsked(const Input& in);
 };
 
 class StartSceneSecondScript : public BehaviourOf<StartSceneSecondScript> {

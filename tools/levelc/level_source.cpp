@@ -22,8 +22,15 @@ constexpr int kDownHigh = 29, kDownLow = 31;  // half-grade fall: middle to bott
 constexpr int kJumpTile = 116;                // the launching kicker (location 1 only)
 constexpr int kRail = 76, kLedge = 78;
 // A rail falling half a row a column: from a cell's top edge to its middle,
-// then from the middle to its bottom. Miami's handrails have their own ids.
-constexpr int kHandrailTop = 70, kHandrailBottom = 72, kMiamiHandrailTop = 112, kMiamiHandrailBottom = 113;
+// then from the middle to its bottom. Miami's and the oil field's handrails
+// have their own ids, drawn and answered by those locations' variants.
+struct HandrailIds {
+    int top, bottom;
+};
+constexpr HandrailIds kHandrail{70, 72}, kMiamiHandrail{112, 113}, kOilFieldHandrail{114, 116};
+HandrailIds HandrailFor(int location) {
+    return location == 2 ? kMiamiHandrail : location == 3 ? kOilFieldHandrail : kHandrail;
+}
 constexpr int kBenchEnd = 92, kBench = 93;  // Miami's benches: a grind top on the ground (location 2 only)
 constexpr int kVehicleFace = 88, kVehicleRoof = 89;
 constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost = 101;
@@ -46,6 +53,8 @@ const std::map<std::string, Hazard>& Hazards() {
         {"slow-buggy", {102, true, "3"}}, {"car", {104, true, "23"}},          {"barrel", {110, true, "1234"}},
         {"campfire", {113, true, "1"}},   {"pipe", {68, true, "3"}},           {"pitchfork", {111, true, "4"}},
         {"bird", {117, false, "23"}},     {"ghoul", {115, false, "4"}},
+        // The oil field's striped valve post: its id is a grind edge elsewhere.
+        {"valve", {77, true, "3"}},
     };
     return table;
 }
@@ -187,14 +196,14 @@ bool Rail(Compiler& c, const Args& a) {
 bool Handrail(Compiler& c, const Args& a) {
     int n;
     if (!Count(c, a, 1, -1, 1, n)) return false;
-    const bool miami = c.out.location == 2;
+    const HandrailIds ids = HandrailFor(c.out.location);
     for (int i = 0; i < n; ++i) {
         const int row = c.g + 1 + i;
         if (row + 2 >= c.rows - 1) return c.Fail("the handrail runs too deep (add rows)");
         if (!c.Pit()) return false;
-        c.columns.back().cells[row] = miami ? kMiamiHandrailTop : kHandrailTop;
+        c.columns.back().cells[row] = ids.top;
         if (!c.Pit()) return false;
-        c.columns.back().cells[row] = miami ? kMiamiHandrailBottom : kHandrailBottom;
+        c.columns.back().cells[row] = ids.bottom;
     }
     return c.Moves(c.g + 1 + n);
 }
@@ -441,23 +450,30 @@ std::string LevelText(const tl::LevelMap& map) {
 }
 
 std::string DrawMap(const tl::LevelMap& map, int location) {
-    static const std::map<int, char> glyphs = {
+    std::map<int, char> glyphs = {
         {0, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
-        {kDownLow, '\\'}, {kEarth, '%'}, {kJumpTile, '^'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
-        {kHandrailTop, '-'}, {kHandrailBottom, '_'}, {kMiamiHandrailTop, '-'}, {kMiamiHandrailBottom, '_'},
+        {kDownLow, '\\'}, {kEarth, '%'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
         {kBenchEnd, 'B'}, {kBench, 'b'}, {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, '>'},
         // Hazards: boulders and vehicles, fire, spikes, creatures.
         {102, 'q'}, {103, 'Q'}, {104, '0'}, {110, 'U'}, {113, 'W'}, {68, 'P'}, {111, 'Y'}, {115, 'G'}, {117, 'w'},
     };
-    // Location 4 burns where the others park vans.
-    static const std::map<int, char> hell = {{kFireFirst, 'M'}, {kFireMiddle, 'M'}, {kFireLast, 'M'}, {kLava, '~'}};
+    // Ids that mean something of their location's own: the jump tile is a
+    // rail cell in the oil field, handrails differ, location 4 burns where
+    // the others park vans.
+    if (location <= 1) glyphs[kJumpTile] = '^';
+    const HandrailIds rail = HandrailFor(location);
+    glyphs[rail.top] = '-';
+    glyphs[rail.bottom] = '_';
+    if (location == 3) glyphs[77] = 'I';  // the valve post
+    if (location == 4) {
+        for (int id : {kFireFirst, kFireMiddle, kFireLast}) glyphs[id] = 'M';
+        glyphs[kLava] = '~';
+    }
     std::string s;
     for (int row = 0; row < map.Rows(); ++row) {
         for (int col = 0; col < map.Columns(); ++col) {
-            const int id = map(row, col);
-            auto own = hell.find(id);
-            auto it = glyphs.find(id);
-            s += location == 4 && own != hell.end() ? own->second : it != glyphs.end() ? it->second : '!';
+            const auto it = glyphs.find(map(row, col));
+            s += it != glyphs.end() ? it->second : '!';
         }
         s += '\n';
     }

@@ -37,7 +37,8 @@ CompiledLevel CompileLevelSource(const std::string& text, const std::string& sou
 // The level text the game reads: comma-separated ids, one line per row.
 std::string LevelText(const tl::LevelMap& map);
 
-// A picture of the map for review, one character per cell.
+// A picture of the map for review, one character per cell; the location
+// (0: unknown) names its own kicker, handrail and fire ids.
 std::string DrawMap(const tl::LevelMap& map, int location = 0);
 
 }  // namespace levelc

@@ -46,6 +46,9 @@ struct WindowOptions {
     // Runs after the frame's events, before its step: may add input and
     // return a frame time to step instead of the measured one.
     std::function<std::optional<float>(Engine&)> beforeStep;
+    // Before each frame: a size (window units) for the window to take, as
+    // a player dragging its edge would; for tests and scripted runs.
+    std::function<std::optional<ScreenSize>(long frame)> resizeTo;
     // In the browser: a folder whose changes are written to the page's
     // lasting storage at the end of the frame they happen in.
     std::filesystem::path persistFolder;

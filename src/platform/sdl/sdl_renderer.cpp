@@ -55,6 +55,21 @@ bool UprightQuad(const std::vector<SDL_Vertex>& v, const int* six, std::array<in
 // Where t lies from a to b, as a fraction.
 float Along(float a, float b, float t) { return (t - a) / (b - a); }
 
+// The corners of an upright quad with the least and the greatest x and y.
+void QuadBounds(const std::vector<SDL_Vertex>& v, const std::array<int, 4>& corners, SDL_Vertex& lo,
+                SDL_Vertex& hi) {
+    lo = hi = v[static_cast<size_t>(corners[0])];
+    for (int c : corners) {
+        const SDL_Vertex& p = v[static_cast<size_t>(c)];
+        if (p.position.x <= lo.position.x && p.position.y <= lo.position.y) lo = p;
+        if (p.position.x >= hi.position.x && p.position.y >= hi.position.y) hi = p;
+    }
+}
+
+// Largest resampled copy made, in pixels (a 2880 x 720 midground is 2 M).
+constexpr long kMaxScaledPixels = 6L << 20;
+constexpr float kScaleTolerance = 0.012f;  // snapped sizes differ by a pixel
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ResourceLoader& resources)
@@ -186,7 +201,10 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
         batch_.insert(batch_.end(), list.indices.begin() + c.firstIndex,
                       list.indices.begin() + c.firstIndex + c.indexCount);
     }
+    const bool wholePicture = WholePictureQuad(list);
     ClipUprightQuads(ToPixels(viewport_));
+    if (texture && wholePicture && opaque && head.texture->filterMode != FilterMode::Point)
+        texture = OneToOne(*head.texture, texture);
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -194,6 +212,87 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
                        static_cast<int>(batch_.size()));
     ++geometryCalls_;
     return std::max(next, first + 1);
+}
+
+// One quad showing its whole texture (a background): resampled whole, its
+// edges borrow from nothing else, as an atlas's cells would from their
+// neighbours.
+bool SdlRenderer::WholePictureQuad(const DrawList& list) const {
+    if (batch_.size() != 6) return false;
+    float u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (int i : batch_) {
+        const Vec2 uv = list.vertices[static_cast<size_t>(i)].uv;
+        u0 = std::min(u0, uv.x), u1 = std::max(u1, uv.x), v0 = std::min(v0, uv.y), v1 = std::max(v1, uv.y);
+    }
+    constexpr float kEdge = 1e-4f;
+    return u0 < kEdge && v0 < kEdge && u1 > 1 - kEdge && v1 > 1 - kEdge;
+}
+
+// SDL's software renderer filters every pixel of a scaled copy, every
+// frame: that was most of a frame. When the batch shows the texture at one
+// scale, a copy resampled once to that scale is drawn instead, and each
+// quad's texture rectangle is made exactly its size on screen, so SDL
+// copies it pixel for pixel.
+SDL_Texture* SdlRenderer::OneToOne(const Texture& source, SDL_Texture* texture) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return texture;
+    std::array<int, 4> corners{};
+    float sx = 0, sy = 0;
+    for (size_t q = 0; q + 6 <= batch_.size(); q += 6) {
+        if (!UprightQuad(vertices_, &batch_[q], corners)) continue;
+        SDL_Vertex lo, hi;
+        QuadBounds(vertices_, corners, lo, hi);
+        const float du = std::fabs(hi.tex_coord.x - lo.tex_coord.x) * static_cast<float>(tw);
+        const float dv = std::fabs(hi.tex_coord.y - lo.tex_coord.y) * static_cast<float>(th);
+        if (du < 1 || dv < 1) return texture;
+        const float qx = (hi.position.x - lo.position.x) / du, qy = (hi.position.y - lo.position.y) / dv;
+        if (sx == 0) sx = qx, sy = qy;
+        if (std::fabs(qx / sx - 1) > kScaleTolerance || std::fabs(qy / sy - 1) > kScaleTolerance) return texture;
+    }
+    if (sx == 0) return texture;
+    const long w = std::lround(static_cast<float>(tw) * sx), h = std::lround(static_cast<float>(th) * sy);
+    if (w < 1 || h < 1 || w * h > kMaxScaledPixels) return texture;
+    SDL_Texture* drawn = texture;
+    if (w != tw || h != th) {
+        bool made = false;
+        drawn = textures_.Scaled(source, static_cast<int>(w), static_cast<int>(h), frame_, made);
+        if (made) {  // the copy was drawn into: the pass's clip goes back
+            const SDL_Rect clip = ToPixels(viewport_);
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        if (!drawn) return texture;
+    }
+    SnapTexelsToPixels(static_cast<int>(w), static_cast<int>(h));
+    return drawn;
+}
+
+// Texture rectangles of exactly the quads' pixel sizes on a w x h texture.
+// A quad gets vertices of its own, since a shared one may serve another.
+void SdlRenderer::SnapTexelsToPixels(int w, int h) {
+    constexpr float kInside = 0.01f;  // SDL truncates texel positions
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    std::array<int, 4> corners{};
+    for (size_t q = 0; q + 6 <= batch_.size(); q += 6) {
+        if (!UprightQuad(vertices_, &batch_[q], corners)) continue;
+        SDL_Vertex lo, hi;
+        QuadBounds(vertices_, corners, lo, hi);
+        const float u0 = lo.tex_coord.x * fw, u1 = hi.tex_coord.x * fw;
+        const float v0 = lo.tex_coord.y * fh, v1 = hi.tex_coord.y * fh;
+        const float dw = hi.position.x - lo.position.x, dh = hi.position.y - lo.position.y;
+        if (u1 <= u0 || v1 <= v0 || std::fabs(u1 - u0 - dw) > 1.5f || std::fabs(v1 - v0 - dh) > 1.5f)
+            continue;  // mirrored, or not one to one
+        const float ku = std::round(u0), kv = std::round(v0);
+        for (int c : corners) {
+            SDL_Vertex v = vertices_[static_cast<size_t>(c)];
+            // At the texture's far edge 1 itself: SDL refuses more, and W x 1 is exact.
+            v.tex_coord.x = std::min(1.0f, (ku + (v.position.x == lo.position.x ? 0 : dw) + kInside) / fw);
+            v.tex_coord.y = std::min(1.0f, (kv + (v.position.y == lo.position.y ? 0 : dh) + kInside) / fh);
+            const int added = static_cast<int>(vertices_.size());
+            vertices_.push_back(v);
+            for (int k = 0; k < 6; ++k)
+                if (batch_[q + k] == c) batch_[q + k] = added;
+        }
+    }
 }
 
 }  // namespace tl::sdl

@@ -30,6 +30,7 @@ public:
 
     size_t CachedTextures() const { return textures_.Size(); }
     size_t CachedTextLines() const { return text_.CachedLines(); }
+    size_t ScaledTextureCopies() const { return textures_.ScaledCopies(); }
     // SDL draw calls the last frame made for meshes and particles.
     size_t GeometryCalls() const { return geometryCalls_; }
 
@@ -38,6 +39,10 @@ private:
     // Draws commands[first..] that share a texture and blending; the next one.
     size_t DrawBatch(const DrawList& list, const std::vector<DrawCommand>& commands, size_t first);
     void ClipUprightQuads(const SDL_Rect& viewport);
+    // The texture to draw the batch with so that SDL copies it unscaled.
+    SDL_Texture* OneToOne(const Texture& source, SDL_Texture* texture);
+    void SnapTexelsToPixels(int w, int h);
+    bool WholePictureQuad(const DrawList& list) const;
     bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;
     void ConvertVertices(const DrawList& list);
     // Textures first drawn this frame are decoded together, not one by one.

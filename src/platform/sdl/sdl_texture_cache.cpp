@@ -131,6 +131,53 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
     return true;
 }
 
+// Resampled by the renderer itself, into a target of the window's own
+// pixel format, which blits fastest.
+SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made) {
+    // Made only once the size has held this long: not on the first frame,
+    // whose time the player waits for, nor while the texture is zoomed.
+    constexpr uint64_t kSettleFrames = 30;
+    made = false;
+    auto it = entries_.find(&texture);
+    if (it == entries_.end() || !it->second.texture || it->second.failed) return nullptr;
+    Entry& e = it->second;
+    if (e.scaled && e.scaledW == w && e.scaledH == h && e.scaledVersion == e.version && e.scaledData == e.data)
+        return e.scaled.get();
+    if (e.wantW != w || e.wantH != h || e.wantVersion != e.version) {
+        e.wantW = w, e.wantH = h, e.wantVersion = e.version, e.wantSince = frame;
+        return nullptr;
+    }
+    if (frame < e.wantSince + kSettleFrames) return nullptr;
+    SDL_RendererInfo info{};
+    const Uint32 format = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    e.scaled.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    e.wantSince = frame;  // a failure is tried again only after as long
+    if (!e.scaled) return nullptr;
+    made = true;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* source = e.texture.get();
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+    const bool ok = SDL_SetRenderTarget(renderer_, e.scaled.get()) == 0 &&
+                    SDL_RenderCopy(renderer_, source, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetTextureScaleMode(source, e.scaleMode);
+    if (!ok) {
+        e.scaled.reset();
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(e.scaled.get(), SDL_ScaleModeNearest);  // drawn one to one
+    e.scaledW = w;
+    e.scaledH = h;
+    e.scaledVersion = e.version;
+    e.scaledData = e.data;
+    return e.scaled.get();
+}
+
 void TextureCache::Evict(uint64_t frame, uint64_t keepFrames) {
     decoded_.clear();  // decoded for a frame that did not draw them
     std::erase_if(entries_, [&](const auto& kv) { return kv.second.lastFrame + keepFrames < frame; });

@@ -27,9 +27,20 @@ public:
     // Decodes side by side the files of those textures that the next Get
     // calls will upload: a level's first frame needs several at once.
     void DecodeAhead(const std::vector<const Texture*>& textures);
+    // A copy of a texture Get gave this frame, resampled once to w x h: a
+    // texture drawn at one scale frame after frame is then copied pixel for
+    // pixel instead of filtered anew every frame. nullptr until the size
+    // has held for a while (not on a first frame, nor while zooming).
+    // made says whether it was made now (the renderer's target was switched).
+    SDL_Texture* Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
+    size_t ScaledCopies() const {
+        size_t n = 0;
+        for (const auto& kv : entries_) n += kv.second.scaled ? 1 : 0;
+        return n;
+    }
 
 private:
     struct Entry {
@@ -45,6 +56,15 @@ private:
         uint64_t lastFrame = 0;
         bool failed = false;
         bool opaque = false;
+        // The resampled copy and what it was made from.
+        TexturePtr scaled;
+        int scaledW = 0, scaledH = 0;
+        uint32_t scaledVersion = 0;
+        const uint8_t* scaledData = nullptr;
+        // The size asked for, and since when (see Scaled).
+        int wantW = 0, wantH = 0;
+        uint32_t wantVersion = 0;
+        uint64_t wantSince = 0;
     };
     bool Upload(const Texture& texture, Entry& entry);
     bool Fill(const Texture& texture, Entry& entry);

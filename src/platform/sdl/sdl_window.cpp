@@ -182,7 +182,8 @@ class Window {
 public:
     Window(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& o)
         : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources),
-          beforeStep_(o.beforeStep), afterFrame_(o.afterFrame), onPresent_(o.onPresent), fixedRun_(o.fixedRun),
+          beforeStep_(o.beforeStep), afterFrame_(o.afterFrame), onPresent_(o.onPresent), resizeTo_(o.resizeTo),
+          fixedRun_(o.fixedRun),
           refreshHz_(DisplayRefreshHz(window)),
           capHz_(fixedRun_ ? fixedRun_->capHz
                            : (kHostPacesFrames || (o.vsync && HasVsync(renderer))) ? 0 : refreshHz_) {
@@ -207,6 +208,7 @@ private:
     std::function<std::optional<float>(Engine&)> beforeStep_;
     std::function<void(Engine&)> afterFrame_;  // the audio back end's sync
     std::function<void(long)> onPresent_;
+    std::function<std::optional<ScreenSize>(long)> resizeTo_;
     std::optional<WindowOptions::FixedRun> fixedRun_;
     long frame_ = 0, presented_ = 0;
     DrawList list_, shown_;
@@ -300,6 +302,7 @@ void Window::CheckVsyncHolds(float seconds) {
 
 bool Window::Frame() {
     if (engine_.QuitRequested()) return false;
+    if (auto size = resizeTo_ ? resizeTo_(frame_) : std::nullopt) SDL_SetWindowSize(window_, size->width, size->height);
     PointerMapping mapping = SyncScreen(window_, sdlRenderer_, engine_);
     engine_.input.BeginFrame();
     if (!PollEvents(mapping)) return false;
