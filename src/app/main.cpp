@@ -38,9 +38,7 @@ int RunHeadless(tl::Engine& engine, const tl::AppOptions& o, const std::optional
     return tl::RunFromStartHeadless(engine, o, script ? &*script : nullptr);
 }
 
-int RenderScreenshot(tl::Engine& engine, const tl::AppOptions& o) {
-    std::optional<tl::InputScript> script;
-    if (!tl::ReadScript(o, script)) return 2;
+int RenderScreenshot(tl::Engine& engine, const tl::AppOptions& o, std::optional<tl::InputScript>& script) {
     std::function<void(long, tl::Input&)> feed;
     if (script) feed = [&](long frame, tl::Input& input) { script->Apply(frame, input); };
     std::string error;
@@ -64,7 +62,8 @@ int main(int argc, char** argv) {
     }
     tl::AppOptions o = *parsed.options;
     std::optional<tl::InputScript> script;
-    if (o.headless || o.timedemo) {
+    // A screenshot replays the script as the headless run does, header and all.
+    if (o.headless || o.timedemo || o.screenshot) {
         if (!tl::ReadScript(o, script)) return 2;
         if (script) tl::TakeScriptHeader(*script, o);
     }
@@ -84,7 +83,7 @@ int main(int argc, char** argv) {
         engine.LoadScene(tl::GlobalSettings::SCENE_START);
     }
 
-    if (o.screenshot) return RenderScreenshot(engine, o);
+    if (o.screenshot) return RenderScreenshot(engine, o, script);
     const tl::InputScript* scriptPtr = script ? &*script : nullptr;
     if (o.headless && o.timedemo) return tl::RunTimedemoHeadless(engine, o, scriptPtr);
     if (o.headless) return RunHeadless(engine, o, script);
