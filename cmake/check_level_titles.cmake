@@ -1,11 +1,10 @@
-# Fails when two level sources in one series (the levels, or the races)
-# carry the same title: a player picks levels by name.
+# Fails when two level sources carry the same title, levels and races
+# alike: a player picks them by name.
 # cmake -DDIRS="dir1;dir2" -P check_level_titles.cmake
 set(failed FALSE)
 foreach(dir ${DIRS})
   file(GLOB_RECURSE sources ${dir}/*.level)
   list(SORT sources)
-  set(seen_titles)
   foreach(src ${sources})
     file(STRINGS ${src} header REGEX "^(level|race) [^\"]*\"[^\"]*\"" LIMIT_COUNT 1)
     if(NOT header)
@@ -18,11 +17,7 @@ foreach(dir ${DIRS})
       message(NOTICE "${src}: the title \"${title}\" is already that of ${first_${key}}")
     else()
       set(first_${key} ${src})
-      list(APPEND seen_titles ${key})
     endif()
-  endforeach()
-  foreach(key ${seen_titles})
-    unset(first_${key})
   endforeach()
 endforeach()
 if(failed)
