@@ -83,6 +83,8 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
     return reason.empty();
 }
 
+bool IsDiskFullErrno(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
+
 uint64_t FreeBytesAt(std::filesystem::path folder) {
     for (int up = 0; up < 64; ++up) {
         struct statvfs st {};

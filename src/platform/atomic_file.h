@@ -22,6 +22,9 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 // preference file, a few kilobytes written beside itself, many times over.
 inline constexpr uint64_t kRoomKeptForProgress = 64 * 1024;
 
+// Whether a write's errno says the disk (or the user's quota) is full.
+bool IsDiskFullErrno(int errorNumber);
+
 // Free bytes on the disk of folder (or of its nearest existing parent);
 // UINT64_MAX when that cannot be told.
 uint64_t FreeBytesAt(std::filesystem::path folder);

@@ -3,8 +3,6 @@
 // missing or damaged file leaves the packaged ghost in place.
 #include "rules/own_best.h"
 
-#include <cerrno>
-
 #include "platform/atomic_file.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -37,7 +35,7 @@ void SkaterControl::KeepOwnBestRun(int raceNumber) {
     int errorNumber = 0;
     if (WriteFileAtomically(file, bytes, &error, &errorNumber)) return;
     Log(notKept + error);
-    if (errorNumber == ENOSPC || errorNumber == EDQUOT) GameSession::Of(GetEngine()).prefs.ReportDiskFull();
+    if (IsDiskFullErrno(errorNumber)) GameSession::Of(GetEngine()).prefs.ReportDiskFull();
 }
 
 // The own best's bytes when it is whole; otherwise one log line and none.

@@ -1,6 +1,5 @@
 #include "settings/pref_store.h"
 
-#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -246,7 +245,7 @@ void PrefStore::Flush() {
         changed_ = false;
         if (!lastWriteFailure_.empty()) Log("Preferences: " + filePath_.string() + " written again");
         lastWriteFailure_.clear();
-    } else if (errorNumber == ENOSPC || errorNumber == EDQUOT) {
+    } else if (IsDiskFullErrno(errorNumber)) {
         ReportDiskFull();
         lastWriteFailure_ = error;
     } else if (error != lastWriteFailure_) {

@@ -1,6 +1,5 @@
 #include "platform/store/sqlite_database.h"
 
-#include <cerrno>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -42,7 +41,7 @@ bool IsDiskFull(sqlite3* db) {
     if (!db) return false;
     const int code = sqlite3_extended_errcode(db) & 0xff;
     const int sys = sqlite3_system_errno(db);
-    return code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && (sys == ENOSPC || sys == EDQUOT));
+    return code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && IsDiskFullErrno(sys));
 }
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {}
