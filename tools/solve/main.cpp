@@ -16,12 +16,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "golden.h"
+#include "platform/bounded_read.h"
 #include "search.h"
 
 namespace {
@@ -110,12 +113,17 @@ int main(int argc, char** argv) {
     if (scriptIn.empty()) {
         r = solve::Search(runner, setup, opt);
     } else {
-        std::ifstream in(scriptIn);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        auto actions = solve::ActionsFromScript(text.str(), setup, error);
-        if (actions && RidingLines(solve::ScriptText(setup, *actions, "")) != RidingLines(text.str()))
+        const std::optional<std::vector<uint8_t>> bytes =
+            tl::ReadFileBounded(scriptIn, tl::kMaxInputScriptBytes, &error);
+        if (!bytes) {
+            std::cerr << "solve: " << error << "\n";
+            std::filesystem::remove_all(work);
+            return 2;
+        }
+        const std::string text(bytes->begin(), bytes->end());
+        auto actions = solve::ActionsFromScript(text, setup, error);
+        if (actions && RidingLines(solve::ScriptText(setup, *actions, "")) != RidingLines(text))
             error = "not a script the solver wrote (it would ride differently)";
         if (!actions || !error.empty()) {
             std::cerr << "solve: " << scriptIn << ": " << error << "\n";
