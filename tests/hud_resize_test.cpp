@@ -71,10 +71,9 @@ TEST_F(HudResize, EveryPartStaysOnTheScreenOfEachWindowSize) {
     sdl::WindowOptions window;
     window.vsync = false;
     long frameNow = 0;
-    window.beforeStep = [&](Engine&) -> std::optional<float> {
+    window.beforeStep = [&](Engine&) {
         if (frameNow == kPopupFrom) rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
         if (frameNow == kPopupUntil) rider->HideEndgameMenu();
-        return std::nullopt;
     };
     window.resizeTo = [&](long frame) -> std::optional<ScreenSize> {
         frameNow = frame;

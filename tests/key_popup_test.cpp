@@ -122,15 +122,18 @@ TEST(MenuFocus, MovesToTheNearestButtonThatWay) {
     EXPECT_EQ(NextMenuFocus({}, -1, Dir8::East), -1);
 }
 
-TEST(FramePacing, OneLateFrameIsSpreadAndAStallPassesThrough) {
-    FrameSmoother s;
-    float sum = 0;
-    for (int i = 0; i < 4; ++i) sum += s.Smooth(1.0f / 60);
-    const float late = s.Smooth(0.05f);
-    EXPECT_LT(late, 0.03f);
-    EXPECT_GT(late, 1.0f / 60);
-    EXPECT_FLOAT_EQ(s.Smooth(0.5f), 0.5f);  // a stall: the engine's cap deals with it
-    EXPECT_FLOAT_EQ(s.Smooth(0.02f), 0.02f);  // and the mean starts afresh
+// Presents that come back at once are found however slow the first
+// frames were (a level loading), and presents that wait never are.
+TEST(FramePacing, APresentThatDoesNotWaitIsFoundAfterSlowFirstFrames) {
+    PresentWaitCheck noWait;
+    for (int i = 0; i < 90; ++i) EXPECT_FALSE(noWait.Presented(0.2, 60));  // loading
+    int frames = 0;
+    while (!noWait.Presented(0.004, 60) && frames < 1000) ++frames;
+    EXPECT_TRUE(noWait.Found());
+    EXPECT_LE(frames, 2 * PresentWaitCheck::kFrames);
+    PresentWaitCheck vsync;
+    for (int i = 0; i < 600; ++i) vsync.Presented(i % 10 == 0 ? 0.004 : 1.0 / 60, 60);
+    EXPECT_FALSE(vsync.Found());
     EXPECT_NEAR(FrameCapWait(0.004, 60), 1.0 / 60 - 0.004, 1e-9);
     EXPECT_EQ(FrameCapWait(0.02, 60), 0);
     EXPECT_EQ(FrameCapWait(0.001, 0), 0);

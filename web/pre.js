@@ -53,4 +53,8 @@ Module['tricklineOnFirstFrame'] = function () {
 if (typeof location !== 'undefined' && /[?&]test\b/.test(location.search)) {
   Module['tricklineRequests'] = [];
   Module['tricklineReplay'] = function (scriptText) { Module['tricklineRequests'].push(scriptText); };
+  // ?test&hz=120: the game takes each animation frame for 1/120 s, as on a
+  // display of that rate, whatever this browser's own rate is.
+  var hz = /[?&]hz=(\d+)/.exec(location.search);
+  if (hz) Module['tricklineFrameClockHz'] = parseInt(hz[1], 10);
 }

@@ -88,6 +88,10 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
                  "print frames a second and CPU a frame");
     app.add_option("--timedemo-hz", o.timedemoHz, "Pace the timedemo to this many frames a second")
         ->check(CLI::Range(1, 1000));
+    app.add_option("--frame-clock", o.frameClockHz,
+                   "Run the window against a display of this many frames a second, with no waiting; "
+                   "ends and reports (--json) as a headless run")
+        ->check(CLI::Range(1, 1000));
     app.add_flag("--from-start", o.fromStart, "Play from the start scene through the menus (headless, screenshots)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -116,6 +120,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     if (o.fromStart && o.StartsInGame()) return Fail("--from-start cannot go with --level or --race");
     if (o.timedemo && !o.StartsInGame()) return Fail("--timedemo needs --level or --race");
     if (o.timedemoHz && !o.timedemo) return Fail("--timedemo-hz needs --timedemo");
+    if (o.frameClockHz && (o.headless || o.screenshot || o.timedemo))
+        return Fail("--frame-clock runs a window: it cannot go with --headless, --screenshot or --timedemo");
     if (autoControls) o.autoMode = true;
     if (manualControls) o.autoMode = false;
     o.framesGiven = app.count("--frames") > 0;

@@ -37,7 +37,10 @@ struct AppOptions {
     bool dev = false;
     bool fromStart = false;
     bool timedemo = false;  // replay --script as fast as it can run, then print figures
-    int timedemoHz = 0;     // above 0: the timedemo paced to this rate  // headless: the whole game from the start scene
+    int timedemoHz = 0;     // above 0: the timedemo paced to this rate
+    // Above 0: a window run against an imagined display of this rate, with
+    // no waiting, ended and reported as a headless run is.
+    int frameClockHz = 0;
     bool StartsInGame() const { return level > 0 || race > 0; }
 };
 

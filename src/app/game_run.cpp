@@ -124,7 +124,7 @@ bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
 }
 
 int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* script, nlohmann::json* report,
-                      HeadlessResult* out) {
+                      HeadlessResult* out, const StepRunner& runner) {
     std::ofstream trace;
     if (o.trace) {
         trace.open(*o.trace);
@@ -158,7 +158,9 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
         bool scriptDone = !script || script->LastFrame() <= frame;
         return scriptDone && popupSeconds >= kPopupSecondsBeforeStop;
     };
-    HeadlessResult result = RunHeadless(engine, h);
+    const std::optional<HeadlessResult> ran = runner ? runner(engine, h) : RunHeadless(engine, h);
+    if (!ran) return 1;
+    const HeadlessResult& result = *ran;
     if (out) *out = result;
     if (trace.is_open() && !trace.flush()) {
         std::cerr << "trickline: cannot write trace file " << PrintableText(*o.trace) << " (disk full?)\n";

@@ -2,6 +2,7 @@
 // in GlobalSettings, the in-game scene, and the headless run of it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,15 +31,22 @@ void SetUpEngine(Engine& engine, const AppOptions& options);
 // error set to one line) when the level file cannot be read.
 bool StartInGame(Engine& engine, const AppOptions& options, std::string& error);
 
+// Steps a run as the headless runner does; another back end (a window
+// with a frame clock) may take its place. None: it could not run (it said why).
+using StepRunner = std::function<std::optional<HeadlessResult>(Engine&, const HeadlessOptions&)>;
+
 // Runs the loaded in-game scene headless until --frames (default 20000),
 // a popup that has been open for a second with no script event left, or a
 // request for another scene; prints the JSON outcome with --json. The exit
 // code: 0, or 2 when the trace file or the --record-ghost recording
 // cannot be written. With report given, the outcome is put there too, so
 // a tool running games in-process needs no output to parse; with result
-// given, it is told how the run went (frames, time).
+// given, it is told how the run went (frames, time). With runner given,
+// it steps the run instead of the headless runner (exit code 1 when it
+// could not).
 int RunInGameHeadless(Engine& engine, const AppOptions& options, const InputScript* script,
-                      nlohmann::json* report = nullptr, HeadlessResult* result = nullptr);
+                      nlohmann::json* report = nullptr, HeadlessResult* result = nullptr,
+                      const StepRunner& runner = {});
 
 // A whole headless game in this process, as `trickline --headless` with a
 // level or race runs it: a new engine (a new game) on the options' data and

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/clocked_window_run.h"
 #include "app/command_line.h"
 #include "app/game_run.h"
 #include "app/page_test_hook.h"
@@ -49,6 +50,18 @@ int RenderScreenshot(tl::Engine& engine, const tl::AppOptions& o, std::optional<
     return 0;
 }
 
+// A window against an imagined display, silent, reporting as headless.
+int RunClocked(tl::Engine& engine, const tl::AppOptions& o, const tl::InputScript* script, tl::sdl::WindowOptions w) {
+    w.frameClockHz = o.frameClockHz;
+    w.onClose = nullptr;  // a test's window size is not the player's
+    // --window: a size of its own, the script fitted to it.
+    const tl::StepRunner runner = [&w, fit = o.windowGiven](tl::Engine& e, const tl::HeadlessOptions& h) {
+        return tl::RunClockedWindow(e, w, h, fit);
+    };
+    if (o.StartsInGame()) return tl::RunInGameHeadless(engine, o, script, nullptr, nullptr, runner);
+    return tl::RunFromStartHeadless(engine, o, script, runner);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +76,7 @@ int main(int argc, char** argv) {
     tl::AppOptions o = *parsed.options;
     std::optional<tl::InputScript> script;
     // A screenshot replays the script as the headless run does, header and all.
-    if (o.headless || o.timedemo || o.screenshot) {
+    if (o.headless || o.timedemo || o.screenshot || o.frameClockHz) {
         if (!tl::ReadScript(o, script)) return 2;
         if (script) tl::TakeScriptHeader(*script, o);
     }
@@ -88,10 +101,12 @@ int main(int argc, char** argv) {
     if (o.headless && o.timedemo) return tl::RunTimedemoHeadless(engine, o, scriptPtr);
     if (o.headless) return RunHeadless(engine, o, script);
     tl::sdl::WindowOptions w = tl::WindowOptionsFor(engine, o);
+    if (o.frameClockHz) return RunClocked(engine, o, scriptPtr, w);
     // Only a window opens the sound device; headless runs stay silent.
     std::unique_ptr<tl::audio::AudioOut> audio = tl::audio::AudioOut::OpenDevice();
     tl::PageTestHook page = tl::MakePageTestHook();
     w.beforeStep = page.beforeStep;
+    w.afterStep = page.afterStep;
     w.afterFrame = [&audio, tell = page.afterFrame](tl::Engine& e) {
         if (audio) audio->Sync(e);
         tell(e);

@@ -1,5 +1,7 @@
 #include "app/page_test_hook.h"
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -16,8 +18,7 @@ namespace tl {
 
 namespace {
 
-constexpr float kReplayStep = 1.0f / 60.0f;  // the solver's step
-constexpr long kReplayFrameLimit = 20000;    // as a headless run's default
+constexpr long kReplayFrameLimit = 20000;  // as a headless run's default
 
 struct Replay {
     InputScript script;
@@ -25,16 +26,28 @@ struct Replay {
     bool done = false;
 };
 
-// The script's positions on the screen the game has now: the touch
-// controls are the screen's halves, so positions scale with it.
-void FitToScreen(InputScript& script, ScreenSize screen) {
-    const float sx = static_cast<float>(screen.width) / static_cast<float>(script.screen.width);
-    const float sy = static_cast<float>(screen.height) / static_cast<float>(script.screen.height);
-    for (auto& [frame, events] : script.framesEvents)
-        for (ScriptEvent& e : events) e.position = {e.position.x * sx, e.position.y * sy};
-    script.screen = screen;
-}
+// Steps and frames over the last whole second of real time.
+struct Rates {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point since = Clock::now();
+    long steps = 0, frames = 0, totalSteps = 0;
+    long stepsPerSecond = 0, framesPerSecond = 0;
 
+    void Frame() {
+        ++frames;
+        const double seconds = std::chrono::duration<double>(Clock::now() - since).count();
+        if (seconds < 1) return;
+        stepsPerSecond = std::lround(static_cast<double>(steps) / seconds);
+        framesPerSecond = std::lround(static_cast<double>(frames) / seconds);
+        steps = frames = 0;
+        since = Clock::now();
+    }
+};
+
+struct HookState {
+    std::unique_ptr<Replay> replay;
+    Rates rates;
+};
 
 // The level the menus chose, restarted as --level with the script's header.
 std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text) {
@@ -59,7 +72,7 @@ std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text) {
         sdl::TellPage(nlohmann::json{{"error", error}}.dump());
         return nullptr;
     }
-    FitToScreen(*script, engine.screen);
+    script->FitTo(engine.screen);
     auto replay = std::make_unique<Replay>();
     replay->script = std::move(*script);
     return replay;
@@ -67,11 +80,14 @@ std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text) {
 
 // What the test reads each frame: the scene, the saved progress of the
 // first level and, in a run, the rider (and the replay, when one rides).
-void TellProgress(Engine& engine, const Replay* replay) {
+void TellProgress(Engine& engine, const Replay* replay, const Rates& rates) {
     const GlobalSettings& gs = Globals(engine);
     nlohmann::json status{{"scene", engine.CurrentSceneNumber()},
                           {"levelsUnlocked", gs.numberOfLevelsUnlocked[0]},
-                          {"bestScore11", gs.levelScores[0][0]}};
+                          {"bestScore11", gs.levelScores[0][0]},
+                          {"steps", rates.totalSteps},
+                          {"stepsPerSecond", rates.stepsPerSecond},
+                          {"framesPerSecond", rates.framesPerSecond}};
     if (replay) {
         status["replayFrame"] = replay->frame;
         status["replayDone"] = replay->done;
@@ -86,27 +102,30 @@ void TellProgress(Engine& engine, const Replay* replay) {
 }  // namespace
 
 PageTestHook MakePageTestHook() {
-    auto replay = std::make_shared<std::unique_ptr<Replay>>();
+    auto state = std::make_shared<HookState>();
     PageTestHook hook;
-    hook.beforeStep = [replay](Engine& engine) -> std::optional<float> {
-        if (!sdl::PageTestMode()) return std::nullopt;
-        if (std::optional<std::string> request = sdl::TakePageRequest())
-            *replay = StartReplay(engine, *request);
-        Replay* r = replay->get();
-        if (!r || r->done) return std::nullopt;
-        r->script.Apply(r->frame, engine.input);
-        return kReplayStep;
-    };
-    hook.afterFrame = [replay](Engine& engine) {
+    hook.beforeStep = [state](Engine& engine) {
         if (!sdl::PageTestMode()) return;
-        Replay* r = replay->get();
-        if (r && !r->done) {
-            SkaterControl* rider = FindRider(engine);
-            r->done = r->frame >= kReplayFrameLimit ||
-                      (rider && rider->showEndgameMenu && r->frame > r->script.LastFrame());
-            ++r->frame;
-        }
-        TellProgress(engine, r);
+        if (std::optional<std::string> request = sdl::TakePageRequest())
+            state->replay = StartReplay(engine, *request);
+        Replay* r = state->replay.get();
+        if (r && !r->done) r->script.Apply(r->frame, engine.input);
+    };
+    hook.afterStep = [state](Engine& engine) {
+        if (!sdl::PageTestMode()) return;
+        ++state->rates.steps;
+        ++state->rates.totalSteps;
+        Replay* r = state->replay.get();
+        if (!r || r->done) return;
+        SkaterControl* rider = FindRider(engine);
+        r->done = r->frame >= kReplayFrameLimit ||
+                  (rider && rider->showEndgameMenu && r->frame > r->script.LastFrame());
+        ++r->frame;
+    };
+    hook.afterFrame = [state](Engine& engine) {
+        if (!sdl::PageTestMode()) return;
+        state->rates.Frame();
+        TellProgress(engine, state->replay.get(), state->rates);
     };
     return hook;
 }

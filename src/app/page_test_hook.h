@@ -1,22 +1,23 @@
 // The browser page's test hook: a page opened with ?test can hand the game
 // an input script (a level's committed solution), which is then ridden from
-// the start of the level the menus chose, one fixed step a frame, as the
-// headless runner rides it. The page reads the outcome as JSON. Without a
+// the start of the level the menus chose, step by step as the headless
+// runner rides it, whatever the page's animation rate. The page reads the outcome as JSON. Without a
 // request it does nothing; elsewhere than a browser no request comes.
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "platform/engine.h"
 
 namespace tl {
 
 struct PageTestHook {
-    // Takes the page's requests and feeds the replay its frame's input.
-    std::function<std::optional<float>(Engine&)> beforeStep;
-    // Tells the page the state the frame's step left, so what the page
-    // reads is never a frame behind the game.
+    // Takes the page's requests and feeds the replay its step's input.
+    std::function<void(Engine&)> beforeStep;
+    std::function<void(Engine&)> afterStep;
+    // Tells the page the state the frame's steps left, so what the page
+    // reads is never a frame behind the game, and how many steps and
+    // frames the last second of real time held.
     std::function<void(Engine&)> afterFrame;
 };
 

@@ -15,7 +15,7 @@ namespace {
 constexpr long kDefaultFrames = 20000;
 }
 
-int RunFromStartHeadless(Engine& engine, const AppOptions& o, const InputScript* script) {
+int RunFromStartHeadless(Engine& engine, const AppOptions& o, const InputScript* script, const StepRunner& runner) {
     nlohmann::json visited = nlohmann::json::array({engine.CurrentSceneNumber()});
     int sceneRequested = -1;
     long sceneStartFrame = 0;
@@ -36,7 +36,9 @@ int RunFromStartHeadless(Engine& engine, const AppOptions& o, const InputScript*
         sceneStartFrame = frame + 1;
         visited.push_back(engine.CurrentSceneNumber());
     };
-    HeadlessResult result = RunHeadless(engine, h);
+    const std::optional<HeadlessResult> ran = runner ? runner(engine, h) : RunHeadless(engine, h);
+    if (!ran) return 1;
+    const HeadlessResult& result = *ran;
     nlohmann::json& report = engine.report;
     report["scene"] = engine.CurrentSceneNumber();
     report["scenesVisited"] = visited;

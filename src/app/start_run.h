@@ -4,12 +4,15 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/game_run.h"
 #include "platform/engine.h"
 #include "platform/headless/input_script.h"
 
 namespace tl {
 
-// Prints the JSON outcome when asked; returns the exit code.
-int RunFromStartHeadless(Engine& engine, const AppOptions& options, const InputScript* script);
+// Prints the JSON outcome when asked; returns the exit code. With runner
+// given, it steps the run instead of the headless runner.
+int RunFromStartHeadless(Engine& engine, const AppOptions& options, const InputScript* script,
+                         const StepRunner& runner = {});
 
 }  // namespace tl

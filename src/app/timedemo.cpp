@@ -16,7 +16,7 @@ namespace tl {
 namespace {
 
 constexpr long kDefaultFrames = 20000;
-constexpr long kPopupFramesBeforeStop = 60;
+constexpr long kPopupFramesBeforeStop = 60;  // steps: a second
 
 using Clock = std::chrono::steady_clock;
 
@@ -24,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 // whose picture is the one on screen is not drawn again, yet the player
 // sees it); drawn counts those presented.
 struct Figures {
-    long frames = 0, drawn = -1;
+    long frames = 0, drawn = -1, steps = -1;
     double seconds = 0, cpuSeconds = 0, firstFrameSeconds = -1;
 };
 
@@ -37,12 +37,14 @@ void Print(const Figures& f, bool json, const char* what) {
                          {"cpuMsPerFrame", cpuMs}, {"peakMemoryMB", peak}};
         if (f.firstFrameSeconds >= 0) j["firstFrameSeconds"] = f.firstFrameSeconds;
         if (f.drawn >= 0) j["drawnFps"] = f.seconds > 0 ? static_cast<double>(f.drawn) / f.seconds : 0;
+        if (f.steps >= 0) j["steps"] = f.steps;
         std::cout << j.dump() << "\n";
         return;
     }
     std::printf("timedemo: %ld %s in %.2f s: %.1f a second, %.2f ms CPU a frame, peak memory %.1f MB", f.frames,
                 what, f.seconds, fps, cpuMs, peak);
     if (f.drawn >= 0) std::printf(" (%ld drawn)", f.drawn);
+    if (f.steps >= 0) std::printf(", %ld steps of the game", f.steps);
     if (f.firstFrameSeconds >= 0) std::printf(", first frame %.3f s after start", f.firstFrameSeconds);
     std::printf("\n");
 }
@@ -52,25 +54,26 @@ void Print(const Figures& f, bool json, const char* what) {
 
 int RunTimedemoWindow(Engine& engine, const AppOptions& o, const InputScript* script, sdl::WindowOptions window) {
     SkaterControl* rider = FindRider(engine);
-    const long maxFrames = o.framesGiven ? o.frames : kDefaultFrames;
-    long popupFrames = 0;
+    const long maxSteps = o.framesGiven ? o.frames : kDefaultFrames;
+    long popupSteps = 0;
     Figures f;
     Clock::time_point start;
     double cpuAtStart = 0;
     window.fixedRun.emplace();
     window.fixedRun->frameSeconds = o.frameSeconds;
     window.fixedRun->capHz = o.timedemoHz;
-    window.fixedRun->feed = [&](long frame, Input& input) {
-        if (script) script->Apply(frame, input);
+    // Paced, it is a display of that rate: 1/60 s steps, the frames
+    // between them drawn between two steps, as a player's would be.
+    window.frameClockHz = o.timedemoHz;
+    window.fixedRun->feed = [&](long step, Input& input) {
+        if (script) script->Apply(step, input);
     };
-    long firstShown = -1;
-    window.fixedRun->stop = [&](long frame) {
-        if (firstShown < 0 && f.firstFrameSeconds >= 0) firstShown = frame;
-        if (firstShown >= 0) f.frames = frame - firstShown;
-        popupFrames = rider && rider->showEndgameMenu ? popupFrames + 1 : 0;
-        const bool scriptDone = !script || script->LastFrame() <= frame;
-        if (frame + 1 >= maxFrames || (rider && rider->levelLoadFailed)) return true;
-        return scriptDone && popupFrames >= kPopupFramesBeforeStop;
+    window.fixedRun->stop = [&](long step) {
+        f.steps = step + 1;
+        popupSteps = rider && rider->showEndgameMenu ? popupSteps + 1 : 0;
+        const bool scriptDone = !script || script->LastFrame() <= step;
+        if (step + 1 >= maxSteps || (rider && rider->levelLoadFailed)) return true;
+        return scriptDone && popupSteps >= kPopupFramesBeforeStop;
     };
     // Timed from the first frame shown, so start-up is not in the rate.
     auto onPresent = window.onPresent;
@@ -82,6 +85,12 @@ int RunTimedemoWindow(Engine& engine, const AppOptions& o, const InputScript* sc
         }
         f.drawn = presented;
         if (onPresent) onPresent(presented);
+    };
+    long shown = 0;
+    auto afterFrame = window.afterFrame;
+    window.afterFrame = [&](Engine& e) {
+        if (f.firstFrameSeconds >= 0) f.frames = shown++;
+        if (afterFrame) afterFrame(e);
     };
     int code = sdl::RunWindow(engine, window);
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();

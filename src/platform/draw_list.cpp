@@ -68,10 +68,15 @@ Vec2 RenderUv(Vec2 uv, const Material* m) {
 }
 
 // A triangle whose screen box misses the viewport costs a draw for nothing:
-// level meshes reach far past the screen.
+// level meshes reach far past the screen. The margin keeps the triangles
+// just off the edge, which a picture drawn between two steps may show.
+constexpr float kCullMargin = 64;  // px
+
 bool OffViewport(const Rect& v, Vec2 a, Vec2 b, Vec2 c) {
-    return std::max({a.x, b.x, c.x}) < v.x || std::min({a.x, b.x, c.x}) > v.x + v.width ||
-           std::max({a.y, b.y, c.y}) < v.y || std::min({a.y, b.y, c.y}) > v.y + v.height;
+    return std::max({a.x, b.x, c.x}) < v.x - kCullMargin ||
+           std::min({a.x, b.x, c.x}) > v.x + v.width + kCullMargin ||
+           std::max({a.y, b.y, c.y}) < v.y - kCullMargin ||
+           std::min({a.y, b.y, c.y}) > v.y + v.height + kCullMargin;
 }
 
 void AddMesh(const SceneNode& n, const Mat4& toWorld, const Projector& proj, float depth,
@@ -100,6 +105,9 @@ void AddMesh(const SceneNode& n, const Mat4& toWorld, const Projector& proj, flo
     cmd.texture = mat && mat->mainTexture ? mat->mainTexture.get() : nullptr;
     cmd.firstIndex = firstIndex;
     cmd.indexCount = static_cast<uint32_t>(out.indices.size()) - firstIndex;
+    cmd.firstVertex = base;
+    cmd.vertexCount = static_cast<uint32_t>(mesh.vertices.size());
+    cmd.source = &n;
     pass.commands.push_back(std::move(cmd));
 }
 
@@ -109,6 +117,7 @@ void AddText(const SceneNode& n, Vec3 position, const Projector& proj, float dep
     DrawCommand cmd;
     cmd.kind = DrawKind::Text;
     cmd.depth = depth;
+    cmd.source = &n;
     cmd.text = label.text;
     cmd.anchorPosition = proj(position);
     float worldHeight = label.characterSize * std::fabs(n.LossyScale().y);
@@ -125,6 +134,7 @@ void AddText(const SceneNode& n, Vec3 position, const Projector& proj, float dep
 
 void AddParticles(const ParticleEmitter& e, const Projector& proj, DrawList& out, CameraPass& pass) {
     uint32_t firstIndex = static_cast<uint32_t>(out.indices.size());
+    const uint32_t firstVertex = static_cast<uint32_t>(out.vertices.size());
     float depthSum = 0;
     for (const auto& p : e.particles) {
         float depth = proj.Depth(p.position);
@@ -145,6 +155,9 @@ void AddParticles(const ParticleEmitter& e, const Projector& proj, DrawList& out
     cmd.texture = e.texture.get();
     cmd.firstIndex = firstIndex;
     cmd.indexCount = count;
+    cmd.firstVertex = firstVertex;
+    cmd.vertexCount = static_cast<uint32_t>(out.vertices.size()) - firstVertex;
+    cmd.source = &e;
     pass.commands.push_back(std::move(cmd));
 }
 
@@ -207,7 +220,9 @@ void BuildDrawList(const Engine& engine, DrawList& out) {
         pass.viewport = {px.x, screenHeight - px.y - px.height, px.width, px.height};
         pass.clearColor = cam->clearColor;
         pass.backgroundColor = cam->backgroundColor;
+        pass.camera = cam;
         Projector proj(*cam, screenHeight);
+        pass.worldOrigin = proj(Vec3{0, 0, 0});
         AddSceneToPass(engine.CurrentScene(), proj, out, pass);
         AddSceneToPass(engine.PersistentScene(), proj, out, pass);
         SortFarToNear(pass.commands);

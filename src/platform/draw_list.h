@@ -35,6 +35,10 @@ struct DrawCommand {
     // Mesh and particles: a range of the list's vertices and indices.
     const Texture* texture = nullptr;  // none: untextured
     uint32_t firstIndex = 0, indexCount = 0;
+    uint32_t firstVertex = 0, vertexCount = 0;
+    // The node drawn, so a list can be matched with the one a step before
+    // (drawing between steps); never dereferenced.
+    const void* source = nullptr;
     // Text.
     std::string text;
     Vec2 anchorPosition;  // the node's position, screen pixels
@@ -48,6 +52,8 @@ struct DrawCommand {
 
 struct CameraPass {
     Rect viewport;  // screen pixels, top-left origin
+    const void* camera = nullptr;  // whose view this is; never dereferenced
+    Vec2 worldOrigin;  // where the world's origin falls, screen pixels: the camera's motion
     bool clearColor = true;
     Color backgroundColor;
     std::vector<DrawCommand> commands;

@@ -2,17 +2,14 @@
 
 namespace tl {
 
-float FrameSmoother::Smooth(float seconds) {
-    if (seconds > kStall || seconds < 0) {
-        count_ = next_ = 0;
-        return seconds;
-    }
-    recent_[next_] = seconds;
-    next_ = (next_ + 1) % kFrames;
-    if (count_ < kFrames) ++count_;
-    float sum = 0;
-    for (size_t i = 0; i < count_; ++i) sum += recent_[i];
-    return sum / static_cast<float>(count_);
+bool PresentWaitCheck::Presented(double seconds, int refreshHz) {
+    if (found_ || refreshHz <= 0) return found_;
+    // Well under a refresh: this present did not wait for one.
+    if (seconds < 0.6 / refreshHz) ++quick_;
+    if (++frames_ < kFrames) return false;
+    found_ = quick_ * 4 >= kFrames * 3;
+    frames_ = quick_ = 0;
+    return found_;
 }
 
 double FrameDeadline::Next(double now) {

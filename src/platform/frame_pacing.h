@@ -1,26 +1,26 @@
-// Frame pacing for a real clock: frame times evened out over a few frames,
+// Frame pacing for a real clock: whether presenting waits for the display,
 // and the wait that holds a frame cap without spinning.
 #pragma once
 
-#include <array>
-#include <cstddef>
-
 namespace tl {
 
-// Each frame gets the mean of the last kFrames real frame times, so one
-// late frame does not jolt the rider forward (the simulation caps its step
-// at 0.04 s, which a stall still reaches); a stall longer than kStall is
-// passed on as it is and starts the mean afresh.
-class FrameSmoother {
+// Whether presenting waits for the display. Some drivers say they wait
+// for vsync and do not (virtual displays, SDL's software renderer, some
+// remote desktops), and then a loop would draw hundreds of frames a
+// second. Watches presented frames in runs of kFrames: when most of a run
+// came far quicker than the refresh, presents do not wait. Slow frames
+// (a level loading) only delay the verdict, they cannot hide it.
+class PresentWaitCheck {
 public:
-    static constexpr size_t kFrames = 4;
-    static constexpr float kStall = 0.1f;  // s
-
-    float Smooth(float seconds);
+    static constexpr int kFrames = 60;
+    // One presented frame, `seconds` after the one before; true once
+    // presents are found not to wait (and from then on).
+    bool Presented(double seconds, int refreshHz);
+    bool Found() const { return found_; }
 
 private:
-    std::array<float, kFrames> recent_{};
-    size_t count_ = 0, next_ = 0;
+    int frames_ = 0, quick_ = 0;
+    bool found_ = false;
 };
 
 // Frame starts a fixed period apart, for a cap held by sleeping: a sleep

@@ -83,6 +83,15 @@ bool ParseEvent(LineReader& r, long frame, InputScript& s, std::string& msg) {
 
 }  // namespace
 
+void InputScript::FitTo(ScreenSize size) {
+    if (size.width <= 0 || size.height <= 0 || screen.width <= 0 || screen.height <= 0) return;
+    const float sx = static_cast<float>(size.width) / static_cast<float>(screen.width);
+    const float sy = static_cast<float>(size.height) / static_cast<float>(screen.height);
+    for (auto& [frame, events] : framesEvents)
+        for (ScriptEvent& e : events) e.position = {e.position.x * sx, e.position.y * sy};
+    screen = size;
+}
+
 void InputScript::Apply(long frame, Input& input) const {
     auto it = framesEvents.find(frame);
     if (it == framesEvents.end()) return;

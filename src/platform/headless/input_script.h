@@ -46,6 +46,9 @@ struct InputScript {
     // Feeds the events of one frame into input (after its BeginFrame).
     void Apply(long frame, Input& input) const;
     long LastFrame() const { return framesEvents.empty() ? -1 : framesEvents.rbegin()->first; }
+    // The same script for another screen: the touch controls are the
+    // screen's halves, so positions scale with it.
+    void FitTo(ScreenSize size);
 };
 
 // Parses a script; on error returns none and sets error to one line naming

@@ -27,25 +27,32 @@ struct WindowOptions {
     std::function<void(const WindowState&)> onClose;
     // Runs after each frame is drawn: the audio back end's sync.
     std::function<void(Engine&)> afterFrame;
-    // A timedemo: every frame steps frameSeconds of game time, drawn as fast
-    // as the renderer can (or paced to capHz when it is above 0), with the
-    // frame's input fed after the window's events, until stop says so.
+    // A scripted window run. Without a frame clock every frame is one step
+    // of frameSeconds, drawn as fast as the renderer can (or paced to capHz
+    // when it is above 0); feed adds each step's input after the window's
+    // events, and stop, asked after each step, ends the run there.
     struct FixedRun {
         float frameSeconds = 1.0f / 60.0f;
         int capHz = 0;
-        std::function<void(long frame, Input& input)> feed;
-        std::function<bool(long frame)> stop;
+        std::function<void(long step, Input& input)> feed;
+        std::function<bool(long step)> stop;
         // The window's own events reach the game too: a playthrough that
         // drives the game through the event queue, as a player's mouse.
         bool windowInput = false;
     };
     std::optional<FixedRun> fixedRun;
+    // Above 0: the window runs against a display of this many frames a
+    // second that it only imagines: each frame is 1/frameClockHz s of real
+    // time, with no waiting (unless a FixedRun's capHz paces it), and takes
+    // the 1/60 s steps that time holds, as on a real display of that rate.
+    int frameClockHz = 0;
     // Told after each presented frame, with how many have been presented
     // before it: the first one is what a player first sees.
     std::function<void(long presented)> onPresent;
-    // Runs after the frame's events, before its step: may add input and
-    // return a frame time to step instead of the measured one.
-    std::function<std::optional<float>(Engine&)> beforeStep;
+    // Around each step, after its input is fed: may add input (a page's
+    // replay) and learn what the step did.
+    std::function<void(Engine&)> beforeStep;
+    std::function<void(Engine&)> afterStep;
     // Before each frame: a size (window units) for the window to take, as
     // a player dragging its edge would; for tests and scripted runs.
     std::function<std::optional<ScreenSize>(long frame)> resizeTo;
@@ -61,12 +68,16 @@ bool PageTestMode();
 std::optional<std::string> TakePageRequest();
 // Shows the page a line of JSON (the page keeps the last one).
 void TellPage(const std::string& json);
+// The display rate a test page asks the game to imagine (0: the real one).
+int PageFrameClockHz();
 
 // Decodes textures with SDL2_image, so they carry their pixels.
 void InstallImageDecoder(ResourceLoader& resources);
 
 // Plays the engine in a resizable window until it quits or the window is
-// closed: F11 and Alt+Enter toggle full screen. Returns the process exit
+// closed: F11 and Alt+Enter toggle full screen. The game steps 1/60 s at a
+// time whatever the display's rate, and each frame is drawn between the
+// last two steps. Returns the process exit
 // code; a failure to start is one line on stderr. In the browser the
 // page's animation frames drive the loop and this never returns.
 int RunWindow(Engine& engine, const WindowOptions& options);

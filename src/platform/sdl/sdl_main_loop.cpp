@@ -13,4 +13,6 @@ std::optional<std::string> TakePageRequest() { return std::nullopt; }
 
 void TellPage(const std::string&) {}
 
+int PageFrameClockHz() { return 0; }
+
 }  // namespace tl::sdl

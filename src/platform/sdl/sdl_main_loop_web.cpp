@@ -99,4 +99,11 @@ void TellPage(const std::string& json) {
     EM_ASM({ Module.tricklineStatus = UTF8ToString($0); }, json.c_str());
 }
 
+int PageFrameClockHz() {
+    return EM_ASM_INT({
+        var hz = Module.tricklineFrameClockHz | 0;
+        return hz > 0 && hz <= 1000 ? hz : 0;
+    });
+}
+
 }  // namespace tl::sdl
