@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Measures the game in a real window under Xvfb at 1280x720: the timedemo
-# (as fast as it draws), the same ride paced to 60 frames a second (CPU a
-# frame, all threads), first frame and peak memory, each as the median of
-# RUNS runs, on all cores and on two (taskset -c 0,1); then the CPU a
+# (as fast as it draws), the same ride paced to 60, 120 and 144 frames a
+# second (the game stepping 1/60 s, the frames between drawn between two
+# steps; CPU a frame, all threads), first frame and peak memory, each as
+# the median of RUNS runs, on all cores and on two (taskset -c 0,1); the
+# CPU of a plain ride (push held, no vsync under Xvfb); then the CPU a
 # still window costs in 10 s: the main menu, the location carousel and a
 # level paused with Escape (xdotool presses the keys and buttons); and
 # how soon after exec the main menu is first shown, left to the start
@@ -56,6 +58,8 @@ HZ= report "timedemo, all cores"
 HZ= report "timedemo, 2 cores" taskset -c 0,1
 HZ=60 report "ride at 60 fps, all cores"
 HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
+HZ=120 report "ride at 120 fps, 2 cores" taskset -c 0,1
+HZ=144 report "ride at 144 fps, 2 cores" taskset -c 0,1
 
 # CPU-seconds over 10 s of a window left alone, from 4 s after its start:
 # "menu" (the start scene hands over to the main menu after 2.2 s),
@@ -63,13 +67,14 @@ HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
 idle() {
     rm -rf "$SAVE"/*
     local args=(--save-dir "$SAVE" --window 1280x720)
-    [ "$1" = paused ] && args+=(--level 1-1)
+    case $1 in paused | ride) args+=(--level 1-1) ;; esac
     "$GAME" "${args[@]}" 2>/dev/null &
     local game=$!
     sleep 3
     case $1 in
         carousel) xdotool mousemove 640 430 click 1 ;;
         paused) xdotool mousemove 640 360 key Escape ;;
+        ride) xdotool mousemove 640 360 keydown Left ;;
     esac
     sleep 1
     local tick a b
@@ -77,15 +82,18 @@ idle() {
     a=$(awk '{print $14 + $15}' "/proc/$game/stat")
     sleep 10
     b=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    [ "$1" = ride ] && xdotool keyup Left
     kill "$game"
     wait "$game" 2>/dev/null || true
     awk -v a="$a" -v b="$b" -v t="$tick" 'BEGIN {printf "%.3f\n", (b - a) / t}'
 }
 
-for what in menu carousel paused; do
+for what in menu carousel paused ride; do
     rows=()
     for _ in $(seq "$RUNS"); do rows+=("$(idle "$what")"); done
-    printf '%-28s %.3f CPU-s in 10 s\n' "window still, $what" "$(printf '%s\n' "${rows[@]}" | median)"
+    label="window still, $what"
+    [ "$what" = ride ] && label="plain ride, push held"
+    printf '%-28s %.3f CPU-s in 10 s\n' "$label" "$(printf '%s\n' "${rows[@]}" | median)"
 done
 
 # Seconds from exec to the main menu's first frame, as the game logs it;

@@ -36,10 +36,12 @@ struct HeadlessRun {
     }
 };
 
-// Runs `trickline --headless --json ARGS` with its output files in dir.
-inline HeadlessRun RunGameBinary(const std::filesystem::path& dir, const std::string& args, bool withTrace = true) {
+// Runs `trickline --headless --json ARGS` with its output files in dir;
+// `how` may name another way to run (a window with a frame clock).
+inline HeadlessRun RunGameBinary(const std::filesystem::path& dir, const std::string& args, bool withTrace = true,
+                                 const std::string& how = "--headless") {
     const std::filesystem::path out = dir / "out.json", trace = dir / "trace.txt";
-    std::string command = std::string(TRICKLINE_BINARY) + " --headless --json " + args;
+    std::string command = std::string(TRICKLINE_BINARY) + " " + how + " --json " + args;
     if (withTrace) command += " --trace " + trace.string();
     command += " > " + out.string() + " 2>/dev/null";
     HeadlessRun run;
@@ -57,9 +59,17 @@ inline HeadlessRun RunGameBinary(const std::filesystem::path& dir, const std::st
 
 // A fixture level of tests/levels ridden as level `where` with a fresh save folder.
 inline HeadlessRun RunFixtureLevel(const std::filesystem::path& dir, const std::string& level,
-                                   const std::string& extra, const std::string& where = "1-1") {
-    return RunGameBinary(dir, "--level " + where + " --level-file " + std::string(TRICKLINE_TEST_LEVELS) + "/" +
-                                  level + ".txt --save-dir " + (dir / "save").string() + " " + extra);
+                                   const std::string& extra, const std::string& where = "1-1",
+                                   const std::string& how = "--headless") {
+    return RunGameBinary(dir,
+                         "--level " + where + " --level-file " + std::string(TRICKLINE_TEST_LEVELS) + "/" + level +
+                             ".txt --save-dir " + (dir / "save").string() + " " + extra,
+                         true, how);
+}
+
+// A window (SDL's offscreen driver, a small one) against a display of hz.
+inline std::string FrameClock(int hz) {
+    return "--frame-clock " + std::to_string(hz) + " --window 480x270";
 }
 
 }  // namespace tl::test

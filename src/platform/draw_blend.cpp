@@ -51,6 +51,7 @@ void DrawBlender::BlendPass(const DrawList& from, const CameraPass& before, floa
     // What has no earlier place of its own moves with the camera.
     const Vec2 cameraShift{(before.worldOrigin.x - pass.worldOrigin.x) * (1 - t),
                            (before.worldOrigin.y - pass.worldOrigin.y) * (1 - t)};
+    pass.worldOrigin = Lerp(before.worldOrigin, pass.worldOrigin, t);
     commandsBefore_.clear();
     for (uint32_t i = 0; i < before.commands.size(); ++i)
         if (before.commands[i].source) commandsBefore_.emplace(Key(before.commands[i]), i);

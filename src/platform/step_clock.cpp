@@ -45,7 +45,7 @@ double SnapToRefresh(double seconds, int refreshHz) {
     if (refreshHz <= 0 || !(seconds > 0)) return seconds;
     const double period = 1.0 / refreshHz;
     const double whole = std::round(seconds / period);
-    if (whole >= 1 && std::fabs(seconds - whole * period) < 0.25 * period) return whole * period;
+    if (whole >= 1 && std::fabs(seconds - whole * period) < 0.1 * period) return whole * period;
     return seconds;
 }
 

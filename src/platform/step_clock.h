@@ -42,7 +42,7 @@ private:
 };
 
 // A measured frame time put on a whole number of display refreshes when
-// it is within a quarter refresh of one: vsync jitter must not make a
+// it is within a tenth of a refresh of one: vsync jitter must not make a
 // 60 Hz display take two steps one frame and none the next.
 double SnapToRefresh(double seconds, int refreshHz);
 

@@ -7,11 +7,15 @@
 //   - a rider who never touches the screen, and the best solution with its
 //     pushes left out: neither wins.
 // --regenerate rewrites the two expected outcomes instead of comparing them.
+// With --frame-clocks the ghost's script and the best solution are ridden
+// in a window instead, once against each display rate given, and must
+// come out as recorded.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -36,11 +40,14 @@ struct Checker {
     int race = 0;
     bool regenerate = false;
     int failures = 0;
+    int frameClock = 0;  // above 0: ride in a window against a display of this rate
 
     solve::Outcome Ride(const std::string& script, long frames) const {
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
-        std::string command = game + " --headless --race " + std::to_string(race) + " --script " + script +
+        const std::string how =
+            frameClock > 0 ? "--frame-clock " + std::to_string(frameClock) + " --window 480x270" : "--headless";
+        std::string command = game + " " + how + " --race " + std::to_string(race) + " --script " + script +
                               " --json --save-dir " + saveDir;
         if (frames > 0) command += " --frames " + std::to_string(frames);
         std::string text;
@@ -111,8 +118,27 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", c.saveDir, "a scratch save folder")->required();
     app.add_option("--actual", c.actualDir, "where mismatching outcomes are written");
     app.add_flag("--regenerate", c.regenerate, "rewrite the expected outcomes from these replays");
+    std::vector<int> frameClocks;
+    app.add_option("--frame-clocks", frameClocks, "ride in a window against displays of these rates (Hz)")
+        ->delimiter(',')
+        ->check(CLI::Range(1, 1000))
+        ->excludes("--regenerate");
     CLI11_PARSE(app, argc, argv);
     const std::string base = solutions + "/Race" + std::to_string(c.race);
+    if (!frameClocks.empty()) {
+        for (int hz : frameClocks) {
+            c.frameClock = hz;
+            for (const char* label : {"ghost", "best"}) {
+                const std::string script = base + (label == std::string("ghost") ? ".ghost.txt" : ".txt");
+                const solve::Outcome o = c.Ride(script, 0);
+                if (o.ran) c.Golden(script, o, std::string(label) + "." + std::to_string(hz) + "Hz");
+                else c.Fail(std::string(label) + " did not run at " + std::to_string(hz) + " Hz");
+            }
+        }
+        if (c.failures == 0)
+            std::cout << "race " << c.race << ": the same outcomes at " << frameClocks.size() << " display rates\n";
+        return c.failures == 0 ? 0 : 1;
+    }
     const double target = tl::GlobalSettings::raceTimesToBeat[static_cast<size_t>(c.race - 1)];
 
     const solve::Outcome ghost = c.Ride(base + ".ghost.txt", 0);

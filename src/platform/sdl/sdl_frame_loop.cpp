@@ -177,8 +177,8 @@ int WindowFrames::StepsThisFrame() {
     const int steps = clock_.AddFrame(frameClockHz_ ? 1.0 / frameClockHz_ : RealFrameSeconds());
     if (clock_.FramesCut() > 0 && !cutLogged_) {
         cutLogged_ = true;
-        Log("Frames take longer than " + std::to_string(StepAccumulator::kMaxFrameSeconds) +
-            " s here: the game slows down rather than step further");
+        Log("A frame took longer than " + std::to_string(std::lround(StepAccumulator::kMaxFrameSeconds * 1000)) +
+            " ms: the game slows down rather than take more steps at once");
     }
     return steps;
 }
