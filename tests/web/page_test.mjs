@@ -1,8 +1,9 @@
 // The web build in headless Chromium on a phone's screen (844 x 390, touch):
 // menus by taps, a push and a swipe with two fingers at once, level 1-1
 // ridden to its end by its committed solution through the page's test
-// hook, the progress found again after the tab is closed, the page offline,
-// and the portrait notice. Screenshots of each step go to DIR/test-shots.
+// hook at the page's own rate and at an imagined 120 Hz, the progress
+// found again after the tab is closed, the page offline, and the portrait
+// notice. Screenshots of each step go to DIR/test-shots.
 //   node tests/web/page_test.mjs --dir build-web --tools DIR --solutions data/Solutions
 import { spawn } from 'node:child_process';
 import { mkdtempSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
@@ -54,25 +55,26 @@ async function tap(cdp, x, y) {
   await touch(cdp, 'touchEnd', []);
 }
 
-async function openPage(browser) {
-  const page = await browser.newPage();
+async function openPage(browser, query = '') {
+  const page = await browser.newPage();  // a browser or one of its contexts
   await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Chrome' });
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
   const started = Date.now();
-  await page.goto(URL_TEST, { waitUntil: 'load' });
+  await page.goto(URL_TEST + query, { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.tricklineFirstFrameMs, { timeout: 30000 });
   const firstFrameMs = await page.evaluate(() => Module.tricklineFirstFrameMs);
   return { page, cdp: await page.createCDPSession(), firstFrameMs, wallMs: Date.now() - started };
 }
 
-// From the main menu: PLAY, then the first location's panel starts its level.
-async function intoFirstLevel(page, cdp) {
-  await waitStatus(page, (s) => s.scene === SCENE_MENU_A, 20000);
-  await sleep(1500);  // the menu's entrance
-  await shot(page, '02-main-menu');
+// From the main menu: PLAY, then the first location's panel starts its
+// level; `slow` stretches the waits for a game that runs slower than real time.
+async function intoFirstLevel(page, cdp, slow = 1, name = '') {
+  await waitStatus(page, (s) => s.scene === SCENE_MENU_A, 20000 * slow);
+  await sleep(1500 * slow);  // the menu's entrance
+  await shot(page, '02-main-menu' + name);
   await tap(cdp, 421, 233);
-  await sleep(1500);
-  await shot(page, '03-locations');
+  await sleep(1500 * slow);
+  await shot(page, '03-locations' + name);
   await tap(cdp, 421, 190);
   return waitStatus(page, (s) => s.scene === SCENE_INGAME && typeof s.x === 'number', 20000);
 }
@@ -132,6 +134,9 @@ async function run(browser) {
 
   const syncsBefore = await page.evaluate(() => Module.tricklineSyncs);
   await page.evaluate((text) => Module.tricklineReplay(text), solution);
+  const riding = await waitStatus(page, (t) => t.replayFrame > 600, 60000);
+  check('the game steps 60 times a second at the page\'s own rate', Math.abs(riding.stepsPerSecond - 60) <= 4,
+    `${riding.stepsPerSecond} steps and ${riding.framesPerSecond} frames a second`);
   s = await waitStatus(page, (t) => t.replayDone, 180000);
   await shot(page, '06-level-finished');
   check('the solution finishes level 1-1 in the page', s.finished === true && s.replayDone === true,
@@ -190,6 +195,26 @@ async function run(browser) {
   const rotate = await page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
   check('portrait asks to turn the phone', rotate === 'flex', rotate);
   await page.close();
+
+  // A display of 120 Hz, imagined: each animation frame counts as 1/120 s,
+  // so a step comes every other frame (the game at half speed here), and
+  // the ride ends as it always does. A fresh player, so the menus lead to 1-1.
+  const fresh = await browser.createBrowserContext();
+  ({ page, cdp } = await openPage(fresh, '&hz=120'));
+  s = await intoFirstLevel(page, cdp, 2, '-120hz');
+  check('at 120 Hz the menus lead into level 1-1', s.scene === SCENE_INGAME, `scene ${s.scene}`);
+  await page.evaluate((text) => Module.tricklineReplay(text), solution);
+  const fast = await waitStatus(page, (t) => t.replayFrame > 300, 60000);
+  check('at 120 Hz a step comes every other frame', fast.framesPerSecond > 0 &&
+    Math.abs(fast.stepsPerSecond * 2 - fast.framesPerSecond) <= 0.1 * fast.framesPerSecond,
+    `${fast.stepsPerSecond} steps and ${fast.framesPerSecond} frames a second`);
+  s = await waitStatus(page, (t) => t.replayDone, 300000);
+  check('the solution at 120 Hz keeps the committed outcome', s.finished === true && s.score === expected.score &&
+    s.slams === expected.slams && s.tokensCollected === expected.tokensCollected,
+    `score ${s.score}, slams ${s.slams}, tokens ${s.tokensCollected}, frame ${s.replayFrame}`);
+  await shot(page, '09-level-finished-120hz');
+  await page.close();
+  await fresh.close();
 }
 
 main().then(() => {
