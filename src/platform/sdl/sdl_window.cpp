@@ -10,6 +10,7 @@
 #include "platform/frame_pacing.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_first_use.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_main_loop.h"
@@ -333,6 +334,7 @@ bool Window::Frame() {
 }  // namespace
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
+    MakeLazyStateBeforeThreads();
     SdlSession session;
     if (!session.started) {
         Log(std::string("SDL could not start: ") + SDL_GetError());
