@@ -7,6 +7,7 @@
 #include "platform/atomic_file.h"
 #include "platform/draw_list.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_first_use.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -53,6 +54,7 @@ SDL_RWops* StringWriter(std::string& out) {
 
 bool RenderScreenshot(Engine& engine, long frames, float frameSeconds, const std::string& pngPath,
                       std::string& error, const std::function<void(long, Input&)>& feed) {
+    MakeLazyStateBeforeThreads();
     const std::string failed = "Screenshot " + pngPath + " failed: ";
     int w = engine.screen.width, h = engine.screen.height;
     if (w <= 0 || h <= 0) {

@@ -36,6 +36,7 @@ public:
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
+    size_t DecodedAhead() const { return decoded_.size(); }
     size_t ScaledCopies() const {
         size_t n = 0;
         for (const auto& kv : entries_) n += kv.second.scaled ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_first_use.h"
 #include "platform/sdl/sdl_frame_loop.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/sdl_main_loop.h"
@@ -125,6 +126,7 @@ DisplayInfo Display(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
 }  // namespace
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
+    MakeLazyStateBeforeThreads();
     SdlSession session;
     if (!session.started) {
         Log(std::string("SDL could not start: ") + SDL_GetError());
