@@ -26,27 +26,12 @@
 #include "platform/printable_text.h"
 #include "rules/ghost_file.h"
 #include "test_support.h"
+#include "tool_run_support.h"
 
 namespace tl::test {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-ToolRun RunCommand(const std::filesystem::path& dir, const std::string& command) {
-    const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    const int status = std::system((command + " > " + out.string() + " 2> " + err.string()).c_str());
-    ToolRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream o(out), e(err);
-    r.out.assign(std::istreambuf_iterator<char>(o), {});
-    r.err.assign(std::istreambuf_iterator<char>(e), {});
-    return r;
-}
-
-std::string LevelTool() { return (std::filesystem::path(TRICKLINE_BINARY).parent_path() / "trickline-level").string(); }
+std::string LevelTool() { return BuiltTool("trickline-level"); }
 
 TEST(PrintableText, EscapesWhatIsNotValidUtf8OrPrintable) {
     struct Case {
