@@ -8,7 +8,7 @@ ASAN_BUILD ?= $(BUILD)-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
-FUZZERS = fuzz_level_text fuzz_level_inspect fuzz_input_script fuzz_ghost_file fuzz_pref_file fuzz_list_text
+FUZZERS = fuzz_level_text fuzz_level_inspect fuzz_input_script fuzz_ghost_file fuzz_pref_file fuzz_list_text fuzz_level_source
 
 PREFIX ?= /usr/local
 
