@@ -245,6 +245,33 @@ TEST(BadGhostFile, EachFaultIsNamedAccurately) {
     }
 }
 
+// A ghost that cannot be read whole is refused before the race; a FIFO
+// never holds up the start.
+TEST(BadGhostFile, AFileThatCannotBeReadIsRefused) {
+    const auto dir = FreshTempDir("unusable_ghost");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::ofstream(dir / "huge.bin", std::ios::binary) << std::string(kMaxGhostFileBytes + 1, '\0');
+    const std::string race = "timeout 60 " + std::string(TRICKLINE_BINARY) + " --headless --json --race 1 --frames 30 " +
+                             "--level-file " + TRICKLINE_TEST_LEVELS + "/race_finish.txt --save-dir " +
+                             (dir / "save").string() + " --ghost-file ";
+    struct Case {
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {(dir / "fifo").string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {(dir / "huge.bin").string(), "is larger than 1048576 bytes; not read"},
+    };
+    for (const Case& c : cases) {
+        ToolRun r = RunCommand(dir, race + c.file);
+        EXPECT_EQ(r.exitCode, 2) << c.file << ": " << r.err;
+        EXPECT_NE(r.err.find("trickline: ghost file " + c.file), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
 // A recording with a NaN time is no ghost at all: the race is won on
 // reaching the finish and the margin is a number, not null.
 TEST(BadGhostFile, ANonFiniteRecordingRacesAsNoGhost) {
