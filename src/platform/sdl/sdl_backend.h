@@ -62,6 +62,10 @@ std::optional<std::string> TakePageRequest();
 // Shows the page a line of JSON (the page keeps the last one).
 void TellPage(const std::string& json);
 
+// An error the player must read before the game gives up, in a message box
+// (needs no SDL_Init); false when no box can be shown (no display).
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 // Decodes textures with SDL2_image, so they carry their pixels.
 void InstallImageDecoder(ResourceLoader& resources);
 

@@ -332,6 +332,10 @@ bool Window::Frame() {
 
 }  // namespace
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 int RunWindow(Engine& engine, const WindowOptions& options) {
     SdlSession session;
     if (!session.started) {
