@@ -8,12 +8,13 @@ ASAN_BUILD ?= $(BUILD)-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
-FUZZERS = fuzz_level_text fuzz_level_inspect fuzz_input_script fuzz_ghost_file fuzz_pref_file fuzz_list_text
+FUZZERS = fuzz_level_text fuzz_level_inspect fuzz_input_script fuzz_ghost_file fuzz_pref_file fuzz_list_text fuzz_level_source
 
 PREFIX ?= /usr/local
 
 WEB ?= build-web
 PORT ?= 8080
+HOST ?= 127.0.0.1
 
 .PHONY: deps configure build play test check check-sanitized fuzz bench install clean web serve-web web-check playthrough
 
@@ -77,9 +78,10 @@ clean:
 web:
 	TRICKLINE_WEB_OUT=$(abspath $(WEB)) TRICKLINE_NATIVE_BUILD=$(abspath $(BUILD)) bash scripts/build-web.sh
 
-# Serves the page on all interfaces, for a phone on the same network.
+# Serves the page on this machine only; HOST=0.0.0.0 opens it to the
+# local network, for a phone on the same network.
 serve-web:
-	node scripts/serve-web.mjs --dir $(WEB) --port $(PORT)
+	node scripts/serve-web.mjs --dir $(WEB) --host $(HOST) --port $(PORT)
 
 # The page in headless Chromium on a phone's screen: menus, touch, a whole
 # level, the progress kept over a reload.

@@ -11,8 +11,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   # command line and JSON
   libcli11-dev nlohmann-json3-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (node runs the web server's own test)
+  libgtest-dev libgmock-dev libbenchmark-dev nodejs
   # install checks (.desktop and AppStream validators) and the window under a virtual display
   desktop-file-utils appstream xvfb xauth xdotool
   # build-time art generator

@@ -1,60 +1,153 @@
 // Serves build-web/ over HTTP, gzip-compressed where the browser accepts
-// it: `make serve-web` (all interfaces, for a phone on the same network)
-// or, for the browser test, on 127.0.0.1 only.
-//   node scripts/serve-web.mjs [--dir build-web] [--host 0.0.0.0] [--port 8080]
+// it. It listens on the loopback address unless told otherwise: `--host
+// 0.0.0.0` (make serve-web HOST=0.0.0.0) opens it to the local network,
+// for a phone on the same network.
+//   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080] [--cache-mb 256]
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
+import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { gzip } from 'node:zlib';
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = args.indexOf(name);
-  return i >= 0 && args[i + 1] ? args[i + 1] : fallback;
-};
-const root = resolve(option('--dir', 'build-web'));
-const host = option('--host', '0.0.0.0');
-const port = Number(option('--port', '8080'));
+const gzipAsync = promisify(gzip);
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
-const gzipped = new Map();  // path -> compressed bytes, made once per file version
+const HIDDEN = ['cache', 'cmake', 'test-tools', 'test-shots'];  // the build's own folders
 
-async function body(path, accepts) {
-  const info = await stat(path);
-  const bytes = await readFile(path);
-  if (!accepts) return { bytes, encoding: null };
-  const key = `${path}:${info.mtimeMs}`;
-  if (!gzipped.has(key)) gzipped.set(key, gzipSync(bytes, { level: 9 }));
-  return { bytes: gzipped.get(key), encoding: 'gzip' };
+// Compressed copies of the files served, one per file (its newest version),
+// at most maxBytes in all; the least recently served go first.
+export class GzipCache {
+  constructor(maxBytes) {
+    this.maxBytes = maxBytes;
+    this.bytes = 0;
+    this.entries = new Map();  // path -> { version, gz }, oldest first
+    this.pending = new Map();  // path -> { version, done } being compressed
+  }
+
+  // Settles when every compression under way has ended.
+  idle() {
+    return Promise.all([...this.pending.values()].map((p) => p.done));
+  }
+
+  // The compressed bytes of this version, or null (and compressed off the
+  // request path, once, for the next request).
+  get(path, version, bytes) {
+    const entry = this.entries.get(path);
+    if (entry && entry.version === version) {
+      this.entries.delete(path);  // now the most recently served
+      this.entries.set(path, entry);
+      return entry.gz;
+    }
+    if (this.pending.get(path)?.version !== version) {
+      const job = { version };
+      job.done = gzipAsync(bytes, { level: 9 })
+        .then((gz) => this.#put(path, version, gz), () => {})
+        .finally(() => { if (this.pending.get(path) === job) this.pending.delete(path); });
+      this.pending.set(path, job);
+    }
+    return null;
+  }
+
+  #put(path, version, gz) {
+    const old = this.entries.get(path);
+    if (old) {
+      this.bytes -= old.gz.length;
+      this.entries.delete(path);
+    }
+    if (gz.length > this.maxBytes) return;  // served plain
+    this.entries.set(path, { version, gz });
+    this.bytes += gz.length;
+    for (const [p, e] of this.entries) {
+      if (this.bytes <= this.maxBytes) break;
+      this.entries.delete(p);
+      this.bytes -= e.gz.length;
+    }
+  }
 }
 
-createServer(async (req, res) => {
-  const url = new URL(req.url, 'http://localhost');
+// The file a request names inside root: { path }, or { status } when it
+// names none the server shows (400 for a malformed URL, 404 outside root
+// or in the build's own folders).
+function fileFor(root, url) {
   let rel;
   try {
-    rel = normalize(decodeURIComponent(url.pathname)).replace(/^([/\\])+/, '');
-  } catch {  // a malformed escape
-    res.writeHead(400).end();
-    return;
+    rel = normalize(decodeURIComponent(new URL(url, 'http://localhost').pathname)).replace(/^([/\\])+/, '');
+  } catch {  // an invalid URL or escape
+    return { status: 400 };
   }
   if (rel === '' || rel.endsWith('/')) rel += 'index.html';
   const path = join(root, rel);
-  // Only files inside the page's folder, and none of the build's own.
-  const top = rel.split(/[/\\]/)[0];
-  if (!path.startsWith(root + sep) || ['cache', 'cmake', 'test-tools', 'test-shots'].includes(top)) {
-    res.writeHead(404).end();
-    return;
-  }
+  if (!path.startsWith(root + sep) || HIDDEN.includes(rel.split(/[/\\]/)[0])) return { status: 404 };
+  return { path };
+}
+
+async function answer(root, cache, req, res) {
+  const { path, status } = fileFor(root, req.url);
+  if (status) return res.writeHead(status).end();
+  let info, bytes;
   try {
-    const { bytes, encoding } = await body(path, /\bgzip\b/.test(req.headers['accept-encoding'] || ''));
-    const headers = { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
-      'Content-Length': bytes.length, 'Cache-Control': 'no-cache' };
-    if (encoding) headers['Content-Encoding'] = encoding;
-    res.writeHead(200, headers).end(bytes);
+    info = await stat(path);
+    if (!info.isFile()) throw new Error('not a file');
+    bytes = await readFile(path);
   } catch {
-    res.writeHead(404).end();
+    return res.writeHead(404).end();
   }
-}).listen(port, host, () => console.log(`serve-web: http://${host}:${port}/ serves ${root}`));
+  const gz = /\bgzip\b/.test(req.headers['accept-encoding'] || '')
+    ? cache.get(path, `${info.mtimeMs}:${info.size}`, bytes) : null;
+  const body = gz || bytes;
+  const headers = { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
+    'Content-Length': body.length, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+  if (gz) headers['Content-Encoding'] = 'gzip';
+  res.writeHead(200, headers).end(body);
+}
+
+// The server, not yet listening; its cache is server.gzipCache.
+export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20 } = {}) {
+  const root = resolve(dir);
+  const cache = new GzipCache(cacheBytes);
+  const server = createServer((req, res) => {
+    answer(root, cache, req, res).catch(() => {
+      if (!res.headersSent) res.writeHead(500);
+      res.end();
+    });
+  });
+  // A request line HTTP cannot parse: 400, and the server goes on.
+  server.on('clientError', (_, socket) => {
+    if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
+    else socket.destroy();
+  });
+  server.gzipCache = cache;
+  server.root = root;
+  return server;
+}
+
+function main(args) {
+  const option = (name, fallback) => {
+    const i = args.indexOf(name);
+    return i >= 0 && args[i + 1] ? args[i + 1] : fallback;
+  };
+  const host = option('--host', '127.0.0.1');
+  const port = Number(option('--port', '8080'));
+  const cacheMb = Number(option('--cache-mb', '256'));
+  if (!Number.isInteger(port) || port < 0 || port > 65535 || !(cacheMb >= 0)) {
+    console.error('serve-web: --port wants 0 to 65535 and --cache-mb a size in MB');
+    process.exit(2);
+  }
+  const server = createWebServer({ dir: option('--dir', 'build-web'), cacheBytes: cacheMb * 1024 * 1024 });
+  server.listen(port, host, () => {
+    const bound = server.address().port;
+    console.log(`serve-web: http://${host}:${bound}/ serves ${server.root}`);
+    if (host === '0.0.0.0' || host === '::') {
+      for (const list of Object.values(networkInterfaces()))
+        for (const a of list || [])
+          if (a.family === 'IPv4' && !a.internal) console.log(`serve-web: on the network, http://${a.address}:${bound}/`);
+    }
+  });
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) main(process.argv.slice(2));

@@ -26,27 +26,12 @@
 #include "platform/printable_text.h"
 #include "rules/ghost_file.h"
 #include "test_support.h"
+#include "tool_run_support.h"
 
 namespace tl::test {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-ToolRun RunCommand(const std::filesystem::path& dir, const std::string& command) {
-    const auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    const int status = std::system((command + " > " + out.string() + " 2> " + err.string()).c_str());
-    ToolRun r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream o(out), e(err);
-    r.out.assign(std::istreambuf_iterator<char>(o), {});
-    r.err.assign(std::istreambuf_iterator<char>(e), {});
-    return r;
-}
-
-std::string LevelTool() { return (std::filesystem::path(TRICKLINE_BINARY).parent_path() / "trickline-level").string(); }
+std::string LevelTool() { return BuiltTool("trickline-level"); }
 
 TEST(PrintableText, EscapesWhatIsNotValidUtf8OrPrintable) {
     struct Case {
@@ -257,6 +242,33 @@ TEST(BadGhostFile, EachFaultIsNamedAccurately) {
         EXPECT_EQ(got.records.size(), c.records) << c.name;
         if (*c.message == 0) EXPECT_TRUE(got.problem.empty()) << c.name << ": " << got.problem;
         else EXPECT_NE(got.problem.find(c.message), std::string::npos) << c.name << ": " << got.problem;
+    }
+}
+
+// A ghost that cannot be read whole is refused before the race; a FIFO
+// never holds up the start.
+TEST(BadGhostFile, AFileThatCannotBeReadIsRefused) {
+    const auto dir = FreshTempDir("unusable_ghost");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    std::ofstream(dir / "huge.bin", std::ios::binary) << std::string(kMaxGhostFileBytes + 1, '\0');
+    const std::string race = "timeout 60 " + std::string(TRICKLINE_BINARY) + " --headless --json --race 1 --frames 30 " +
+                             "--level-file " + TRICKLINE_TEST_LEVELS + "/race_finish.txt --save-dir " +
+                             (dir / "save").string() + " --ghost-file ";
+    struct Case {
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {(dir / "fifo").string(), "is not a regular file"},
+        {"/dev/zero", "is not a regular file"},
+        {(dir / "huge.bin").string(), "is larger than 1048576 bytes; not read"},
+    };
+    for (const Case& c : cases) {
+        ToolRun r = RunCommand(dir, race + c.file);
+        EXPECT_EQ(r.exitCode, 2) << c.file << ": " << r.err;
+        EXPECT_NE(r.err.find("trickline: ghost file " + c.file), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
     }
 }
 

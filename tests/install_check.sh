@@ -22,5 +22,14 @@ for size in 32 48 64 128 256; do
   [ -s "$icon" ] || { echo "install: missing icon $icon"; exit 1; }
 done
 [ -s "$prefix/share/man/man6/trickline.6" ] || { echo "install: missing manual page"; exit 1; }
-[ ! -e "$prefix/share/trickline/CMakeFiles" ] || { echo "install: build files in the data"; exit 1; }
+# Only what the game reads: no build files, no saves or logs of build-time runs.
+for entry in "$prefix"/share/trickline/*; do
+  case "$(basename "$entry")" in
+    Levels|RaceLevels|RecordingsBIN|fonts|sounds|textures) ;;
+    *) echo "install: $entry is not game data"; exit 1 ;;
+  esac
+done
+leftovers="$(find "$prefix/share/trickline" \( -name '*.sqlite*' -o -name '*.log' -o -name '*.cmake' \) -print)"
+[ -z "$leftovers" ] || { echo "install: build leftovers in the data: $leftovers"; exit 1; }
+[ -s "$prefix/share/trickline/Levels/Location1/Level1.txt" ] || { echo "install: no level texts"; exit 1; }
 echo "install: ok"

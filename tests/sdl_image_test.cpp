@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_image.h"
 #include "sdl_test_support.h"
 #include "test_support.h"
 
@@ -147,6 +148,45 @@ TEST_F(SdlImageTest, ATruncatedPictureDrawsTheMaterialColour) {
     EXPECT_TRUE(test::Near(px.At(kScreenW / 2, kScreenH / 2), {0, 255, 0, 255}, 2));
     EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                             [](const std::string& l) { return l.find("could not be decoded") != l.npos; }),
+              1);
+}
+
+uint32_t Crc32(const uint8_t* data, size_t size) {
+    uint32_t crc = 0xffffffffu;
+    for (size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header (its checksum mended) claims 30000 x 30000: it is
+// refused before a byte of it is decoded, as a broken picture is.
+TEST_F(SdlImageTest, APictureClaimingAHugeSizeIsRefusedBeforeDecoding) {
+    WritePng(dir / "good.png");
+    std::vector<uint8_t> bytes = *ReadFileBytes(dir / "good.png");
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) bytes[at + static_cast<size_t>(k)] = static_cast<uint8_t>(v >> (24 - 8 * k));
+    };
+    put32(16, 30000);
+    put32(20, 30000);
+    put32(29, Crc32(bytes.data() + 12, 17));  // over "IHDR" and its 13 bytes
+    std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                             static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(sdl::DecodeRgba(bytes), nullptr);
+    material->mainTexture = engine.resources.LoadTexture("huge");
+    ASSERT_NE(material->mainTexture, nullptr);
+    material->color = {0, 1, 0, 1};
+    test::OffscreenTarget target(engine);
+    LogCapture log;
+    test::Pixels px = target.Frame();
+    target.Frame();
+    EXPECT_TRUE(test::Near(px.At(kScreenW / 2, kScreenH / 2), {0, 255, 0, 255}, 2));
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& l) {
+                                return l.find("huge could not be decoded: its header says 30000 x 30000, larger than "
+                                              "the largest picture the game draws (8192 a side)") != l.npos;
+                            }),
               1);
 }
 

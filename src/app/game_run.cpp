@@ -36,6 +36,27 @@ bool WriteGhostRecording(const SkaterControl& rider, const std::string& file) {
 }
 
 
+// A ghost named on the command line must be a file that can be read whole:
+// a FIFO would hold the race's start for ever, a device or a huge file
+// would race with no ghost and no word said.
+bool CheckGhostFile(const std::string& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::status(file, ec))) {
+        error = "ghost file " + PrintableText(file) + " is not a regular file";
+        return false;
+    }
+    std::string why;
+    const auto bytes = ReadFileBounded(file, kMaxGhostFileBytes, &why);
+    if (!bytes) {
+        error = "ghost file " + PrintableText(why);
+        return false;
+    }
+    // A recording read in part still races; the player hears what was wrong.
+    const GhostFileContents ghost = ParseGhostFile(*bytes, kMaxGhostFrames);
+    if (!ghost.problem.empty()) std::cerr << "trickline: ghost file " << PrintableText(file) << ": " << ghost.problem << "\n";
+    return true;
+}
+
 }  // namespace
 
 bool ReadScript(const AppOptions& o, std::optional<InputScript>& script) {
@@ -70,6 +91,7 @@ void SetUpEngine(Engine& engine, const AppOptions& o) {
 }
 
 bool StartInGame(Engine& engine, const AppOptions& o, std::string& error) {
+    if (o.ghostFile && !CheckGhostFile(*o.ghostFile, error)) return false;
     GameSession& session = GameSession::Of(engine);
     GlobalSettings& gs = session.globals;
     LoadProgressAtStart(gs);

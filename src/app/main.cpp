@@ -80,6 +80,14 @@ int main(int argc, char** argv) {
         if (!tl::ReadScript(o, script)) return 2;
         if (script) tl::TakeScriptHeader(*script, o);
     }
+#ifndef __EMSCRIPTEN__  // the page carries its data with it
+    // Without its data the window would open plain white and say nothing.
+    if (const auto missing = tl::MissingDataMessage(o.dataDir)) {
+        std::cerr << "trickline: " << *missing << "\n";
+        if (!o.headless && !o.screenshot) tl::sdl::ShowErrorBox("Trickline cannot start", *missing);
+        return 1;
+    }
+#endif
     SetUpLog(tl::SaveDir(o.saveDir), o.verbose);
     tl::Engine engine({o.windowWidth, o.windowHeight}, o.seed);
     tl::SetUpEngine(engine, o);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/printable_text.h"
+
 namespace tl {
 
 namespace fs = std::filesystem;
@@ -12,15 +14,50 @@ fs::path ExecutableDir() {
     return ec ? fs::path() : exe.parent_path();
 }
 
-std::vector<fs::path> DataRoots(const std::optional<std::string>& dataOverride) {
+namespace {
+
+const char* DataFromEnvironment() {
+    const char* env = std::getenv("TRICKLINE_DATA");
+    return env && *env ? env : nullptr;
+}
+
+}  // namespace
+
+std::vector<fs::path> DataCandidates(const std::optional<std::string>& dataOverride) {
     if (dataOverride) return {fs::path(*dataOverride)};
-    if (const char* env = std::getenv("TRICKLINE_DATA"); env && *env) return {fs::path(env)};
-    std::vector<fs::path> roots;
-    fs::path exeDir = ExecutableDir();
-    std::error_code ec;
-    for (const fs::path& candidate : {exeDir / "data", exeDir.parent_path() / "share" / "trickline"})
-        if (!exeDir.empty() && fs::is_directory(candidate, ec)) roots.push_back(candidate);
+    if (const char* env = DataFromEnvironment()) return {fs::path(env)};
+    const fs::path exeDir = ExecutableDir();
+    if (exeDir.empty()) return {};
+    return {exeDir / "data", exeDir.parent_path() / "share" / "trickline"};
+}
+
+std::vector<fs::path> DataRoots(const std::optional<std::string>& dataOverride) {
+    std::vector<fs::path> roots = DataCandidates(dataOverride);
+    // A folder named by the player is taken as it is; the default places
+    // only when they are there.
+    if (dataOverride || DataFromEnvironment()) return roots;
+    std::erase_if(roots, [](const fs::path& p) {
+        std::error_code ec;
+        return !fs::is_directory(p, ec);
+    });
     return roots;
+}
+
+bool HoldsGameData(const fs::path& root) {
+    std::error_code ec;
+    return fs::is_directory(root / "Levels", ec);
+}
+
+std::optional<std::string> MissingDataMessage(const std::optional<std::string>& dataOverride) {
+    const std::vector<fs::path> looked = DataCandidates(dataOverride);
+    std::string where;
+    for (const fs::path& p : looked) {
+        if (HoldsGameData(p)) return std::nullopt;
+        where += (where.empty() ? "" : ", ") + PrintableText(p.string());
+    }
+    if (where.empty()) where = "nowhere: the game's own folder is unknown";
+    return "the game's data was not found (looked in " + where +
+           " for a folder holding Levels); name it with --data DIR or TRICKLINE_DATA";
 }
 
 fs::path SaveDir(const std::optional<std::string>& saveOverride) {

@@ -16,6 +16,17 @@ std::filesystem::path ExecutableDir();
 // share/trickline/ (those that exist).
 std::vector<std::filesystem::path> DataRoots(const std::optional<std::string>& dataOverride);
 
+// Every folder the game looks in for its assets, in that order, whether or
+// not it exists.
+std::vector<std::filesystem::path> DataCandidates(const std::optional<std::string>& dataOverride);
+
+// Whether a folder holds the game's data (its levels, at the least).
+bool HoldsGameData(const std::filesystem::path& root);
+
+// None when a folder the game looks in holds its data; else the one line
+// that says where it looked.
+std::optional<std::string> MissingDataMessage(const std::optional<std::string>& dataOverride);
+
 // The save folder: --save-dir DIR, else $XDG_DATA_HOME/trickline, else
 // ~/.local/share/trickline. Not created here.
 std::filesystem::path SaveDir(const std::optional<std::string>& saveOverride);

@@ -36,6 +36,14 @@ struct Texture {
     Color GetPixel(int x, int y) const;
 };
 
+// The largest picture the game draws, a side: its own atlases are at most
+// 4096. A picture promising more is refused before it is decoded, which
+// would take gigabytes.
+inline constexpr int kMaxTextureSide = 8192;
+inline bool WithinTextureLimit(int width, int height) {
+    return width <= kMaxTextureSide && height <= kMaxTextureSide;
+}
+
 // Width and height from a PNG header, without decoding; false when the
 // bytes are not a PNG.
 bool ReadPngSize(const std::vector<uint8_t>& bytes, int& width, int& height);

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "level/fill_tiles.h"
+#include "level/level_text.h"
+#include "platform/printable_text.h"
 #include "settings/global_settings.h"
 
 namespace levelc {
@@ -39,6 +41,15 @@ constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost =
 constexpr int kFireFirst = 88, kFireMiddle = 89, kFireLast = 90, kLava = 26;
 constexpr int kStartRow = 1;
 constexpr int kRunOut = 8;  // flat cells after the finish line
+// No count, height or offset goes past the game's largest grid, so no sum
+// of them can overflow an int.
+constexpr int kMaxCount = tl::kMaxLevelColumns;
+
+// A word of the source as an error shows it: printable and short.
+std::string Word(const std::string& w) {
+    constexpr size_t kShown = 24;
+    return "'" + tl::PrintableText(w.substr(0, kShown)) + (w.size() > kShown ? "...'" : "'");
+}
 
 // Hazards and the locations whose loader makes them: word -> (id, where).
 struct Hazard {
@@ -81,7 +92,7 @@ struct Compiler {
     bool finished = false;
 
     bool Fail(const std::string& why) {
-        if (out.error.empty()) out.error = source + ":" + std::to_string(line) + ": " + why;
+        if (out.error.empty()) out.error = tl::PrintableText(source) + ":" + std::to_string(line) + ": " + why;
         return false;
     }
     int Cursor() const { return static_cast<int>(columns.size()); }
@@ -116,14 +127,16 @@ bool Number(const std::string& s, int& v) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-// Reads argument i as a count (default when absent), at least min.
-bool Count(Compiler& c, const Args& a, size_t i, int def, int min, int& v) {
+// Reads argument i as a count (default when absent), min to max.
+bool Count(Compiler& c, const Args& a, size_t i, int def, int min, int& v, int max = kMaxCount) {
     if (a.size() <= i) {
         v = def;
         if (def >= min) return true;
-        return c.Fail("'" + a[0] + "' needs a number");
+        return c.Fail(Word(a[0]) + " needs a number");
     }
-    if (!Number(a[i], v) || v < min) return c.Fail("'" + a[i] + "' is not a count of at least " + std::to_string(min));
+    if (a.size() > i + 1) return c.Fail(Word(a[0]) + " takes one number, not " + Word(a[i + 1]));
+    if (!Number(a[i], v) || v < min || v > max)
+        return c.Fail(Word(a[i]) + " is not a count from " + std::to_string(min) + " to " + std::to_string(max));
     return true;
 }
 
@@ -281,11 +294,13 @@ bool Lava(Compiler& c, const Args& a) {
 // WORD [HEIGHT] [+OFFSET]: HEIGHT rows above the ground, OFFSET columns on.
 bool Object(Compiler& c, const Args& a, int id, int defaultHeight) {
     int height = defaultHeight, offset = 0;
+    if (a.size() > 3) return c.Fail(Word(a[0]) + " takes a height and an offset at most");
     for (size_t i = 1; i < a.size(); ++i) {
         if (a[i][0] == '+' || a[i][0] == '-') {
-            if (!Number(a[i].substr(a[i][0] == '+' ? 1 : 0), offset)) return c.Fail("bad column offset '" + a[i] + "'");
-        } else if (!Number(a[i], height) || height < 0) {
-            return c.Fail("bad height '" + a[i] + "'");
+            if (!Number(a[i].substr(a[i][0] == '+' ? 1 : 0), offset) || offset < -kMaxCount || offset > kMaxCount)
+                return c.Fail("bad column offset " + Word(a[i]));
+        } else if (!Number(a[i], height) || height < 0 || height > tl::kMaxLevelRows) {
+            return c.Fail("bad height " + Word(a[i]));
         }
     }
     c.objects.push_back({c.Cursor() + offset, height, id, c.line});
@@ -297,7 +312,7 @@ bool HazardPiece(Compiler& c, const Args& a) {
     if (std::string(h.locations).find(char('0' + c.out.location)) == std::string::npos)
         return c.Fail("there is no " + a[0] + " in location " + std::to_string(c.out.location));
     if (!h.onGround) return Object(c, a, h.id, 1);
-    if (a.size() > 1) return c.Fail("'" + a[0] + "' takes no argument");
+    if (a.size() > 1) return c.Fail(Word(a[0]) + " takes no argument");
     return c.GroundCell(h.id);
 }
 
@@ -345,7 +360,7 @@ bool Header(Compiler& c, const Args& a, const std::string& rest) {
         return true;
     }
     int r;
-    if (!Count(c, a, 1, -1, 6, r)) return false;
+    if (!Count(c, a, 1, -1, 6, r, tl::kMaxLevelRows)) return false;
     if (r % 2 != 0) return c.Fail("rows must be even: the loader scans rows in pairs");
     c.rows = r;
     return true;
@@ -408,6 +423,8 @@ bool Finalise(Compiler& c) {
 CompiledLevel CompileLevelSource(const std::string& text, const std::string& sourceName) {
     Compiler c;
     c.source = sourceName;
+    if (text.size() > kMaxLevelSourceBytes)
+        return c.Fail("larger than " + std::to_string(kMaxLevelSourceBytes) + " bytes; no level source is"), c.out;
     std::istringstream in(text);
     std::string raw;
     while (std::getline(in, raw)) {
@@ -425,13 +442,12 @@ CompiledLevel CompileLevelSource(const std::string& text, const std::string& sou
         }
         if (c.out.location == 0 || c.rows == 0) return c.Fail("the source starts with 'level L-N' (or 'race R') and 'rows R'"), c.out;
         if (c.finished) return c.Fail("nothing comes after 'finish'"), c.out;
-        if (Hazards().count(a[0])) {
-            if (!HazardPiece(c, a)) return c.out;
-            continue;
-        }
         auto piece = Pieces().find(a[0]);
-        if (piece == Pieces().end()) return c.Fail("unknown word '" + a[0] + "'"), c.out;
-        if (!piece->second(c, a)) return c.out;
+        if (!Hazards().count(a[0]) && piece == Pieces().end()) return c.Fail("unknown word " + Word(a[0])), c.out;
+        if (!(Hazards().count(a[0]) ? HazardPiece(c, a) : piece->second(c, a))) return c.out;
+        if (c.Cursor() > tl::kMaxLevelColumns)
+            return c.Fail("the level is " + std::to_string(c.Cursor()) + " columns wide; the game loads " +
+                          std::to_string(tl::kMaxLevelColumns) + " at most"), c.out;
     }
     Finalise(c);
     return c.out;

@@ -14,6 +14,7 @@
 // The full word list is in data/Levels/README.md.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct CompiledLevel {
     std::string error;  // one line naming the source and line; empty on success
     bool Ok() const { return error.empty(); }
 };
+
+// Real sources are a few kilobytes; the compiler refuses more than this.
+inline constexpr size_t kMaxLevelSourceBytes = 1u << 20;
 
 // Compiles a level source; sourceName labels errors ("Level3.level:12: ...").
 CompiledLevel CompileLevelSource(const std::string& text, const std::string& sourceName);

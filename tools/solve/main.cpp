@@ -23,6 +23,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "command_checks.h"
 #include "golden.h"
 #include "platform/bounded_read.h"
 #include "search.h"
@@ -50,15 +51,6 @@ nlohmann::json MergedFigures(const std::string& path, const nlohmann::json& fig)
     return old;
 }
 
-bool WriteText(const std::string& path, const std::string& text) {
-    if (path.empty()) return true;
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +65,7 @@ int main(int argc, char** argv) {
     app.add_flag("--skater", setup.skater, "ride the skateboard");
     app.add_option("--goal", goal, "all (three flags) or finish (no slam)")->check(CLI::IsMember({"all", "finish"}));
     app.add_option("--jobs", opt.jobs, "attempts ridden side by side")->check(CLI::Range(1, 256));
-    app.add_option("--seconds", opt.seconds, "give up searching after this long");
+    app.add_option("--seconds", opt.seconds, "give up searching after this long")->check(solve::SecondsRange(0.1, 604800));
     app.add_option("--seed", opt.seed, "seed of the search's own choices");
     app.add_option("--beam", opt.beamWidth, "scripts kept after each window")->check(CLI::Range(1, 1000));
     app.add_option("--branches", opt.branches, "extensions tried per kept script and window")->check(CLI::Range(1, 1000));
@@ -81,21 +73,22 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     app.add_option("--out", out, "write the best script here (its outcome beside it, .json)");
     app.add_option("--figures", figures, "write the figures (JSON) here");
-    app.add_option("--tolerance", toleranceMax, "largest shift tried per action, each way (0: skip)");
+    app.add_option("--tolerance", toleranceMax, "largest shift tried per action, each way (0: skip)")
+        ->check(CLI::Range(0, 600));
     app.add_option("--script", scriptIn, "measure this solution instead of searching")->check(CLI::ExistingFile);
-    app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)");
+    app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)")->check(CLI::Range(0, 100000));
     app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in-process)");
     app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
-    CLI11_PARSE(app, argc, argv);
-    const auto dash = levelArg.find('-');
-    try {
-        setup.location = std::stoi(levelArg.substr(0, dash));
-        setup.level = std::stoi(levelArg.substr(dash + 1));
-    } catch (...) {
-        setup.location = 0;
-    }
-    if (dash == std::string::npos || setup.location < 1 || setup.location > 4 || setup.level < 1 || setup.level > 15) {
+    if (const auto stop = solve::ParseCommandLine(app, argc, argv, "solve")) return *stop;
+    if (!solve::ParseLevelName(levelArg, setup.location, setup.level)) {
         std::cerr << "solve: '" << levelArg << "' is not a level (as in 1-4)\n";
+        return 2;
+    }
+    // A search can take many minutes: its results must have somewhere to go.
+    std::string why;
+    const std::string script = scriptIn.empty() ? out : "";  // a measured solution is never rewritten
+    if (!solve::OutputsWritable({script, script.empty() ? "" : solve::ExpectedPathFor(script), figures}, &why)) {
+        std::cerr << "solve: " << why << "\n";
         return 2;
     }
     opt.goal = goal == "all" ? solve::Goal::AllFlags : solve::Goal::Finish;
@@ -172,11 +165,11 @@ int main(int argc, char** argv) {
         if (!figures.empty()) fig = MergedFigures(figures, fig);
         out.clear();
     }
-    bool written = WriteText(out, solve::ScriptText(setup, r.actions, comment));
+    bool written = solve::WriteText(out, solve::ScriptText(setup, r.actions, comment));
     if (!out.empty() && r.outcome.ran)
-        written = WriteText(solve::ExpectedPathFor(out), solve::ExpectedOutcome(r.outcome.json).dump(2) + "\n") &&
+        written = solve::WriteText(solve::ExpectedPathFor(out), solve::ExpectedOutcome(r.outcome.json).dump(2) + "\n") &&
                   written;
-    written = WriteText(figures, fig.dump(2) + "\n") && written;
+    written = solve::WriteText(figures, fig.dump(2) + "\n") && written;
     std::cout << fig.dump() << "\n";
     if (!written) {
         std::cerr << "solve: cannot write the results\n";

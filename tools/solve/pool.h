@@ -1,6 +1,7 @@
 // Rides many attempts side by side, one worker per core.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -13,8 +14,11 @@ struct Task {
     long maxFrames = 0;
 };
 
+using Deadline = std::chrono::steady_clock::time_point;
+
 // Runs every task (in any order, results in task order) on jobs workers.
+// A task not begun by the deadline is not ridden: its outcome has ran false.
 std::vector<Outcome> RunAll(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Task>& tasks,
-                            int jobs);
+                            int jobs, Deadline deadline = Deadline::max());
 
 }  // namespace solve

@@ -18,18 +18,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "command_checks.h"
 #include "race_search.h"
 #include "settings/global_settings.h"
 
 namespace {
-
-bool WriteText(const std::string& path, const std::string& text) {
-    std::filesystem::path p(path);
-    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
 
 std::string Stem(const std::string& path) {
     const auto dot = path.rfind(".txt");
@@ -47,14 +40,20 @@ int main(int argc, char** argv) {
     app.add_option("RACE", setup.race, "race number")->required()->check(CLI::Range(1, 30));
     app.add_option("--out", out, "the best script (the ghost's and the figures beside it)")->required();
     app.add_option("--jobs", opt.jobs, "attempts ridden side by side")->check(CLI::Range(1, 256));
-    app.add_option("--seconds", opt.seconds, "give up searching after this long");
+    app.add_option("--seconds", opt.seconds, "give up searching after this long")->check(solve::SecondsRange(0.1, 604800));
     app.add_option("--seed", opt.seed, "seed of the search's own choices");
-    app.add_option("--beam", opt.beamWidth, "scripts kept per window");
+    app.add_option("--beam", opt.beamWidth, "scripts kept per window")->check(CLI::Range(1, 1000));
     app.add_option("--level-file", setup.levelFile, "ride this level text in place of the packaged race")
         ->check(CLI::ExistingFile);
     app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in this process)");
-    CLI11_PARSE(app, argc, argv);
+    if (const auto stop = solve::ParseCommandLine(app, argc, argv, "solve-race")) return *stop;
     const std::string name = "race " + std::to_string(setup.race);
+    // A search can take many minutes: its results must have somewhere to go.
+    std::string why;
+    if (!solve::OutputsWritable({out, Stem(out) + ".ghost.txt", Stem(out) + ".figures.json"}, &why)) {
+        std::cerr << "solve-race: " << why << "\n";
+        return 2;
+    }
     opt.progress = [&](const std::string& line) { std::cerr << "solve-race " << setup.race << ": " << line << "\n"; };
 
     const std::string work =
@@ -87,12 +86,12 @@ int main(int argc, char** argv) {
     }
     bool written = true;
     if (best.solved)
-        written = WriteText(out, solve::ScriptText(setup, best.actions, "found by tools/solve-race for " + name));
+        written = solve::WriteText(out, solve::ScriptText(setup, best.actions, "found by tools/solve-race for " + name));
     if (ghost.found)
-        written = WriteText(Stem(out) + ".ghost.txt",
+        written = solve::WriteText(Stem(out) + ".ghost.txt",
                             solve::ScriptText(setup, ghost.actions, "the ghost of " + name + ": its best ride, pushes left out")) &&
                   written;
-    written = WriteText(Stem(out) + ".figures.json", fig.dump(2) + "\n") && written;
+    written = solve::WriteText(Stem(out) + ".figures.json", fig.dump(2) + "\n") && written;
     std::cout << fig.dump() << "\n";
     if (!written) {
         std::cerr << "solve-race: cannot write the results\n";

@@ -75,8 +75,12 @@ std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng
 }  // namespace
 
 SearchResult SearchRace(const AttemptRunner& runner, const RunSetup& setup, const RaceSearchOptions& opt) {
-    const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    // A window of a wide beam can hold a million rides: the time limit is
+    // kept within it, not only between windows.
+    const Deadline deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(opt.seconds));
+    auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
     std::mt19937_64 rng(opt.seed);
     SearchResult result;
     std::vector<Candidate> beam(1);
@@ -86,8 +90,8 @@ SearchResult SearchRace(const AttemptRunner& runner, const RunSetup& setup, cons
         for (const Candidate& c : beam)
             for (int b = 0; b < opt.branches; ++b)
                 tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to, opt.maxPushes), to + opt.lookahead});
-        std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
-        result.attempts += static_cast<long>(tasks.size());
+        std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs, deadline);
+        result.attempts += std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.ran; });
         std::vector<Candidate> next;
         std::vector<Task> recheck;  // slammed rides, ridden again to the window's end
         for (size_t i = 0; i < tasks.size(); ++i) {
@@ -101,8 +105,8 @@ SearchResult SearchRace(const AttemptRunner& runner, const RunSetup& setup, cons
             if (o.ran && o.slams > 0) recheck.push_back({tasks[i].actions, to});
             else next.push_back({tasks[i].actions, Progress(o)});
         }
-        std::vector<Outcome> shorter = RunAll(runner, setup, recheck, opt.jobs);
-        result.attempts += static_cast<long>(recheck.size());
+        std::vector<Outcome> shorter = RunAll(runner, setup, recheck, opt.jobs, deadline);
+        result.attempts += std::count_if(shorter.begin(), shorter.end(), [](const Outcome& o) { return o.ran; });
         for (size_t i = 0; i < recheck.size(); ++i) {
             const double v = Progress(shorter[i]);
             if (v > kDead / 2) next.push_back({recheck[i].actions, kDoomed + v});
@@ -114,7 +118,7 @@ SearchResult SearchRace(const AttemptRunner& runner, const RunSetup& setup, cons
                                                                                 : beam.front().value)) +
                          (beam.front().doomed() ? " (slams ahead)" : "") +
                          (result.solved ? " (finished)" : ""));
-        if (result.solved || elapsed() > opt.seconds) break;
+        if (result.solved || late()) break;
     }
     return result;
 }

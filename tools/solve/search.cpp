@@ -69,8 +69,12 @@ bool Meets(const Outcome& o, Goal goal) {
 }
 
 SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const SearchOptions& opt) {
-    const auto started = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    // A window of a wide beam can hold a million rides: the time limit is
+    // kept within it, not only between windows.
+    const Deadline deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(opt.seconds));
+    auto late = [&] { return std::chrono::steady_clock::now() > deadline; };
     std::mt19937_64 rng(opt.seed);
     SearchResult result;
     std::vector<Candidate> beam(1);
@@ -81,8 +85,8 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
         for (const Candidate& c : beam)
             for (int b = 0; b < opt.branches; ++b)
                 tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to), to + opt.lookahead});
-        std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
-        result.attempts += static_cast<long>(tasks.size());
+        std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs, deadline);
+        result.attempts += std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.ran; });
         std::vector<Candidate> next;
         bool progressed = false;
         for (size_t i = 0; i < tasks.size(); ++i) {
@@ -118,7 +122,7 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
             result.stalled = true;
             break;
         }
-        if (result.solved || elapsed() > opt.seconds) break;
+        if (result.solved || late()) break;
     }
     return result;
 }

@@ -71,6 +71,10 @@ void TellPage(const std::string& json);
 // The display rate a test page asks the game to imagine (0: the real one).
 int PageFrameClockHz();
 
+// An error the player must read before the game gives up, in a message box
+// (needs no SDL_Init); false when no box can be shown (no display).
+bool ShowErrorBox(const std::string& title, const std::string& message);
+
 // Decodes textures with SDL2_image, so they carry their pixels.
 void InstallImageDecoder(ResourceLoader& resources);
 

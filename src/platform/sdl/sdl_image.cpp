@@ -9,11 +9,14 @@
 #include <SDL_image.h>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/texture.h"
 
 namespace tl::sdl {
 
 SurfacePtr DecodeRgba(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
+    int width = 0, height = 0;
+    if (ReadPngSize(bytes, width, height) && !WithinTextureLimit(width, height)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
     SurfacePtr decoded(IMG_Load_RW(rw, 1));

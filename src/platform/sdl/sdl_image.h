@@ -9,7 +9,8 @@
 namespace tl::sdl {
 
 // The picture in any format SDL2_image reads, as an RGBA32 surface (row 0
-// at the top); null when the bytes are not a picture.
+// at the top); null when the bytes are not a picture or a PNG's header
+// promises one larger than the game draws (kMaxTextureSide).
 SurfacePtr DecodeRgba(const std::vector<uint8_t>& bytes);
 
 }  // namespace tl::sdl

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/sdl/sdl_image.h"
+#include "platform/texture.h"
 
 namespace tl::sdl {
 
@@ -86,6 +87,16 @@ bool TextureCache::Upload(const Texture& texture, Entry& e) {
     e.version = texture.version;
     e.data = texture.pixels.data();
     e.encoded = texture.encoded;
+    // Refused before the texture is made: its pixels alone would be gigabytes.
+    if (!HasPixels(texture) && !WithinTextureLimit(texture.width, texture.height)) {
+        e.texture.reset();
+        e.width = texture.width;  // the entry is current: refused once, not every frame
+        e.height = texture.height;
+        Log("Texture " + texture.name + " could not be decoded: its header says " + std::to_string(texture.width) +
+            " x " + std::to_string(texture.height) + ", larger than the largest picture the game draws (" +
+            std::to_string(kMaxTextureSide) + " a side)");
+        return false;
+    }
     if (!e.texture || e.width != texture.width || e.height != texture.height) {
         e.width = texture.width;
         e.height = texture.height;

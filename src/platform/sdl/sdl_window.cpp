@@ -125,6 +125,10 @@ DisplayInfo Display(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
 
 }  // namespace
 
+bool ShowErrorBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 int RunWindow(Engine& engine, const WindowOptions& options) {
     MakeLazyStateBeforeThreads();
     SdlSession session;

@@ -1,0 +1,113 @@
+// scripts/serve-web.mjs: a malformed request is answered 400 and the server
+// goes on; compression never holds up a request and its cache is bounded;
+// by default it listens on the loopback address only.
+//   node --test tests/web/serve_web_test.mjs
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { connect } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gunzipSync } from 'node:zlib';
+
+import { createWebServer } from '../../scripts/serve-web.mjs';
+
+const script = join(dirname(fileURLToPath(import.meta.url)), '../../scripts/serve-web.mjs');
+
+function folder(files) {
+  const dir = mkdtempSync(join(tmpdir(), 'serve-web-'));
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(dir, name), bytes);
+  return dir;
+}
+
+async function listening(server) {
+  await new Promise((r) => server.listen(0, '127.0.0.1', r));
+  return server.address().port;
+}
+
+// One raw request over a socket; the whole answer the server wrote.
+function raw(port, text) {
+  return new Promise((resolve, reject) => {
+    const socket = connect(port, '127.0.0.1', () => socket.write(text));
+    let got = '';
+    socket.on('data', (d) => { got += d; });
+    socket.on('end', () => resolve(got));
+    socket.on('error', reject);
+  });
+}
+
+async function get(port, path, gzip = true) {
+  const res = await fetch(`http://127.0.0.1:${port}${path}`, { headers: gzip ? { 'Accept-Encoding': 'gzip' } : {},
+    decompress: false });
+  return { status: res.status, encoding: res.headers.get('content-encoding'), length: Number(res.headers.get('content-length')) };
+}
+
+test('a malformed request is answered 400 and the server goes on', async () => {
+  const dir = folder({ 'index.html': '<p>hi</p>' });
+  const server = createWebServer({ dir });
+  const port = await listening(server);
+  try {
+    for (const line of ['GET //[ HTTP/1.1', 'GET /%E0%A4%A HTTP/1.1', 'GET http://[::1 HTTP/1.1']) {
+      const answer = await raw(port, `${line}\r\nHost: x\r\nConnection: close\r\n\r\n`);
+      assert.match(answer, /^HTTP\/1\.1 400 /, line);
+    }
+    assert.match(await raw(port, 'NOT HTTP AT ALL\r\n\r\n'), /^HTTP\/1\.1 400 /);
+    assert.equal((await get(port, '/', false)).status, 200);
+  } finally {
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('compression is done off the request path, once a version, in a bounded cache', async () => {
+  const big = randomBytes(300 * 1024);  // barely compresses: its copy costs its size
+  const dir = folder({ 'a.data': big, 'b.data': big, 'c.data': big, 'small.js': 'x'.repeat(10000) });
+  const server = createWebServer({ dir, cacheBytes: 700 * 1024 });
+  const cache = server.gzipCache;
+  const port = await listening(server);
+  try {
+    // The first request is answered at once, plain; the next gets the copy.
+    assert.equal((await get(port, '/small.js')).encoding, null);
+    await cache.idle();
+    const second = await get(port, '/small.js');
+    assert.equal(second.encoding, 'gzip');
+    assert.ok(second.length < 1000);
+    // Ten versions of one file keep one copy; three files past the bound
+    // push out the least recently served.
+    for (let v = 1; v <= 10; ++v) {
+      utimesSync(join(dir, 'a.data'), v, v);
+      await get(port, '/a.data');
+      await cache.idle();
+    }
+    assert.equal(cache.entries.size, 2);  // a.data and small.js
+    for (const name of ['b.data', 'c.data']) {
+      await get(port, `/${name}`);
+      await cache.idle();
+    }
+    assert.ok(cache.bytes <= 700 * 1024, `${cache.bytes} bytes kept`);
+    assert.ok(!cache.entries.has(join(server.root, 'a.data')));
+    assert.ok(cache.entries.has(join(server.root, 'c.data')));
+    const copy = cache.entries.get(join(server.root, 'c.data')).gz;
+    assert.deepEqual(gunzipSync(copy), big);
+  } finally {
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('it listens on the loopback address unless told otherwise', async () => {
+  const dir = folder({ 'index.html': 'x' });
+  const child = spawn(process.execPath, [script, '--dir', dir, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const line = await new Promise((r) => child.stdout.once('data', (d) => r(String(d))));
+    assert.match(line, /^serve-web: http:\/\/127\.0\.0\.1:\d+\//);
+    const port = Number(/:(\d+)\//.exec(line)[1]);
+    assert.equal((await get(port, '/', false)).status, 200);
+  } finally {
+    child.kill();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
