@@ -62,6 +62,7 @@ SceneNode* SceneNode::AddChild(std::unique_ptr<SceneNode> child, bool worldPosit
         raw->SetRotation(worldRot);
     }
     raw->SetSceneRecursive(scene_);
+    if (scene_) scene_->ReorderLater();
     return raw;
 }
 
@@ -134,36 +135,49 @@ MeshRenderer& SceneNode::AddRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr
     renderer = std::make_unique<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->sharedMaterial = std::move(material);
+    if (scene_) scene_->List(*this);
     return *renderer;
 }
 
 TextLabel& SceneNode::AddTextLabel(std::string t) {
     text = std::make_unique<TextLabel>();
     text->text = std::move(t);
+    if (scene_) scene_->List(*this);
     return *text;
 }
 
 SoundSource& SceneNode::AddSoundSource(std::shared_ptr<SoundClip> clip) {
     sound = std::make_unique<SoundSource>();
     sound->clip = std::move(clip);
+    if (scene_) scene_->List(*this);
     return *sound;
 }
 
 ParticleEmitter& SceneNode::AddParticleEmitter() {
     particles = std::make_unique<ParticleEmitter>();
+    if (scene_) scene_->List(*this);
     return *particles;
 }
 
 Collider& SceneNode::AddCollider(Collider c) {
     collider = std::make_unique<Collider>(std::move(c));
+    if (scene_) scene_->List(*this);
     return *collider;
 }
 
 Camera& SceneNode::AddCamera() {
     camera = std::make_unique<Camera>();
     camera->node = this;
-    if (scene_) scene_->SyncCamera(*camera);
+    if (scene_) {
+        scene_->SyncCamera(*camera);
+        scene_->List(*this);
+    }
     return *camera;
+}
+
+Spin& SceneNode::AddSpin(Spin s) {
+    spin = std::make_unique<Spin>(s);
+    return *spin;
 }
 
 void SceneNode::AttachBehaviour(std::unique_ptr<Behaviour> b) {
@@ -175,12 +189,15 @@ void SceneNode::AttachBehaviour(std::unique_ptr<Behaviour> b) {
 
 void SceneNode::SetSceneRecursive(Scene* s) {
     if (scene_ != s) {
-        if (scene_)
+        if (scene_) {
             for (auto& b : behaviours_) scene_->UnregisterBehaviour(b.get());
+            scene_->Unlist(*this);
+        }
         scene_ = s;
         if (scene_) {
             for (auto& b : behaviours_) scene_->RegisterBehaviour(b.get());
             if (camera) scene_->SyncCamera(*camera);
+            scene_->List(*this);
         }
     }
     for (auto& c : children_) c->SetSceneRecursive(s);
@@ -211,6 +228,10 @@ std::unique_ptr<SceneNode> SceneNode::CloneTree() const {
     if (camera) {
         copy->camera = std::make_unique<Camera>(*camera);
         copy->camera->node = copy.get();
+    }
+    if (spin) {
+        copy->spin = std::make_unique<Spin>(*spin);  // the copy starts at the angle shown
+        copy->spin->seenAt = -1;
     }
     for (const auto& b : behaviours_) copy->AttachBehaviour(b->Clone());
     for (const auto& c : children_)

@@ -6,6 +6,7 @@
 // owned members, at most one of each kind, plus any number of behaviours.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "platform/mesh.h"
 #include "platform/particles.h"
 #include "platform/sound.h"
+#include "platform/spin.h"
 #include "platform/text_label.h"
 
 namespace tl {
@@ -79,6 +81,7 @@ public:
     std::unique_ptr<ParticleEmitter> particles;
     std::unique_ptr<Collider> collider;
     std::unique_ptr<Camera> camera;
+    std::unique_ptr<Spin> spin;
 
     MeshRenderer& AddRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
     TextLabel& AddTextLabel(std::string text = "");
@@ -86,6 +89,7 @@ public:
     ParticleEmitter& AddParticleEmitter();
     Collider& AddCollider(Collider c);
     Camera& AddCamera();
+    Spin& AddSpin(Spin s);
 
     template <class T, class... Args>
     T& AddBehaviour(Args&&... args) {
@@ -115,6 +119,8 @@ private:
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool destroyed_ = false;
+    uint8_t listed_ = 0;   // the scene registries holding this node, a bit each
+    uint64_t order_ = 0;   // depth-first rank in the scene, for the registries
     std::vector<std::unique_ptr<SceneNode>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
