@@ -28,8 +28,10 @@ SceneNode* Scene::AddRoot(std::unique_ptr<SceneNode> node) {
     SceneNode* raw = node.get();
     raw->parent_ = nullptr;
     roots_.push_back(std::move(node));
-    // A new root is last depth first: fresh ranks keep the registries sorted.
+    // A new root is last depth first: fresh ranks keep the registries
+    // sorted, but a node of this scene made a root has to move in them.
     Rank(*raw);
+    if (raw->scene_ == this) unsorted_ = true;
     raw->SetSceneRecursive(this);
     return raw;
 }
