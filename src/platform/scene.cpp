@@ -27,6 +27,7 @@ SceneNode* Scene::AddRoot(std::unique_ptr<SceneNode> node) {
     if (!node) return nullptr;
     SceneNode* raw = node.get();
     raw->parent_ = nullptr;
+    raw->ForgetWorld();
     roots_.push_back(std::move(node));
     // A new root is last depth first: fresh ranks keep the registries
     // sorted, but a node of this scene made a root has to move in them.

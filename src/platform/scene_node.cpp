@@ -1,6 +1,7 @@
 #include "platform/scene_node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene.h"
 
@@ -9,10 +10,34 @@ namespace tl {
 SceneNode::SceneNode(std::string n) : name(std::move(n)) {}
 SceneNode::~SceneNode() = default;
 
-Mat4 SceneNode::LocalToWorld() const {
-    Mat4 local = Mat4::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+}  // namespace
+
+// The same products as working it out afresh every time, so the memo
+// changes no result; the parent's count tells a parent matrix that moved.
+const SceneNode::WorldCache& SceneNode::World() const {
+    const WorldCache* parent = parent_ ? &parent_->World() : nullptr;
+    const uint64_t parentCount = parent ? parent->count : 0;
+    WorldCache& c = world_;
+    if (c.valid && c.parentCount == parentCount && SameBits(c.position, localPosition) &&
+        SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+        return c;
+    Mat4 local = Mat4::TRS(localPosition, localRotation, localScale);
+    c.world = parent ? parent->world * local : local;
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parentCount = parentCount;
+    c.valid = true;
+    ++c.count;
+    return c;
+}
+
+Mat4 SceneNode::LocalToWorld() const { return World().world; }
 
 Mat4 SceneNode::WorldToLocal() const { return LocalToWorld().InverseAffine(); }
 
@@ -56,6 +81,7 @@ SceneNode* SceneNode::AddChild(std::unique_ptr<SceneNode> child, bool worldPosit
     Quat worldRot = child->Rotation();
     SceneNode* raw = child.get();
     raw->parent_ = this;
+    raw->ForgetWorld();
     children_.push_back(std::move(child));
     if (worldPositionStays) {
         raw->SetPosition(worldPos);
@@ -73,6 +99,7 @@ std::unique_ptr<SceneNode> SceneNode::ReleaseChild(SceneNode* child) {
     std::unique_ptr<SceneNode> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->ForgetWorld();
     return owned;
 }
 
