@@ -1,48 +1,37 @@
-// The rider's run step on a 250 x 24 level: rolling over floors and slopes,
-// hopping every second, once per frame as the game steps it.
+// The rider's run step and the whole engine frame on two 250 x 24 levels
+// ridden alike (bench_levels.h): rolling over floors and slopes, hopping
+// every second, once per frame as the game steps it. The dense level's
+// 500 pickups and 50 boulders should cost a frame little more than the
+// plain level's bare floors.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "level/level_setup.h"
+#include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "rider/skater_control.h"
 #include "scenes/ingame_scene.h"
 #include "settings/global_settings.h"
+#include "bench_levels.h"
 
 namespace {
 
 using tl::SkaterControl;
-
-// Row 20 is floor, with a rise and fall of half-grade slopes every 25 columns.
-std::string BenchLevel() {
-    const int columns = 250, rows = 24;
-    std::string text;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            int id = 0;
-            if (r == 1 && c < 10) id = 1;
-            if (r == 3 && c >= 10) id = (c % 25 == 12) ? 30 : (c % 25 == 13) ? 31 : 1;
-            text += (c ? "," : "") + std::to_string(id);
-        }
-        text += "\n";
-    }
-    return text;
-}
 
 struct RunningLevel {
     tl::Engine engine{{1280, 720}, 3};
     SkaterControl* rider = nullptr;
     long frame = 0;
 
-    RunningLevel() {
+    explicit RunningLevel(const std::string& text) {
         tl::SetLogSink([](std::string_view) {});  // resources are absent here
         engine.RegisterScene(tl::GlobalSettings::SCENE_INGAME, "in-game", tl::BuildInGameScene);
         engine.LoadScene(tl::GlobalSettings::SCENE_INGAME);
         auto* setup = engine.CurrentScene().Find("LevelSetup")->GetBehaviour<tl::LevelSetup>();
         setup->useCustomLevel = true;
-        setup->currentCustomLevel = BenchLevel();
+        setup->currentCustomLevel = text;
         rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
         while (rider->currentMoveType != SkaterControl::MOVE_ROLLING) Step();
     }
@@ -58,8 +47,8 @@ struct RunningLevel {
     }
 };
 
-void BM_RunStepDirect(benchmark::State& state) {
-    RunningLevel level;
+void BM_RunStepDirect(benchmark::State& state, const std::string& (*text)()) {
+    RunningLevel level(text());
     SkaterControl& rider = *level.rider;
     for (auto _ : state) {
         rider.currentDelta = 1.0f / 60.0f;
@@ -68,13 +57,14 @@ void BM_RunStepDirect(benchmark::State& state) {
         if (rider.theSkater->Position().x > 2300) level.Restart();
     }
 }
-BENCHMARK(BM_RunStepDirect)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RunStepDirect, plain, bench::PlainLevel)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_RunStepDirect, dense, bench::DenseLevel)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What the level solver pays per attempt: a new game (engine and session),
 // the in-game scene built, and its first frame, which loads the level.
 void BM_NewGameAndLevelLoad(benchmark::State& state) {
     tl::SetLogSink([](std::string_view) {});
-    const std::string text = BenchLevel();
+    const std::string& text = bench::PlainLevel();
     for (auto _ : state) {
         tl::Engine engine{{1280, 720}, 3};
         engine.RegisterScene(tl::GlobalSettings::SCENE_INGAME, "in-game", tl::BuildInGameScene);
@@ -88,15 +78,30 @@ void BM_NewGameAndLevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGameAndLevelLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_EngineFrame(benchmark::State& state) {
-    RunningLevel level;
+void BM_EngineFrame(benchmark::State& state, const std::string& (*text)()) {
+    RunningLevel level(text());
     for (auto _ : state) level.Step();
 }
-BENCHMARK(BM_EngineFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_EngineFrame, plain, bench::PlainLevel)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_EngineFrame, dense, bench::DenseLevel)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// What a window draws a frame: the engine frame and its draw list.
+void BM_EngineFrameDrawn(benchmark::State& state, const std::string& (*text)()) {
+    RunningLevel level(text());
+    tl::DrawList list;
+    for (auto _ : state) {
+        level.Step();
+        tl::BuildDrawList(level.engine, list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    state.counters["drawCalls"] = static_cast<double>(list.DrawCalls());
+}
+BENCHMARK_CAPTURE(BM_EngineFrameDrawn, plain, bench::PlainLevel)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_EngineFrameDrawn, dense, bench::DenseLevel)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A minute of play at 60 frames a second.
 void BM_MinuteOfPlay(benchmark::State& state) {
-    RunningLevel level;
+    RunningLevel level(bench::PlainLevel());
     long rolling = 0, airborne = 0, frames = 0;
     for (auto _ : state) {
         for (int i = 0; i < 3600; ++i) {

@@ -2,6 +2,9 @@
 // screen, the slider's ends, the jitter's bounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "settings/game_session.h"
 #include "test_support.h"
@@ -12,10 +15,12 @@ namespace {
 
 class Animators : public ::testing::Test {
 protected:
+    // Each frame drawn too, as a window does: spins turn when drawn.
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) {
             engine.input.BeginFrame();
             engine.Step(dt);
+            BuildDrawList(engine, drawn);
         }
     }
     SceneNode* Quad(const char* name, Vec3 at) {
@@ -25,6 +30,7 @@ protected:
         return n;
     }
     Engine engine{{1280, 720}};
+    DrawList drawn;
 };
 
 // Cells count row by row from the top-left: cell 1 is the top row's
@@ -50,21 +56,41 @@ TEST_F(Animators, TheFlipBookShowsEachCellAtItsOffsetAndWraps) {
     EXPECT_EQ(flip.currentFrameIndex, 0);
 }
 
+// The angle is read from the drawn quad: its top edge's direction on screen.
 TEST_F(Animators, ATokenTurnsOnlyWhileOnScreenAndResumesFromItsAngle) {
     SceneNode* cameraNode = engine.CurrentScene().CreateNode("camera");
     cameraNode->localPosition = {0, 0, -10};
     cameraNode->AddCamera().orthographicSize = 5;
     SceneNode* token = Quad("token", {0, 0, 0});
-    token->AddBehaviour<SpinningScript>(TokenRotationScript());
-    Frames(60);
-    const Quat turned = token->localRotation;
-    EXPECT_NEAR(Angle(turned, Quat()), 125, 0.5);
+    token->AddSpin(StarRotationScript());  // about z: turns in the picture's plane
+    auto drawnDegrees = [&] {
+        EXPECT_EQ(drawn.CountCommands(DrawKind::Mesh), 1u);
+        if (drawn.vertices.size() < 2) return 0.0f;
+        const Vec2 edge = drawn.vertices[1].position - drawn.vertices[0].position;
+        return std::fmod(std::atan2(-edge.y, edge.x) * kRadToDeg + 360.0f, 360.0f);
+    };
+    Frames(25);  // 24 frames turning after the first sight: 150 degrees
+    const float turned = drawnDegrees();
+    EXPECT_NEAR(turned, 150, 0.5);
     token->localPosition = {100, 0, 0};  // off screen
     Frames(60);
-    ExpectSameRotation(token->localRotation, turned, 0.5f);
     token->localPosition = {0, 0, 0};
-    Frames(60);
-    EXPECT_NEAR(Angle(token->localRotation, Quat()), 360 - 250, 0.5);  // 250 degrees turned in all
+    Frames(1);
+    EXPECT_NEAR(drawnDegrees(), turned, 0.01);  // back at the angle it left with
+    Frames(24);
+    EXPECT_NEAR(drawnDegrees(), 300, 0.5);
+    EXPECT_FLOAT_EQ(Angle(token->localRotation, Quat()), 0);  // the node itself never turns
+}
+
+// Undrawn (the headless game), a spin costs nothing and turns nothing.
+TEST_F(Animators, AnUndrawnTokenNeverTurns) {
+    SceneNode* cameraNode = engine.CurrentScene().CreateNode("camera");
+    cameraNode->localPosition = {0, 0, -10};
+    cameraNode->AddCamera().orthographicSize = 5;
+    SceneNode* token = Quad("token", {0, 0, 0});
+    token->AddSpin(TokenRotationScript());
+    for (int i = 0; i < 30; ++i) engine.Step(1.0f / 60);
+    EXPECT_EQ(token->spin->shownSeconds, 0);
 }
 
 TEST_F(Animators, TheSliderStopsAtItsEndsAndSetsTheVolume) {

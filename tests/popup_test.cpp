@@ -281,17 +281,23 @@ TEST_F(PopupTest, APausedRunShowsTheSamePictureEveryFrame) {
     RunUntilRolling();
     SceneNode* token = engine->CurrentScene().CreateNode("SpinningToken");
     token->AddRenderer(AtlasQuadMesh(3, 3, {2, 2, 68, 68}, 512, 512), std::make_shared<Material>());
-    token->AddBehaviour<SpinningScript>(TokenRotationScript());
+    token->AddSpin(TokenRotationScript());
     token->SetPosition(RiderPos());
-    Frames(2);
-    const Quat riding = token->localRotation;
-    Frames(2);
-    ASSERT_FALSE(token->localRotation == riding);  // it turns while the run goes on
+    DrawList list;
+    auto drawnFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Frames(1);
+            BuildDrawList(*engine, list);
+        }
+        return token->spin->shownSeconds;
+    };
+    const double riding = drawnFrames(3);
+    ASSERT_GT(drawnFrames(2), riding);  // it turns while the run goes on
     rider->ShowEndgameMenu(SC::MENU_PAUSE);
-    Frames(1);
+    drawnFrames(1);
     DrawList before, after;
     BuildDrawList(*engine, before);
-    Frames(30);
+    drawnFrames(30);
     BuildDrawList(*engine, after);
     ASSERT_EQ(before.vertices.size(), after.vertices.size());
     size_t moved = 0;
@@ -299,9 +305,8 @@ TEST_F(PopupTest, APausedRunShowsTheSamePictureEveryFrame) {
         if (!(before.vertices[i].position == after.vertices[i].position)) ++moved;
     EXPECT_EQ(moved, 0u);
     rider->HideEndgameMenu();
-    const Quat resumed = token->localRotation;
-    Frames(2);
-    EXPECT_FALSE(token->localRotation == resumed);
+    const double resumed = token->spin->shownSeconds;
+    EXPECT_GT(drawnFrames(3), resumed);
 }
 
 TEST_F(PopupTest, TheBackKeyPausesAndThenLeavesForTheLevelMenu) {

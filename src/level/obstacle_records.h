@@ -24,21 +24,21 @@ struct ObstacleStart {
 };
 
 // A rolling boulder (location 1) or skull boulder (location 4).
-class Boulder : public BehaviourOf<Boulder>, public ObstacleStart {
+class Boulder final : public BehaviourOf<Boulder>, public ObstacleStart {
 public:
     bool isSlow = false;  // set for slow-terrain cells
     void SetUpScene() override;
 };
 
 // A scooter rider (location 2).
-class Scooter : public BehaviourOf<Scooter>, public ObstacleStart {
+class Scooter final : public BehaviourOf<Scooter>, public ObstacleStart {
 public:
     bool isSlow = false;
     void SetUpScene() override;
 };
 
 // A dune buggy (location 3).
-class Buggy : public BehaviourOf<Buggy>, public ObstacleStart {
+class Buggy final : public BehaviourOf<Buggy>, public ObstacleStart {
 public:
     bool isSlow = false;
     void SetUpScene() override;
@@ -46,7 +46,7 @@ public:
 
 // A car (locations 2 and 3) and its two wheel nodes (none on a car whose
 // template carries none).
-class Car : public BehaviourOf<Car>, public ObstacleStart {
+class Car final : public BehaviourOf<Car>, public ObstacleStart {
 public:
     SceneNode* lhsWheel = nullptr;
     SceneNode* rhsWheel = nullptr;
@@ -65,14 +65,14 @@ public:
 };
 
 // A bird (locations 2 and 3); it flies left at its own height.
-class Bird : public BehaviourOf<Bird>, public ObstacleStart {
+class Bird final : public BehaviourOf<Bird>, public ObstacleStart {
 public:
     void SetUpScene() override;
 };
 
 // A ghoul swinging round a point 10 units to its left (location 4). It
 // swings from its first frame; after a restart it waits for the rider.
-class GhoulScript : public BehaviourOf<GhoulScript>, public ObstacleStart {
+class GhoulScript final : public BehaviourOf<GhoulScript>, public ObstacleStart {
 public:
     Vec3 rotationCenter{0, 0, 0};
     bool isMoving = true;
@@ -88,7 +88,7 @@ public:
 
 // A pitchfork thrust up and down around its start height (location 4),
 // from the rider's approach until the next restart.
-class PitchForkScript : public BehaviourOf<PitchForkScript>, public ObstacleStart {
+class PitchForkScript final : public BehaviourOf<PitchForkScript>, public ObstacleStart {
 public:
     float slidingUpSpeed = 35;    // units per second
     float slidingDownSpeed = 12;  // units per second

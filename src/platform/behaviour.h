@@ -1,6 +1,8 @@
 // Per-frame behaviours: the small scripts attached to scene nodes. The
 // engine calls SetUpScene once, before the behaviour's first frame, and
 // StepFrame every frame after, in the order the behaviours were created.
+// One that has no StepFrame of its own is stepped no more after its first
+// frame, so data-only behaviours cost a frame nothing.
 #pragma once
 
 #include <memory>
@@ -14,7 +16,7 @@ class Behaviour {
 public:
     virtual ~Behaviour() = default;
     virtual void SetUpScene() {}
-    virtual void StepFrame() {}
+    virtual void StepFrame() { stepless_ = true; }
     // A copy for template copies of the node; see BehaviourOf.
     virtual std::unique_ptr<Behaviour> Clone() const = 0;
 
@@ -28,6 +30,10 @@ protected:
     Behaviour() = default;
     Behaviour(const Behaviour&) = default;
     Behaviour& operator=(const Behaviour&) = default;
+
+private:
+    friend class Scene;
+    bool stepless_ = false;
 };
 
 // Derive as `class Car : public BehaviourOf<Car>` to get Clone() from the

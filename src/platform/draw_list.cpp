@@ -5,6 +5,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/scene_node.h"
 
 namespace tl {
 
@@ -35,6 +36,7 @@ struct Projector {
     const Camera& camera;
     Vec3 origin, right, up, forward;
     float pxPerUnitX = 0, pxPerUnitY = 0;
+    float halfW = 0, halfH = 0;  // half the view, world units
     Vec2 centre;  // the view's centre in draw-list pixels
 
     Projector(const Camera& cam, float screenHeight) : camera(cam) {
@@ -44,7 +46,8 @@ struct Projector {
         up = r * Vec3{0, 1, 0};
         forward = r * Vec3{0, 0, 1};
         Rect px = cam.PixelRect();
-        float halfH = cam.orthographicSize, halfW = cam.orthographicSize * cam.Aspect();
+        halfH = cam.orthographicSize;
+        halfW = cam.orthographicSize * cam.Aspect();
         pxPerUnitX = halfW != 0 ? px.width * 0.5f / halfW : 0;
         pxPerUnitY = halfH != 0 ? px.height * 0.5f / halfH : 0;
         centre = {px.x + px.width * 0.5f, screenHeight - (px.y + px.height * 0.5f)};
@@ -55,6 +58,12 @@ struct Projector {
         return {centre.x + Dot(d, right) * pxPerUnitX, centre.y - Dot(d, up) * pxPerUnitY};
     }
     float Depth(Vec3 world) const { return Dot(world - origin, forward); }
+    // World point to the camera's viewport, 0 to 1 across it.
+    Vec2 Viewport(Vec3 world) const {
+        Vec3 d = world - origin;
+        return {(halfW != 0 ? Dot(d, right) / halfW : 0) * 0.5f + 0.5f,
+                (halfH != 0 ? Dot(d, up) / halfH : 0) * 0.5f + 0.5f};
+    }
 };
 
 bool InDepthRange(const Camera& cam, float depth) {
@@ -167,28 +176,57 @@ bool HasDrawable(const SceneNode& n) {
            (n.particles && n.particles->enabled && !n.particles->particles.empty());
 }
 
-// Depth first with the parent's matrix passed down, so each node's world
-// matrix is one multiply; inactive and destroyed subtrees are skipped.
-void AddNode(const SceneNode& n, const Mat4& parentToWorld, const Projector& proj, DrawList& out,
-             CameraPass& pass) {
-    if (!n.active || n.IsDestroyed()) return;
-    Mat4 toWorld = parentToWorld * Mat4::TRS(n.localPosition, n.localRotation, n.localScale);
-    if (HasDrawable(n)) {
-        if (n.particles && n.particles->enabled) AddParticles(*n.particles, proj, out, pass);
-        Vec3 position{toWorld.m[3][0], toWorld.m[3][1], toWorld.m[3][2]};
-        float depth = proj.Depth(position);
-        if (InDepthRange(proj.camera, depth)) {
-            if (n.renderer && n.renderer->enabled && n.renderer->mesh)
-                AddMesh(n, toWorld, proj, depth, out, pass);
-            if (n.text && n.text->enabled && !n.text->text.empty()) AddText(n, position, proj, depth, pass);
-        }
-    }
-    for (const auto& c : n.Children()) AddNode(*c, toWorld, proj, out, pass);
+// The node as drawn: its world matrix, with its spin's turn.
+Mat4 DrawnToWorld(const SceneNode& n) {
+    Quat rotation = n.spin ? n.localRotation * n.spin->Turn() : n.localRotation;
+    Mat4 local = Mat4::TRS(n.localPosition, rotation, n.localScale);
+    return n.Parent() ? n.Parent()->LocalToWorld() * local : local;
 }
 
+void AddNode(const SceneNode& n, const Projector& proj, DrawList& out, CameraPass& pass) {
+    if (!HasDrawable(n) || !n.ActiveInHierarchy()) return;
+    const Mat4 toWorld = DrawnToWorld(n);
+    if (n.particles && n.particles->enabled) AddParticles(*n.particles, proj, out, pass);
+    Vec3 position{toWorld.m[3][0], toWorld.m[3][1], toWorld.m[3][2]};
+    float depth = proj.Depth(position);
+    if (InDepthRange(proj.camera, depth)) {
+        if (n.renderer && n.renderer->enabled && n.renderer->mesh) AddMesh(n, toWorld, proj, depth, out, pass);
+        if (n.text && n.text->enabled && !n.text->text.empty()) AddText(n, position, proj, depth, pass);
+    }
+}
+
+// The scene's drawn nodes in scene order; the rest of the graph is not visited.
 void AddSceneToPass(const Scene& scene, const Projector& proj, DrawList& out, CameraPass& pass) {
-    const Mat4 identity;
-    for (const auto& root : scene.Roots()) AddNode(*root, identity, proj, out, pass);
+    for (const SceneNode* n : scene.Listed(Scene::kDrawn)) AddNode(*n, proj, out, pass);
+}
+
+// On screen for a spin: within a tenth of the view past any camera's
+// edges and between its clip planes.
+bool ShowsSpin(const std::vector<Projector>& views, Vec3 at) {
+    for (const Projector& v : views) {
+        const Vec2 p = v.Viewport(at);
+        const float depth = v.Depth(at);
+        if (p.x > -0.1f && p.x < 1.1f && p.y > -0.1f && p.y < 1.1f && depth > v.camera.nearClipPlane &&
+            depth < v.camera.farClipPlane)
+            return true;
+    }
+    return false;
+}
+
+// Spins turn by the game time since the previous draw, for those that
+// were on screen then and are now; one coming into view starts turning
+// from the angle it left with.
+void TurnSpins(const Scene& scene, double now, const std::vector<Projector>& views) {
+    const double previous = scene.spinsDrawnAt;
+    if (previous == now) return;  // a second list of the same frame
+    for (const SceneNode* n : scene.Listed(Scene::kDrawn)) {
+        Spin* spin = n->spin.get();
+        if (!spin || !spin->enabled || !n->renderer || !n->renderer->enabled || !n->ActiveInHierarchy()) continue;
+        if (!ShowsSpin(views, n->Position())) continue;
+        if (spin->seenAt == previous && previous >= 0 && now > previous) spin->shownSeconds += now - previous;
+        spin->seenAt = now;
+    }
+    scene.spinsDrawnAt = now;
 }
 
 // Far to near; equal depths keep scene order. Sorting small keys and
@@ -214,14 +252,18 @@ void SortFarToNear(std::vector<DrawCommand>& commands) {
 void BuildDrawList(const Engine& engine, DrawList& out) {
     out.Clear();
     float screenHeight = static_cast<float>(engine.screen.height);
-    for (const Camera* cam : engine.Cameras()) {
+    std::vector<Projector> views;
+    for (const Camera* cam : engine.Cameras()) views.emplace_back(*cam, screenHeight);
+    TurnSpins(engine.CurrentScene(), engine.time.time, views);
+    TurnSpins(engine.PersistentScene(), engine.time.time, views);
+    for (const Projector& proj : views) {
+        const Camera* cam = &proj.camera;
         CameraPass pass;
         Rect px = cam->PixelRect();
         pass.viewport = {px.x, screenHeight - px.y - px.height, px.width, px.height};
         pass.clearColor = cam->clearColor;
         pass.backgroundColor = cam->backgroundColor;
         pass.camera = cam;
-        Projector proj(*cam, screenHeight);
         pass.worldOrigin = proj(Vec3{0, 0, 0});
         AddSceneToPass(engine.CurrentScene(), proj, out, pass);
         AddSceneToPass(engine.PersistentScene(), proj, out, pass);

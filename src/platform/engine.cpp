@@ -36,11 +36,9 @@ void Engine::SetScreenSize(ScreenSize size) {
 }
 
 void Engine::SyncCameras() {
-    auto sync = [&](SceneNode& n) {
-        if (n.camera) n.camera->screen = screen;
-    };
-    current_->ForEachNode(sync);
-    persistent_->ForEachNode(sync);
+    for (const Scene* scene : {current_.get(), persistent_.get()})
+        for (SceneNode* n : scene->Listed(Scene::kCameras))
+            if (n->camera) n->camera->screen = screen;
 }
 
 void Engine::RegisterScene(int number, std::string name, SceneBuilder builder) {
@@ -138,11 +136,9 @@ void Engine::Step(float frameSeconds) {
 
 std::vector<const Camera*> Engine::Cameras() const {
     std::vector<const Camera*> cams;
-    auto collect = [&](SceneNode& n) {
-        if (n.camera && n.camera->enabled && n.ActiveInHierarchy()) cams.push_back(n.camera.get());
-    };
-    current_->ForEachNode(collect);
-    persistent_->ForEachNode(collect);
+    for (const Scene* scene : {current_.get(), persistent_.get()})
+        for (const SceneNode* n : scene->Listed(Scene::kCameras))
+            if (n->camera && n->camera->enabled && n->ActiveInHierarchy()) cams.push_back(n->camera.get());
     std::stable_sort(cams.begin(), cams.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cams;
@@ -150,13 +146,12 @@ std::vector<const Camera*> Engine::Cameras() const {
 
 std::optional<RaycastHit> Engine::Raycast(const Ray& ray, float maxDistance) const {
     std::optional<RaycastHit> best;
-    auto test = [&](SceneNode& n) {
-        if (!n.collider || !n.ActiveInHierarchy()) return;
-        auto d = n.collider->RayTest(ray, n.LocalToWorld(), maxDistance);
-        if (d && (!best || *d < best->distance)) best = RaycastHit{&n, *d, ray.At(*d)};
-    };
-    current_->ForEachNode(test);
-    persistent_->ForEachNode(test);
+    for (const Scene* scene : {current_.get(), persistent_.get()})
+        for (SceneNode* n : scene->Listed(Scene::kColliders)) {
+            if (!n->collider || !n->ActiveInHierarchy()) continue;
+            auto d = n->collider->RayTest(ray, n->LocalToWorld(), maxDistance);
+            if (d && (!best || *d < best->distance)) best = RaycastHit{n, *d, ray.At(*d)};
+        }
     return best;
 }
 

@@ -12,7 +12,9 @@ Scene::Scene(Engine* engine, int number)
 double Scene::TimeInScene() const { return engine_ ? engine_->time.time - startTime_ : 0; }
 
 Scene::~Scene() {
-    // Nodes unregister from a scene that still exists.
+    // Nodes unregister from a scene that still exists; the registries go
+    // with it, so they are not pruned one node at a time.
+    tearingDown_ = true;
     for (auto& r : roots_) r->SetSceneRecursive(nullptr);
 }
 
@@ -25,7 +27,12 @@ SceneNode* Scene::AddRoot(std::unique_ptr<SceneNode> node) {
     if (!node) return nullptr;
     SceneNode* raw = node.get();
     raw->parent_ = nullptr;
+    raw->ForgetWorld();
     roots_.push_back(std::move(node));
+    // A new root is last depth first: fresh ranks keep the registries
+    // sorted, but a node of this scene made a root has to move in them.
+    Rank(*raw);
+    if (raw->scene_ == this) unsorted_ = true;
     raw->SetSceneRecursive(this);
     return raw;
 }
@@ -62,6 +69,59 @@ void Scene::Walk(SceneNode& n, const std::function<void(SceneNode&)>& visit) {
 
 void Scene::ForEachNode(const std::function<void(SceneNode&)>& visit) const {
     for (auto& r : roots_) Walk(*r, visit);
+}
+
+namespace {
+uint8_t RegistriesOf(const SceneNode& n) {
+    uint8_t kinds = 0;
+    if (n.camera) kinds |= 1u << Scene::kCameras;
+    if (n.sound || n.particles) kinds |= 1u << Scene::kAdvancing;
+    if (n.collider) kinds |= 1u << Scene::kColliders;
+    if (n.renderer || n.text || n.particles) kinds |= 1u << Scene::kDrawn;
+    return kinds;
+}
+}  // namespace
+
+void Scene::List(SceneNode& n) {
+    const uint8_t missing = RegistriesOf(n) & ~n.listed_;
+    for (int k = 0; k < kRegistryCount; ++k) {
+        if (!(missing & (1u << k))) continue;
+        auto& list = listed_[k];
+        if (!list.empty() && list.back()->order_ > n.order_) unsorted_ = true;
+        list.push_back(&n);
+    }
+    n.listed_ |= missing;
+}
+
+void Scene::Unlist(SceneNode& n) {
+    if (!tearingDown_)
+        for (int k = 0; k < kRegistryCount; ++k)
+            if (n.listed_ & (1u << k)) std::erase(listed_[k], &n);
+    n.listed_ = 0;
+}
+
+// Depth-first ranks after every rank given so far.
+void Scene::Rank(SceneNode& n) const {
+    n.order_ = nextRank_++;
+    for (auto& c : n.children_) Rank(*c);
+}
+
+void Scene::SortRegistries() const {
+    if (reorder_) {
+        nextRank_ = 0;
+        for (auto& r : roots_) Rank(*r);
+        reorder_ = false;
+        unsorted_ = true;
+    }
+    if (!unsorted_) return;
+    for (auto& list : listed_)
+        std::sort(list.begin(), list.end(), [](const SceneNode* a, const SceneNode* b) { return a->order_ < b->order_; });
+    unsorted_ = false;
+}
+
+const std::vector<SceneNode*>& Scene::Listed(Registry which) const {
+    SortRegistries();
+    return listed_[which];
 }
 
 std::vector<SceneNode*> Scene::FindAllWithTag(std::string_view tag) const {
@@ -111,7 +171,10 @@ void Scene::FlushDestroyed() {
     std::erase(behaviours_, nullptr);
 }
 
+bool Scene::Drops(const Behaviour* b) { return !b || (b->stepless_ && b->setUpDone); }
+
 void Scene::RegisterBehaviour(Behaviour* b) {
+    if (b->stepless_ && b->setUpDone) return;  // set up, and has nothing to do a frame
     if (std::find(behaviours_.begin(), behaviours_.end(), b) == behaviours_.end())
         behaviours_.push_back(b);
 }
@@ -131,17 +194,25 @@ void Scene::StepBehaviours() {
             b->SetUpScene();
         }
     }
+    bool drop = false;
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->setUpDone && b->enabled && b->node->ActiveInHierarchy()) b->StepFrame();
+        if (b && b->setUpDone && b->enabled && b->node->ActiveInHierarchy()) {
+            b->StepFrame();
+            drop |= b->stepless_;
+        }
     }
+    // A behaviour without a frame step of its own leaves the list for good.
+    if (drop) std::erase_if(behaviours_, Drops);
 }
 
 void Scene::AdvanceComponents(float seconds) {
-    ForEachNode([&](SceneNode& n) {
-        if (n.sound) n.sound->Advance(seconds);
-        if (n.particles) n.particles->Advance(seconds);
-    });
+    // Inactive nodes' sounds play on; destroyed ones are gone.
+    for (SceneNode* n : Listed(kAdvancing)) {
+        if (n->destroyed_) continue;
+        if (n->sound) n->sound->Advance(seconds);
+        if (n->particles) n->particles->Advance(seconds);
+    }
 }
 
 void Scene::SyncCamera(Camera& camera) const {

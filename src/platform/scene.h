@@ -1,7 +1,13 @@
 // A scene: the root nodes of one loaded scene, its behaviours in creation
-// order and the nodes waiting to be destroyed at the end of the frame.
+// order, registries of the nodes a frame has to visit (cameras, sounding
+// and drawn nodes, colliders) and the nodes waiting to be destroyed at the
+// end of the frame. The registries follow nodes as they enter and leave
+// the scene and as components are added, so no frame walks the whole
+// graph; a listed node that is inactive, destroyed or has lost its
+// component is skipped where the registry is read.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +57,13 @@ public:
     // Every node, depth first from each root in order, destroyed ones excepted.
     void ForEachNode(const std::function<void(SceneNode&)>& visit) const;
 
+    // What each registry holds: the nodes that have (or had) a component
+    // of the kind, in depth-first order like ForEachNode.
+    enum Registry { kCameras, kAdvancing, kColliders, kDrawn, kRegistryCount };
+    const std::vector<SceneNode*>& Listed(Registry which) const;
+    // When the draw pass last turned this scene's spins (game time).
+    mutable double spinsDrawnAt = -1;
+
     // Runs SetUpScene for behaviours that have not had it, then StepFrame
     // for every enabled behaviour of an active node, in creation order.
     void StepBehaviours();
@@ -60,15 +73,30 @@ public:
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
     void SyncCamera(Camera& camera) const;
+    // The node's components into the registries; SceneNode calls these.
+    void List(SceneNode& node);
+    void Unlist(SceneNode& node);
+    // Depth-first order changed (a node moved or was added under another).
+    void ReorderLater() { reorder_ = true; }
 
 private:
     static void Walk(SceneNode& node, const std::function<void(SceneNode&)>& visit);
+    void Rank(SceneNode& node) const;
+    static bool Drops(const Behaviour* b);
+    void SortRegistries() const;
     Engine* engine_;
     int number_;
     double startTime_;  // the engine's game time when built
     std::vector<std::unique_ptr<SceneNode>> roots_;
     std::vector<Behaviour*> behaviours_;  // creation order; nullptr when removed
     std::vector<SceneNode*> pendingDestroy_;
+    // Sorted by SceneNode::order_ unless unsorted_; the ranks themselves
+    // are stale while reorder_.
+    mutable std::vector<SceneNode*> listed_[kRegistryCount];
+    mutable bool unsorted_ = false;
+    mutable bool reorder_ = false;
+    mutable uint64_t nextRank_ = 0;
+    bool tearingDown_ = false;
 };
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #include "platform/scene_node.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene.h"
 
@@ -9,10 +10,34 @@ namespace tl {
 SceneNode::SceneNode(std::string n) : name(std::move(n)) {}
 SceneNode::~SceneNode() = default;
 
-Mat4 SceneNode::LocalToWorld() const {
-    Mat4 local = Mat4::TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+}  // namespace
+
+// The same products as working it out afresh every time, so the memo
+// changes no result; the parent's count tells a parent matrix that moved.
+const SceneNode::WorldCache& SceneNode::World() const {
+    const WorldCache* parent = parent_ ? &parent_->World() : nullptr;
+    const uint64_t parentCount = parent ? parent->count : 0;
+    WorldCache& c = world_;
+    if (c.valid && c.parentCount == parentCount && SameBits(c.position, localPosition) &&
+        SameBits(c.rotation, localRotation) && SameBits(c.scale, localScale))
+        return c;
+    Mat4 local = Mat4::TRS(localPosition, localRotation, localScale);
+    c.world = parent ? parent->world * local : local;
+    c.position = localPosition;
+    c.rotation = localRotation;
+    c.scale = localScale;
+    c.parentCount = parentCount;
+    c.valid = true;
+    ++c.count;
+    return c;
+}
+
+Mat4 SceneNode::LocalToWorld() const { return World().world; }
 
 Mat4 SceneNode::WorldToLocal() const { return LocalToWorld().InverseAffine(); }
 
@@ -56,12 +81,14 @@ SceneNode* SceneNode::AddChild(std::unique_ptr<SceneNode> child, bool worldPosit
     Quat worldRot = child->Rotation();
     SceneNode* raw = child.get();
     raw->parent_ = this;
+    raw->ForgetWorld();
     children_.push_back(std::move(child));
     if (worldPositionStays) {
         raw->SetPosition(worldPos);
         raw->SetRotation(worldRot);
     }
     raw->SetSceneRecursive(scene_);
+    if (scene_) scene_->ReorderLater();
     return raw;
 }
 
@@ -72,6 +99,7 @@ std::unique_ptr<SceneNode> SceneNode::ReleaseChild(SceneNode* child) {
     std::unique_ptr<SceneNode> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->ForgetWorld();
     return owned;
 }
 
@@ -134,36 +162,49 @@ MeshRenderer& SceneNode::AddRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr
     renderer = std::make_unique<MeshRenderer>();
     renderer->mesh = std::move(mesh);
     renderer->sharedMaterial = std::move(material);
+    if (scene_) scene_->List(*this);
     return *renderer;
 }
 
 TextLabel& SceneNode::AddTextLabel(std::string t) {
     text = std::make_unique<TextLabel>();
     text->text = std::move(t);
+    if (scene_) scene_->List(*this);
     return *text;
 }
 
 SoundSource& SceneNode::AddSoundSource(std::shared_ptr<SoundClip> clip) {
     sound = std::make_unique<SoundSource>();
     sound->clip = std::move(clip);
+    if (scene_) scene_->List(*this);
     return *sound;
 }
 
 ParticleEmitter& SceneNode::AddParticleEmitter() {
     particles = std::make_unique<ParticleEmitter>();
+    if (scene_) scene_->List(*this);
     return *particles;
 }
 
 Collider& SceneNode::AddCollider(Collider c) {
     collider = std::make_unique<Collider>(std::move(c));
+    if (scene_) scene_->List(*this);
     return *collider;
 }
 
 Camera& SceneNode::AddCamera() {
     camera = std::make_unique<Camera>();
     camera->node = this;
-    if (scene_) scene_->SyncCamera(*camera);
+    if (scene_) {
+        scene_->SyncCamera(*camera);
+        scene_->List(*this);
+    }
     return *camera;
+}
+
+Spin& SceneNode::AddSpin(Spin s) {
+    spin = std::make_unique<Spin>(s);
+    return *spin;
 }
 
 void SceneNode::AttachBehaviour(std::unique_ptr<Behaviour> b) {
@@ -175,12 +216,15 @@ void SceneNode::AttachBehaviour(std::unique_ptr<Behaviour> b) {
 
 void SceneNode::SetSceneRecursive(Scene* s) {
     if (scene_ != s) {
-        if (scene_)
+        if (scene_) {
             for (auto& b : behaviours_) scene_->UnregisterBehaviour(b.get());
+            scene_->Unlist(*this);
+        }
         scene_ = s;
         if (scene_) {
             for (auto& b : behaviours_) scene_->RegisterBehaviour(b.get());
             if (camera) scene_->SyncCamera(*camera);
+            scene_->List(*this);
         }
     }
     for (auto& c : children_) c->SetSceneRecursive(s);
@@ -211,6 +255,10 @@ std::unique_ptr<SceneNode> SceneNode::CloneTree() const {
     if (camera) {
         copy->camera = std::make_unique<Camera>(*camera);
         copy->camera->node = copy.get();
+    }
+    if (spin) {
+        copy->spin = std::make_unique<Spin>(*spin);  // the copy starts at the angle shown
+        copy->spin->seenAt = -1;
     }
     for (const auto& b : behaviours_) copy->AttachBehaviour(b->Clone());
     for (const auto& c : children_)

@@ -6,9 +6,12 @@
 // owned members, at most one of each kind, plus any number of behaviours.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -18,6 +21,7 @@
 #include "platform/mesh.h"
 #include "platform/particles.h"
 #include "platform/sound.h"
+#include "platform/spin.h"
 #include "platform/text_label.h"
 
 namespace tl {
@@ -79,6 +83,7 @@ public:
     std::unique_ptr<ParticleEmitter> particles;
     std::unique_ptr<Collider> collider;
     std::unique_ptr<Camera> camera;
+    std::unique_ptr<Spin> spin;
 
     MeshRenderer& AddRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material);
     TextLabel& AddTextLabel(std::string text = "");
@@ -86,6 +91,7 @@ public:
     ParticleEmitter& AddParticleEmitter();
     Collider& AddCollider(Collider c);
     Camera& AddCamera();
+    Spin& AddSpin(Spin s);
 
     template <class T, class... Args>
     T& AddBehaviour(Args&&... args) {
@@ -94,10 +100,17 @@ public:
         AttachBehaviour(std::move(b));
         return ref;
     }
+    // The first behaviour that is a T. For a final T the type's identity
+    // answers, cheaper than a cast that fails (the rules ask every frame).
     template <class T>
     T* GetBehaviour() const {
-        for (const auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get())) return t;
+        for (const auto& b : behaviours_) {
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*b) == typeid(T)) return static_cast<T*>(b.get());
+            } else if (auto* t = dynamic_cast<T*>(b.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
@@ -115,6 +128,24 @@ private:
     SceneNode* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool destroyed_ = false;
+    uint8_t listed_ = 0;   // the scene registries holding this node, a bit each
+    // The last world matrix worked out and what it was worked out from: the
+    // local fields bit for bit and the parent's matrix by its count. Asked
+    // again with nothing changed, it is returned as it was, exactly.
+    struct WorldCache {
+        Vec3 position, scale;
+        Quat rotation;
+        uint64_t parentCount = 0;
+        uint64_t count = 0;  // grows each time it is worked out
+        bool valid = false;
+        Mat4 world;
+    };
+    mutable WorldCache world_;
+    const WorldCache& World() const;
+    // A new parent: worked out afresh next time, and the children with it
+    // (the count only ever grows).
+    void ForgetWorld() { world_.valid = false; }
+    uint64_t order_ = 0;   // depth-first rank in the scene, for the registries
     std::vector<std::unique_ptr<SceneNode>> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

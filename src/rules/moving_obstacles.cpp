@@ -25,7 +25,7 @@ constexpr int kCarCellID = 104;            // cars drive on over car cells
 
 bool VehicleLocation(int location) { return location == 2 || location == 3; }
 
-void Spin(SceneNode* node, float degrees) {
+void TurnAboutZ(SceneNode* node, float degrees) {
     if (node) node->SetRotation(Quat::AngleAxis(degrees, {0, 0, 1}) * node->Rotation());
 }
 
@@ -99,8 +99,8 @@ bool SkaterControl::UpdateCar(SceneNode& car, float d, MovingObjectDistances& ne
                 car.SetPosition(before);
                 countsForSound = false;
             } else if (record) {
-                Spin(record->lhsWheel, currentBoulderRotationSpeed * currentDelta);
-                Spin(record->rhsWheel, currentBoulderRotationSpeed * currentDelta);
+                TurnAboutZ(record->lhsWheel, currentBoulderRotationSpeed * currentDelta);
+                TurnAboutZ(record->rhsWheel, currentBoulderRotationSpeed * currentDelta);
             }
         } else if (ground && ground->GetTileID() != kCarCellID) {
             car.SetPosition(before);
@@ -140,7 +140,7 @@ bool SkaterControl::UpdateBoulder(SceneNode& boulder, bool isSlow, float d, Movi
     boulder.Translate(currentBoulderVelocity * currentDelta);
     const Vec3 p = boulder.Position();
     Tile* ground = PlaceBasePoint(p.x, p.y - kBoulderProbeDown);
-    Spin(&boulder, currentBoulderRotationSpeed * currentDelta);
+    TurnAboutZ(&boulder, currentBoulderRotationSpeed * currentDelta);
     if (ground) ground->CheckCollision(boulder, *movingObjectBasePoint, true);
     return Distance(collisionPoint->Position(), boulder.Position()) < kBoulderHitDistance;
 }

@@ -66,9 +66,9 @@ IngameTemplates BuildIngameTemplates(Scene& scene) {
     t.star = MakeTemplate(scene, p, kStar);
     t.arrow = MakeTemplate(scene, p, kArrow);
     // Pickups turn while they are on screen; copies take the turn with them.
-    t.token->AddBehaviour<SpinningScript>(TokenRotationScript());
-    t.star->AddBehaviour<SpinningScript>(StarRotationScript());
-    t.arrow->AddBehaviour<SpinningScript>(ArrowRotationScript());
+    t.token->AddSpin(TokenRotationScript());
+    t.star->AddSpin(StarRotationScript());
+    t.arrow->AddSpin(ArrowRotationScript());
     t.boulder = MakeTemplate(scene, p, kBoulder);
     t.boulder->AddBehaviour<Boulder>();
     t.skullBoulder = MakeTemplate(scene, p, kSkullBoulder);

@@ -15,29 +15,9 @@ constexpr float kJitterOffset = 0.005f;  // texture units
 constexpr float kJitterDegrees = 0.25f;
 }  // namespace
 
-SpinningScript ArrowRotationScript() { return SpinningScript({0, 1, 0}, 375); }
-SpinningScript StarRotationScript() { return SpinningScript({0, 0, 1}, 375); }
-SpinningScript TokenRotationScript() { return SpinningScript({0, 1, 0}, 125); }
-
-bool SpinningScript::IsOnScreen() const {
-    if (!node->renderer || !node->renderer->enabled || !node->ActiveInHierarchy()) return false;
-    const Vec3 at = node->Position();
-    for (const Camera* camera : GetEngine().Cameras()) {
-        const Vec3 v = camera->WorldToViewportPoint(at);
-        const float depth = camera->ViewDepth(at);
-        // A little margin, so a pickup half in view still turns.
-        if (v.x > -0.1f && v.x < 1.1f && v.y > -0.1f && v.y < 1.1f && depth > camera->nearClipPlane &&
-            depth < camera->farClipPlane)
-            return true;
-    }
-    return false;
-}
-
-void SpinningScript::StepFrame() {
-    if (!IsOnScreen()) return;
-    const float degrees = GetEngine().time.deltaTime * rate;
-    node->localRotation = node->localRotation * Quat::AngleAxis(degrees, axis);
-}
+Spin ArrowRotationScript() { return {.axis = {0, 1, 0}, .degreesPerSecond = 375}; }
+Spin StarRotationScript() { return {.axis = {0, 0, 1}, .degreesPerSecond = 375}; }
+Spin TokenRotationScript() { return {.axis = {0, 1, 0}, .degreesPerSecond = 125}; }
 
 void AnimatingObject::SetUpScene() { numberOfFrames = static_cast<int>(animationFrames.size()); }
 

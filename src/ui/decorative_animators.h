@@ -7,27 +7,20 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/spin.h"
 
 namespace tl {
 
 class SceneNode;
 struct Material;
 
-// Turns the node about one of its own axes, only while it is drawn and on
-// screen, so an off-screen pickup resumes from the angle it had.
-class SpinningScript : public BehaviourOf<SpinningScript> {
-public:
-    SpinningScript(Vec3 axis = {0, 1, 0}, float degreesPerSecond = 125) : axis(axis), rate(degreesPerSecond) {}
-    void StepFrame() override;
-    bool IsOnScreen() const;
-    Vec3 axis;
-    float rate;  // degrees per second
-};
-
-// The three spinning scripts by what they are named for.
-SpinningScript ArrowRotationScript();  // y, 375 degrees per second
-SpinningScript StarRotationScript();   // z, 375
-SpinningScript TokenRotationScript();  // y, 125
+// The three spinning scripts by what they are named for: each turns its
+// node about one of its own axes only while it is drawn and on screen, so
+// an off-screen pickup resumes from the angle it had. The draw pass does
+// the turning (platform/spin.h); a simulated frame never visits them.
+Spin ArrowRotationScript();  // y, 375 degrees per second
+Spin StarRotationScript();   // z, 375
+Spin TokenRotationScript();  // y, 125
 
 class AnimatingObject : public BehaviourOf<AnimatingObject> {
 public:

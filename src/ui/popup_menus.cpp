@@ -29,9 +29,8 @@ void GiveAtlasTexture(SceneNode* node, const std::shared_ptr<Texture>& texture) 
 // picture that does not change is not drawn again, which is what lets a
 // paused window idle.
 void SkaterControl::HoldSpinnersStill(bool still) {
-    node->GetScene()->ForEachNode([still](SceneNode& n) {
-        if (auto* spinner = n.GetBehaviour<SpinningScript>()) spinner->enabled = !still;
-    });
+    for (SceneNode* n : node->GetScene()->Listed(Scene::kDrawn))
+        if (n->spin) n->spin->enabled = !still;
 }
 
 void SkaterControl::FindPopupNodes() {
