@@ -68,6 +68,10 @@ TEST(StepClock, EachStepEndsWhereItsInputStops) {
     ASSERT_EQ(slow.AddFrame(1.0 / 30), 2);
     EXPECT_NEAR(slow.StepEnd(1, 2), -1.0 / 60, 1e-9);
     EXPECT_NEAR(slow.StepEnd(2, 2), 0, 1e-9);
+    // A tap 10 ms ago came after the first step's end: the second takes it.
+    EXPECT_EQ(slow.StepFor(0.025, 2), 1);
+    EXPECT_EQ(slow.StepFor(0.010, 2), 2);
+    EXPECT_EQ(slow.StepFor(0.0, 2), 2);
     StepAccumulator fast;
     fast.AddFrame(1.0 / 144);
     for (int frame = 0; frame < 20; ++frame) {
@@ -75,6 +79,16 @@ TEST(StepClock, EachStepEndsWhereItsInputStops) {
         if (n == 0) continue;
         EXPECT_GE(fast.StepEnd(n, n), 0);
         EXPECT_LT(fast.StepEnd(n, n), kStepSeconds);
+        EXPECT_EQ(fast.StepFor(0.0, n), n);  // input of this very moment is never left waiting
+    }
+    // A frame with no step leaves its input for the next step.
+    StepAccumulator idle;
+    idle.AddFrame(1.0 / 144);
+    for (int frame = 0; frame < 4; ++frame) {
+        const int n = idle.AddFrame(1.0 / 144);
+        if (n == 0) {
+            EXPECT_EQ(idle.StepFor(0.001, 0), 1);
+        }
     }
 }
 

@@ -36,6 +36,12 @@ float StepAccumulator::Blend() const {
 
 double StepAccumulator::StepEnd(int k, int n) const { return ahead_ - (n - k) * kStepSeconds; }
 
+int StepAccumulator::StepFor(double secondsAgo, int n) const {
+    for (int k = 1; k <= n; ++k)
+        if (-secondsAgo <= StepEnd(k, n) + kSlack) return k;
+    return n + 1;
+}
+
 void StepAccumulator::Reset() {
     ahead_ = 0;
     started_ = false;

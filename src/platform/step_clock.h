@@ -28,6 +28,10 @@ public:
     // seconds from the display's time (negative: before it). Input stamped
     // up to that time belongs to that step.
     double StepEnd(int k, int n) const;
+    // The step (1 to n) of the n the last frame took that input made
+    // secondsAgo belongs to: the first that ends at or after it, so a tap
+    // between two steps acts on the later one. n + 1: it came after them all.
+    int StepFor(double secondsAgo, int n) const;
     // Forgets the carry (a hidden window, focus away): the next frame
     // starts with one step as the first frame does.
     void Reset();

@@ -13,7 +13,6 @@ namespace tl::sdl {
 namespace {
 
 constexpr int kHiddenWaitMs = 100;  // a minimised window wakes this often
-constexpr Sint32 kAllQueued = 1 << 30;  // ms: later than any event queued
 
 // Keeps the engine's screen at the drawable size and maps pointer
 // positions onto it (window units differ from pixels on high-DPI screens).
@@ -137,9 +136,15 @@ bool WindowFrames::PollEvents(const PointerMapping& mapping) {
     return true;
 }
 
-// Events stamped up to `until` (SDL's ms clock), in the order they came.
-void WindowFrames::FeedEvents(Uint32 until) {
-    while (!events_.empty() && static_cast<Sint32>(events_.front().event.common.timestamp - until) <= 0) {
+// The queued events of step k of the frame's `steps`, in the order they
+// came. A real display's input goes to the step whose time it came in;
+// an imagined display's all to the frame's first step.
+void WindowFrames::FeedEvents(int k, int steps) {
+    const bool stamped = !options_.fixedRun && !frameClockHz_;
+    while (!events_.empty()) {
+        const Uint32 at = events_.front().event.common.timestamp;
+        const double ago = static_cast<double>(static_cast<Sint32>(nowTicks_ - at)) / 1000.0;
+        if (stamped && clock_.StepFor(ago, steps) > k) break;
         feeder_.Feed(events_.front().event, events_.front().mapping, engine_.input);
         events_.pop_front();
     }
@@ -186,12 +191,7 @@ int WindowFrames::StepsThisFrame() {
 // Step k of the frame's `steps`; true when the run is to end after it.
 bool WindowFrames::RunStep(int k, int steps) {
     engine_.input.BeginFrame();
-    // A real display's input goes to the step whose time it came in (a
-    // tap between two steps to the later one); an imagined display's all
-    // to the frame's first step.
-    const bool stamped = !options_.fixedRun && !frameClockHz_;
-    const auto endMs = static_cast<Sint32>(std::lround(clock_.StepEnd(k, steps) * 1000.0));
-    FeedEvents(nowTicks_ + static_cast<Uint32>(stamped ? endMs : kAllQueued));
+    FeedEvents(k, steps);
     if (options_.fixedRun && options_.fixedRun->feed) options_.fixedRun->feed(step_, engine_.input);
     if (options_.beforeStep) options_.beforeStep(engine_);
     const bool oneStepAFrame = options_.fixedRun && !frameClockHz_;

@@ -48,7 +48,7 @@ private:
     double RealFrameSeconds();
     void Pace();
     bool RunStep(int k, int steps);
-    void FeedEvents(Uint32 until);
+    void FeedEvents(int k, int steps);
     void Draw(bool screenChanged);
     void WatchPresents();
 
