@@ -12,6 +12,7 @@
 #include "platform/bounded_read.h"
 #include "platform/key_value_store.h"
 #include "platform/log.h"
+#include "platform/printable_text.h"
 #include "settings/number_text.h"
 #include "settings/pref_file_format.h"
 #include "settings/save_config.h"
@@ -109,7 +110,7 @@ void PrefStore::StartUp() {
     }
     if (!usesFile_) platform_ = OpenKeyValueStore(folder_, [this] { ReportDiskFull(); });
     if (std::string why = ReadOnlyReason(); !why.empty())
-        LogProblem("Progress cannot be saved: " + why + "; playing with the progress saved before");
+        LogProblem("Progress cannot be saved: " + PrintableText(why) + "; playing with the progress saved before");
     if (onStartUp) onStartUp(usesFile_);
 }
 

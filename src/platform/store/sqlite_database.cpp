@@ -47,6 +47,15 @@ std::string WriteProblem(const std::filesystem::path& file) {
     return {};
 }
 
+// Whether the store's rows can be read through db (SQLite opens lazily).
+bool Readable(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &s, nullptr) == SQLITE_OK &&
+                    sqlite3_step(s) == SQLITE_ROW;
+    sqlite3_finalize(s);
+    return ok;
+}
+
 // The characters a file name in an SQLite URI must have escaped.
 std::string UriPath(const std::filesystem::path& file) {
     std::string out;
@@ -151,7 +160,7 @@ bool SqliteDatabase::OpenReadOnly(const std::string& why) {
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
         const std::string uri = "file:" + UriPath(file_) + mode;
         if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
-            StoreDamage(db_).empty()) {
+            Readable(db_) && StoreDamage(db_).empty()) {
             readOnlyReason_ = why;
             return true;
         }
