@@ -325,7 +325,7 @@ void PrefStore::RefreshFromFile() {
     std::string why;
     auto bytes = ReadFileBounded(filePath_, kMaxPrefFileBytes, &why);
     if (!bytes) return;  // gone or unreadable now: this game's map stands
-    PrefMap stored = ParsePrefLine(FirstLineOf(*bytes));
+    PrefMap stored = ParsePrefLine(FirstLineOf(*bytes), true);  // its problems were said at start-up
     for (const std::string& key : changedKeys_) {
         stored.erase(key);
         if (auto it = map_.find(key); it != map_.end()) stored.insert(*it);
