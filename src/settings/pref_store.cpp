@@ -88,6 +88,7 @@ void PrefStore::StartUp() {
     usesFile_ = false;
     unreadFile_ = false;
     diskFullReported_ = false;
+    accountDiskFullReported_ = false;
     changedKeys_.clear();
     clearedAll_ = false;
     seen_.clear();
@@ -382,11 +383,15 @@ bool PrefStore::WriteFile() {
     return false;
 }
 
-void PrefStore::ReportDiskFull() {
-    if (diskFullReported_) return;
-    diskFullReported_ = true;
-    LogProblem("Save folder " + folder_.string() +
-               ": the disk is full; progress is kept in memory and saved when there is room again");
+void PrefStore::ReportDiskFull(bool accountOnly) {
+    bool& reported = accountOnly ? accountDiskFullReported_ : diskFullReported_;
+    // Progress kept in memory says it for the account beside it too.
+    if (reported || (accountOnly && diskFullReported_)) return;
+    reported = true;
+    LogProblem("Save folder " + PrintableText(folder_.string()) + ": the disk is full; " +
+               (accountOnly ? "the game-services account's achievements and scores are kept in memory"
+                            : "progress is kept in memory") +
+               " and saved when there is room again");
 }
 
 }  // namespace tl

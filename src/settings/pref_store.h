@@ -97,9 +97,11 @@ public:
     // store); empty when it can. Runs start-up.
     std::string ReadOnlyReason();
 
-    // A save found the disk full: said once a run, whichever store hit it
-    // (the preference file, the platform store or the account beside it).
-    void ReportDiskFull();
+    // A save found the disk full: said once a run for the progress (the
+    // preference file or the platform store) and once for the account
+    // beside it, each saying what is held in memory.
+    static constexpr bool kAccountOnly = true;
+    void ReportDiskFull(bool accountOnly = false);
 
     // Told at every start-up whether the preference file back end was chosen.
     std::function<void(bool usesFile)> onStartUp;
@@ -136,6 +138,7 @@ private:
     std::string lastWriteFailure_;  // logged once; the next save tries again
     bool unreadFile_ = false;       // the file could not be read: never written over this run
     bool diskFullReported_ = false;
+    bool accountDiskFullReported_ = false;
     // The platform back end.
     std::unique_ptr<KeyValueStore> platform_;
     int transactionDepth_ = 0;
