@@ -73,8 +73,6 @@ bool AsBool(const PrefValue* v) {
 // A value whose text did not parse is there but has no usable value.
 bool IsUsable(const PrefValue* v) { return v && !std::holds_alternative<RawPrefValue>(*v); }
 
-std::optional<PrefValue> OptionalOf(const PrefValue* v) { return v ? std::optional<PrefValue>(*v) : std::nullopt; }
-
 }  // namespace
 
 PrefStore::PrefStore(const fs::path* defaultFolder) : defaultFolder_(defaultFolder) {}
@@ -200,36 +198,39 @@ void PrefStore::SetBool(const std::string& key, bool value) {
 // What was read is what this game knows of the key (see Unchanged).
 int32_t PrefStore::GetInt(const std::string& key) {
     StartIfNeeded();
-    if (usesFile_) return See(key, OptionalOf(Find(key))), AsInt(Find(key));
-    const int32_t v = platform_->GetInt(key);
-    See(key, platform_->HasKey(key) ? std::optional<PrefValue>(v) : std::nullopt);
-    return v;
+    if (usesFile_) return AsInt(SeeStored(key));
+    return SeePlatform(key, platform_->GetInt(key));
 }
 
 float PrefStore::GetFloat(const std::string& key) {
     StartIfNeeded();
-    if (usesFile_) return See(key, OptionalOf(Find(key))), AsFloat(Find(key));
-    const float v = platform_->GetFloat(key);
-    See(key, platform_->HasKey(key) ? std::optional<PrefValue>(v) : std::nullopt);
-    return v;
+    if (usesFile_) return AsFloat(SeeStored(key));
+    return SeePlatform(key, platform_->GetFloat(key));
 }
 
 std::string PrefStore::GetString(const std::string& key) {
     StartIfNeeded();
-    if (!usesFile_) {
-        std::string v = platform_->GetString(key);
-        See(key, platform_->HasKey(key) ? std::optional<PrefValue>(v) : std::nullopt);
-        return v;
-    }
-    const PrefValue* v = Find(key);
-    See(key, OptionalOf(v));
+    if (!usesFile_) return SeePlatform(key, platform_->GetString(key));
+    const PrefValue* v = SeeStored(key);
     return IsUsable(v) ? PrefValueText(*v) : std::string();
 }
 
 bool PrefStore::GetBool(const std::string& key) {
     StartIfNeeded();
-    if (usesFile_) return See(key, OptionalOf(Find(key))), AsBool(Find(key));
+    if (usesFile_) return AsBool(SeeStored(key));
     return GetInt(key) == 1;
+}
+
+const PrefValue* PrefStore::SeeStored(const std::string& key) {
+    const PrefValue* v = Find(key);
+    See(key, v ? std::optional<PrefValue>(*v) : std::nullopt);
+    return v;
+}
+
+template <class T>
+T PrefStore::SeePlatform(const std::string& key, T value) {
+    See(key, platform_->HasKey(key) ? std::optional<PrefValue>(value) : std::nullopt);
+    return value;
 }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t defaultValue) {

@@ -116,6 +116,9 @@ private:
     // no change of its own: whatever another game stored stays.
     bool Unchanged(const std::string& key, const PrefValue& value) const;
     void See(const std::string& key, std::optional<PrefValue> value) { seen_[key] = std::move(value); }
+    const PrefValue* SeeStored(const std::string& key);  // file back end
+    template <class T>
+    T SeePlatform(const std::string& key, T value);
     void StartIfNeeded() {
         if (!started_) StartUp();
     }
