@@ -173,6 +173,14 @@ TEST_F(SmallDiskTest, AWonRaceSavesItsResultBeforeItsOwnBestRun) {
     ASSERT_TRUE(run.outcome["raceWon"].get<bool>());
     EXPECT_NE(PrefFileText().find("NUMBER_OF_RACES_COMPLETED : 1 "), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "OwnBest" / "Race1.ghost"));
+    // Said as it is: the result saved, the run not kept, and no word of
+    // progress held in memory (the account beside it may be).
+    std::ifstream in(folder / "trickline.log");
+    const std::string log(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(log.find("Race 1: the time, flags and unlock are saved; the run is not kept as your own best "
+                       "(the disk is nearly full)"),
+              std::string::npos) << log;
+    EXPECT_EQ(log.find("progress is kept in memory"), std::string::npos) << log;
 }
 
 // The same rule through the free-space seam, where no small disk can be had.

@@ -103,6 +103,8 @@ struct InGameOptions {
     std::optional<std::vector<uint8_t>> ghost{};
     // Runs on the new engine before anything else (resources, decoders).
     std::function<void(Engine&)> prepare{};
+    // The save folder; empty: a fresh one.
+    std::filesystem::path saveDir{};
 };
 
 // A GUI part drawn in front of the camera, not parked behind it.
@@ -116,7 +118,8 @@ protected:
     // first frame (set-up, level load, ready state). Scene changes the run
     // asks for are noted in sceneRequested, not carried out.
     void StartWith(const InGameOptions& o) {
-        const std::filesystem::path save = FreshTempDir("ingame_save_" + std::to_string(games_++));
+        const std::filesystem::path save =
+            o.saveDir.empty() ? FreshTempDir("ingame_save_" + std::to_string(games_++)) : o.saveDir;
         NewGame(save);
         if (o.prepare) o.prepare(*engine);
         GameSession& session = Session();

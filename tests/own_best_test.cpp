@@ -3,7 +3,10 @@
 // damaged file falls back to the race's ghost. And the live gap to the ghost.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <bit>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -108,6 +111,33 @@ TEST_F(OwnBest, ADamagedOrMissingOwnBestFallsBackWithOneLogLine) {
     HeadlessRun missing = Race("", 600);
     EXPECT_FALSE(missing.outcome["ghostOwnBest"].get<bool>());
     EXPECT_EQ(missing.outcome["ghostRecords"], 50);
+}
+
+// Read as a --ghost-file is: a regular file of at most a full recording's
+// size. Anything else in its place is not raced and costs one log line.
+TEST_F(OwnBest, AnythingButAFileOfAGhostsSizeFallsBackWithOneLogLine) {
+    ASSERT_EQ(Race("--own-best on").exitCode, 0);
+    const fs::path file = OwnBestFile();
+    ASSERT_TRUE(fs::exists(file));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a sparse 100 GB file", [&] { std::ofstream(file).close(); fs::resize_file(file, uintmax_t{100} << 30); }},
+        {"a 2 MB file", [&] { std::ofstream(file).close(); fs::resize_file(file, uintmax_t{2} << 20); }},
+    };
+    for (const auto& [what, make] : cases) {
+        fs::remove_all(file);
+        make();
+        fs::remove(save / "trickline.log");
+        HeadlessRun run = Race("", 600);
+        ASSERT_EQ(run.exitCode, 0) << what;
+        EXPECT_FALSE(run.outcome["ghostOwnBest"].get<bool>()) << what;
+        EXPECT_EQ(run.outcome["ghostRecords"], 50) << what;
+        const std::string log = ReadText(save / "trickline.log");
+        size_t lines = 0;
+        for (size_t at = 0; (at = log.find("Own best run of race 1", at)) != std::string::npos; ++at) ++lines;
+        EXPECT_EQ(lines, 1u) << what << ": " << log;
+    }
 }
 
 TEST_F(OwnBest, ALostRaceKeepsNoOwnBest) {

@@ -113,6 +113,23 @@ TEST_F(PrefStoreTest, AWriteReplacesTheFileWholeAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(files, 1);  // the stale temporary of a killed run is gone too
 }
 
+// A hand-made file of many bad entries: a few lines in full, one that
+// counts the rest, and nothing of the file reaches the log raw.
+TEST_F(PrefStoreTest, BadEntriesAreLoggedPrintableAndCounted) {
+    std::string line;
+    for (int i = 0; i < 1000; ++i) line += (i ? " ; " : "") + ("K" + std::to_string(i)) + "\x1b[2J : 1 : System.\x07Odd";
+    WritePrefFile(line + "\n");
+    LogCapture log;
+    EXPECT_FALSE(Session().prefs.HasKey("K1"));
+    ASSERT_EQ(log.Lines().size(), 11u);
+    EXPECT_TRUE(log.Contains("Unsupported type: System.\\x07Odd in entry K0\\x1B[2J"));
+    EXPECT_TRUE(log.Contains("990 more problems"));
+    for (const std::string& l : log.Lines()) EXPECT_EQ(l.find_first_of("\x1b\x07"), std::string::npos) << l;
+    Session().prefs.SetInt("K", 1);
+    Session().prefs.Flush();  // a save reads the file again, and says nothing of it
+    EXPECT_EQ(log.Lines().size(), 11u);
+}
+
 TEST_F(PrefStoreTest, AFileThatCannotBeWrittenKeepsTheChangesAndRetries) {
     // A folder in the file's place: it counts as the file but cannot be
     // replaced, even by root.

@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -106,6 +107,33 @@ void RemoveStaleTemporaries(const std::filesystem::path& target) {
         if (it->path().filename().string().rfind(prefix, 0) == 0)
             std::filesystem::remove(it->path(), ignored);
     }
+}
+
+std::string FolderWriteProblem(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::path at = folder;
+    while (!at.empty() && !std::filesystem::exists(at, ec) && at.has_parent_path() && at.parent_path() != at)
+        at = at.parent_path();
+    if (at.empty() || ::access(at.c_str(), W_OK) == 0) return {};
+    return at.string() + " cannot be written (" + std::strerror(errno) + ")";
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    // Another game holds it only for the length of one save; one that
+    // hangs holding it must not stall this one for good.
+    for (int tries = 0; tries < 200; ++tries) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno != EWOULDBLOCK && errno != EINTR) break;
+        ::usleep(5000);
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 }  // namespace tl

@@ -29,6 +29,26 @@ bool IsDiskFullErrno(int errorNumber);
 // UINT64_MAX when that cannot be told.
 uint64_t FreeBytesAt(std::filesystem::path folder);
 
+// Why nothing can be written in folder (or in its nearest existing
+// parent, where it would be made): a read-only mount, a folder the user
+// may not write. Empty when it can be written.
+std::string FolderWriteProblem(const std::filesystem::path& folder);
+
+// An exclusive lock on a folder for as long as it lives, so two games on
+// one save folder take turns at a read-merge-write. Waits a second at most;
+// then, or when the folder cannot be opened, it holds nothing (Held false).
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
 // Deletes the temporary files that writes to target left behind when the
 // process was killed mid-write; target itself is never touched.
 void RemoveStaleTemporaries(const std::filesystem::path& target);

@@ -29,6 +29,18 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // True when the key holds text (not a number).
+    virtual bool HoldsText(const std::string& key) const = 0;
+    // Starts a save that another game on the same folder waits for, and
+    // takes into the cache what that game stored since, for every key this
+    // store has not changed itself; the next Save ends it. So a caller can
+    // read, merge and write in one transaction. False when it cannot be
+    // had (the store is in memory only or read-only): the cache stays as
+    // it is and Save works as without it.
+    virtual bool Begin() = 0;
+    // Why the store cannot be saved (say, a read-only save folder); empty
+    // when it can, or when nothing is stored there yet.
+    virtual std::string ReadOnlyReason() const = 0;
     // Writes every change since the last save in one transaction; when it
     // returns true the changes survive a crash or power loss. False when
     // the store runs in memory only or the write failed (changes are kept

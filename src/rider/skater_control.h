@@ -847,7 +847,9 @@ public:
     // folder after a won race that set the best time; raced in place of the
     // packaged ghost while raceAgainstOwnBest is set.
     bool racingOwnBest = false;
+    std::string ownBestNotKept;  // why the finish could not keep the run
     void KeepOwnBestRun(int raceNumber);
+    void SayWhatWasKept(int raceNumber);
     std::optional<std::vector<uint8_t>> OwnBestBytes(int raceNumber);
 
     // The live gap to the ghost (rules/ghost_gap.cpp): seconds the rider is

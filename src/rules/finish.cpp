@@ -180,19 +180,25 @@ void SkaterControl::OnReachedFinish() {
     }
     finishedLevel = true;  // the race clock stops
     const int scoreValue = static_cast<int>(Globals().levelSelectCurrentScore) - Globals().levelSelectLevelStartScore;
-    JudgeFinish();
-    StopAllSounds();
-    PlaySound(soundOllieHit);
-    boosting = false;
-    currentGameState = GAME_STATE_LEVEL_FINISHED;
-    TrickFinished();
-    ShowFinishCaption();
-    if (!Globals().raceMode) {
-        if (levelNumberAtStart == G::numberOfLevelsPerLocation && locationNumberAtStart == G::numberOfLocations)
-            showCredits = true;
-        CaptionLevelFlags();
+    {
+        // The whole outcome in one save: a game killed at the finish keeps
+        // all of it or none, and another game on the folder is merged with.
+        PrefStore::Transaction outcome(Session().prefs);
+        JudgeFinish();
+        StopAllSounds();
+        PlaySound(soundOllieHit);
+        boosting = false;
+        currentGameState = GAME_STATE_LEVEL_FINISHED;
+        TrickFinished();
+        ShowFinishCaption();
+        if (!Globals().raceMode) {
+            if (levelNumberAtStart == G::numberOfLevelsPerLocation && locationNumberAtStart == G::numberOfLocations)
+                showCredits = true;
+            CaptionLevelFlags();
+        }
+        StoreFinish(scoreValue);
     }
-    StoreFinish(scoreValue);
+    if (Globals().raceMode) SayWhatWasKept(levelNumberAtStart);
 }
 
 void SkaterControl::UpdateFinish() {

@@ -33,6 +33,7 @@ void BuildTitle(Scene& scene) {
     AtlasPicture(scene, screen, "mainMenuAchievementsButton", {0, -108, 0}, kArtAchievements, true);
     AtlasPicture(scene, screen, "mainMenuLeaderboardButton", {90, -108, 0}, kArtLeaderboard, true);
     MenuLabel(scene, screen, "mainMenuServicesNote", {0, -146, -0.5f}, 12, "", kMenuCream);
+    MenuLabel(scene, screen, "mainMenuSaveNote", {0, -162, -0.5f}, 12, "", kMenuCream);
 }
 
 void BuildCarousel(Scene& scene) {

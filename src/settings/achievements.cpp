@@ -1,5 +1,7 @@
 // The level flags per level, their totals, and the game-services
 // achievements: which conditions report which entry, and in what order.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "settings/game_services_account.h"
@@ -136,6 +138,11 @@ void GlobalSettings::AddGCAchievement(int achievementID) {
 }
 
 void GlobalSettings::SaveGCAchievements() {
+    // An achievement another game on the folder confirmed stays confirmed.
+    PrefStore::Transaction transaction(prefs_);
+    std::array<int, kNumberOfGCAchievements> stored{};
+    DecodeGCAchievements(prefs_.GetString(pref_keys::kGCAchievements), stored);
+    for (size_t i = 0; i < stored.size(); ++i) gcAchievements[i] = std::max(gcAchievements[i], stored[i]);
     prefs_.SetString(pref_keys::kGCAchievements, JoinInts(gcAchievements));
     prefs_.Flush();
 }

@@ -1,9 +1,11 @@
 #include "settings/control_bindings.h"
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/printable_text.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -23,20 +25,51 @@ std::string Join(const std::vector<Code>& codes, NameOf nameOf) {
     return text;
 }
 
-// Names into codes; an unknown name is skipped, and said once.
+// What a start could not read of the saved bindings, said in one line.
+struct Unread {
+    int names = 0;    // names the game does not know, skipped
+    int entries = 0;  // bindings back to their defaults
+    std::string firstName;
+
+    void Say() const {
+        if (names == 0 && entries == 0) return;
+        std::string line = "Saved key bindings: " + std::to_string(entries) +
+                           " could not be read and are back to their defaults, " + std::to_string(names) +
+                           " unknown input names were skipped";
+        if (!firstName.empty()) line += " (the first: '" + firstName + "')";
+        Log(line);
+    }
+};
+
+// Names into codes; an unknown name is skipped. None when the entry holds
+// names but not one the game knows: the binding keeps its default.
 template <class Code, class FromName>
-std::vector<Code> Split(const std::string& text, FromName fromName, const std::string& key) {
+std::optional<std::vector<Code>> Split(const std::string& text, FromName fromName, Unread& unread) {
     std::vector<Code> codes;
+    bool anyName = false;
     std::istringstream in(text);
     for (std::string name; std::getline(in, name, ',');) {
         if (name.empty()) continue;
+        anyName = true;
         if (auto code = fromName(name)) {
             if (codes.size() < ActionBindings::kSlots) codes.push_back(*code);
-        } else {
-            Log("Unknown input '" + name + "' in saved setting " + key + "; skipped");
+        } else if (unread.names++ == 0) {
+            unread.firstName = PrintableText(std::string_view(name).substr(0, 40));
         }
     }
+    if (anyName && codes.empty()) return std::nullopt;
     return codes;
+}
+
+// The saved entry under key into slot; a value that is not text (a hand
+// edit, another program) or holds no known name leaves the default.
+template <class Code, class FromName>
+void LoadEntry(PrefStore& prefs, const std::string& key, FromName fromName, std::vector<Code>& slot, Unread& unread) {
+    if (!prefs.HasKey(key)) return;
+    std::optional<std::vector<Code>> codes;
+    if (prefs.HoldsText(key)) codes = Split<Code>(prefs.GetString(key), fromName, unread);
+    if (codes) slot = std::move(*codes);
+    else ++unread.entries;
 }
 
 }  // namespace
@@ -47,14 +80,14 @@ std::string BindingPadPrefKey(Action action) { return "CONTROLS_PAD_" + Upper(Ac
 void LoadControlBindings(Engine& engine) {
     PrefStore& prefs = GameSession::Of(engine).prefs;
     ActionBindings b = ActionBindings::Defaults();
+    Unread unread;
     for (int a = 0; a < kActionCount; ++a) {
         const auto action = static_cast<Action>(a);
         const auto i = static_cast<size_t>(a);
-        if (std::string key = BindingKeysPrefKey(action); prefs.HasKey(key))
-            b.keys[i] = Split<Key>(prefs.GetString(key), KeyFromName, key);
-        if (std::string key = BindingPadPrefKey(action); prefs.HasKey(key))
-            b.pad[i] = Split<PadButton>(prefs.GetString(key), PadButtonFromName, key);
+        LoadEntry<Key>(prefs, BindingKeysPrefKey(action), KeyFromName, b.keys[i], unread);
+        LoadEntry<PadButton>(prefs, BindingPadPrefKey(action), PadButtonFromName, b.pad[i], unread);
     }
+    unread.Say();
     engine.input.bindings = b;
 }
 

@@ -5,7 +5,9 @@
 //   CONTROLS_KEYS_PUSH : left,a      CONTROLS_PAD_PUSH : leftshoulder,x
 //
 // An absent entry means the default; an empty one, nothing bound. Names the
-// game does not know are skipped with one log line each.
+// game does not know are skipped; an entry that is not text, or holds no
+// name the game knows, keeps its default. A start says in one log line how
+// many of either it met.
 #pragma once
 
 #include <string>

@@ -22,7 +22,7 @@ std::vector<AchievementInfo> Catalogue() {
 GameServices& GameServicesAccount::Get() {
     std::filesystem::path folder = prefs_.SaveFolder();
     if (!account_ || folder_ != folder) {
-        account_ = OpenLocalGameServices(folder, [&prefs = prefs_] { prefs.ReportDiskFull(); });
+        account_ = OpenLocalGameServices(folder, [&prefs = prefs_] { prefs.ReportDiskFull(PrefStore::kAccountOnly); });
         account_->DefineAchievements(Catalogue());
         folder_ = folder;
     }

@@ -37,6 +37,7 @@ public:
     GameServicesAccount account;  // achievements and leaderboard, beside the store
     GlobalSettings globals;       // selection, settings, progress: the shared state
     RunOptions options;
+    bool toldProgressCannotBeSaved = false;  // in the window, once a game
 };
 
 // Shorthand for GameSession::Of(engine).globals.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/printable_text.h"
 #include "settings/number_text.h"
 
 namespace tl {
@@ -39,11 +40,34 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return out.append(text.substr(start));
 }
 
+// What a hand may have put in the file, made fit for the log: printable
+// and short.
+std::string Shown(std::string_view text) { return PrintableText(text.substr(0, 80)); }
+
+// The load's problems, a few in full and then how many more, so a file of
+// a million bad entries is not a million log lines.
+class Problems {
+public:
+    explicit Problems(bool quiet) : quiet_(quiet) {}
+    ~Problems() {
+        if (!quiet_ && count_ > kListed)
+            Log("Preference file: " + std::to_string(count_ - kListed) + " more problems like these");
+    }
+    void Say(const std::string& line) {
+        if (!quiet_ && ++count_ <= kListed) Log("Preference file: " + line);
+    }
+
+private:
+    static constexpr int kListed = 10;
+    bool quiet_;
+    int count_ = 0;
+};
+
 // The typed value of a text; raw when the type is unknown or the text
 // does not parse as it.
-PrefValue Convert(std::string_view typeName, std::string text, std::string_view key) {
+PrefValue Convert(std::string_view typeName, std::string text, std::string_view key, Problems& problems) {
     auto raw = [&](std::string_view problem) -> PrefValue {
-        Log(std::string("Preference file: ") + std::string(problem) + " in entry " + std::string(key));
+        problems.Say(std::string(problem) + " in entry " + Shown(key));
         return RawPrefValue{std::move(text), std::string(typeName)};
     };
     if (typeName == kStringType) return text;
@@ -59,7 +83,7 @@ PrefValue Convert(std::string_view typeName, std::string text, std::string_view 
         if (auto v = ParseBool(text)) return *v;
         return raw("a boolean that does not parse");
     }
-    return raw("Unsupported type: " + std::string(typeName));
+    return raw("Unsupported type: " + Shown(typeName));
 }
 
 }  // namespace
@@ -92,22 +116,22 @@ std::string PrefValueText(const PrefValue& value) {
     }
 }
 
-PrefMap ParsePrefLine(std::string_view line) {
+PrefMap ParsePrefLine(std::string_view line, bool quiet) {
     PrefMap map;
     if (line.empty()) return map;
+    Problems problems(quiet);
     for (std::string_view piece : Split(line, kEntrySeparator)) {
         std::vector<std::string_view> fields = Split(piece, kFieldSeparator);
         if (fields.size() < 3) {
-            Log("Preference file: dropped an entry with " + std::to_string(fields.size()) +
-                " field(s): " + std::string(piece.substr(0, 80)));
+            problems.Say("dropped an entry with " + std::to_string(fields.size()) + " field(s): " + Shown(piece));
             continue;
         }
         if (fields.size() > 3)
-            Log("Preference file: an entry has " + std::to_string(fields.size()) +
-                " fields; the ones after the third are ignored");
+            problems.Say("an entry has " + std::to_string(fields.size()) +
+                         " fields; the ones after the third are ignored");
         std::string key = UnescapePrefText(fields[0]);
-        PrefValue value = Convert(fields[2], UnescapePrefText(fields[1]), key);
-        if (map.count(key)) Log("Preference file: key " + key + " occurs twice; the last one is kept");
+        PrefValue value = Convert(fields[2], UnescapePrefText(fields[1]), key, problems);
+        if (map.count(key)) problems.Say("key " + Shown(key) + " occurs twice; the last one is kept");
         map.insert_or_assign(std::move(key), std::move(value));
     }
     return map;

@@ -35,8 +35,9 @@ std::string PrefValueText(const PrefValue& value);
 
 // The entries of one line. Well-formed entries always load; a piece with
 // fewer than three fields is dropped, a bad value kept raw, a repeated key
-// keeps its last value; each such problem is one log line.
-PrefMap ParsePrefLine(std::string_view line);
+// keeps its last value; the first problems are one log line each (made
+// printable), the rest one line that counts them; quiet logs none.
+PrefMap ParsePrefLine(std::string_view line, bool quiet = false);
 // The line for a map, without its line break; an empty map gives "".
 // Line breaks inside keys and values are written as spaces; an entry of
 // an unknown type whose name could run into the separators is left out.

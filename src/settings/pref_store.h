@@ -12,7 +12,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "settings/pref_file_format.h"
@@ -20,6 +23,7 @@
 namespace tl {
 
 class KeyValueStore;
+class FolderLock;
 
 class PrefStore {
 public:
@@ -59,22 +63,62 @@ public:
     bool GetBool(const std::string& key, bool defaultValue);
 
     bool HasKey(const std::string& key);
+    // True when the key holds text (not a number or a flag).
+    bool HoldsText(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
     // Makes every change durable: the file back end rewrites the file
     // atomically when something changed since the last write; the platform
     // back end commits its store. A failure is logged and retried later.
+    // Inside a Transaction it waits for the transaction's end.
     void Flush();
 
-    // A save found the disk full: said once a run, whichever store hit it
-    // (the preference file, the platform store or the account beside it).
-    void ReportDiskFull();
+    // One read-merge-write: while the outermost Transaction lives, another
+    // game on the same folder waits, the store holds what that game saved
+    // (for every key this one has not changed since its last flush), and
+    // every Flush is one write at its end. So a group of saves lands
+    // whole or not at all, and merges with what the other game saved.
+    class Transaction {
+    public:
+        explicit Transaction(PrefStore& prefs) : prefs_(prefs) { prefs_.BeginTransaction(); }
+        ~Transaction() { prefs_.EndTransaction(); }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        PrefStore& prefs_;
+    };
+
+    // Whether the last write (a Flush, or a Transaction's end) made
+    // everything durable.
+    bool LastSaveOk() const { return lastSaveOk_; }
+
+    // Why progress cannot be saved in this folder (a read-only folder or
+    // store); empty when it can. Runs start-up.
+    std::string ReadOnlyReason();
+
+    // A save found the disk full: said once a run for the progress (the
+    // preference file or the platform store) and once for the account
+    // beside it, each saying what is held in memory.
+    static constexpr bool kAccountOnly = true;
+    void ReportDiskFull(bool accountOnly = false);
 
     // Told at every start-up whether the preference file back end was chosen.
     std::function<void(bool usesFile)> onStartUp;
 
 private:
     void StartUp();
+    void BeginTransaction();
+    void EndTransaction();
+    void RefreshFromFile();
+    bool WriteFile();
+    // A value set that equals what this game last read or wrote there is
+    // no change of its own: whatever another game stored stays.
+    bool Unchanged(const std::string& key, const PrefValue& value) const;
+    void See(const std::string& key, std::optional<PrefValue> value) { seen_[key] = std::move(value); }
+    const PrefValue* SeeStored(const std::string& key);  // file back end
+    template <class T>
+    T SeePlatform(const std::string& key, T value);
     void StartIfNeeded() {
         if (!started_) StartUp();
     }
@@ -91,11 +135,19 @@ private:
     std::filesystem::path filePath_;
     PrefMap map_;
     bool changed_ = false;
+    std::set<std::string> changedKeys_;  // since the last write, for the merge
+    bool clearedAll_ = false;            // DeleteAll since the last write
+    std::unique_ptr<FolderLock> fileLock_;
     std::string lastWriteFailure_;  // logged once; the next save tries again
     bool unreadFile_ = false;       // the file could not be read: never written over this run
     bool diskFullReported_ = false;
+    bool accountDiskFullReported_ = false;
     // The platform back end.
     std::unique_ptr<KeyValueStore> platform_;
+    int transactionDepth_ = 0;
+    bool flushPending_ = false;
+    bool lastSaveOk_ = true;
+    std::map<std::string, std::optional<PrefValue>> seen_;  // absent: none
 };
 
 }  // namespace tl

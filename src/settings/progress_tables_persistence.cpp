@@ -3,6 +3,8 @@
 // flags. Each category has a version marker; data saved before the guards
 // existed has none, loads once without the hash test and is then saved
 // again with its hash.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <span>
 
@@ -57,17 +59,34 @@ std::string LocationHashKey(const char* prefix, int n) {
     return keys::PerLocationKey(prefix, n, keys::kHashSuffix);
 }
 
+using RowDecoder = void (*)(std::string_view, bool, std::span<int, kLevelsPerLocation>);
+
+// Another game on the same folder may have saved since this one loaded:
+// what is stored now (when its guard holds) is merged in before the write,
+// so nothing either game earned is lost. Scores and race flags keep the
+// higher, level flags every bit, race times the lower.
+int Higher(int mine, int stored) { return std::max(mine, stored); }
+int EveryBit(int mine, int stored) { return mine | stored; }
+
+template <class T, size_t N, class Merge>
+void MergeInto(std::array<T, N>& mine, const std::array<T, N>& stored, Merge merge) {
+    for (size_t i = 0; i < N; ++i) mine[i] = merge(mine[i], stored[i]);
+}
+
 // One int list per location under prefix + n, its hash under prefix + n + "_HASH".
-void SaveLocationLists(PrefStore& prefs, const char* prefix, const LevelGrid<int>& grid, std::string& textMirror,
-                       std::string& hashMirror) {
+void SaveLocationLists(PrefStore& prefs, const char* prefix, LevelGrid<int>& grid, RowDecoder decode,
+                       int (*merge)(int, int), std::string& textMirror, std::string& hashMirror) {
+    PrefStore::Transaction transaction(prefs);
     for (int n = 1; n <= kNumberOfLocations; ++n) {
+        GuardedText g = ReadGuarded(prefs, LocationKey(prefix, n), LocationHashKey(prefix, n), true);
+        std::array<int, kLevelsPerLocation> stored{};
+        if (g.trusted) decode(g.text, true, stored);
+        MergeInto(grid[n - 1], stored, merge);
         textMirror = JoinInts(grid[n - 1]);
         hashMirror = StoreGuarded(prefs, LocationKey(prefix, n), LocationHashKey(prefix, n), textMirror);
     }
     prefs.Flush();
 }
-
-using RowDecoder = void (*)(std::string_view, bool, std::span<int, kLevelsPerLocation>);
 
 void LoadLocationLists(PrefStore& prefs, const char* prefix, bool markerSet, LevelGrid<int>& grid, RowDecoder decode,
                        std::string& textMirror, std::string& hashMirror) {
@@ -87,7 +106,8 @@ void GlobalSettings::AddLevelScore(int locationNumber, int levelNumber, int scor
 }
 
 void GlobalSettings::SaveLevelScores() {
-    SaveLocationLists(prefs_, keys::kScoresPrefix, levelScores, levelScoresText, levelScoresHash);
+    SaveLocationLists(prefs_, keys::kScoresPrefix, levelScores, DecodeLevelScores, Higher, levelScoresText,
+                      levelScoresHash);
 }
 
 void GlobalSettings::LoadLevelScores() {
@@ -98,7 +118,8 @@ void GlobalSettings::LoadLevelScores() {
 }
 
 void GlobalSettings::SaveAchievements() {
-    SaveLocationLists(prefs_, keys::kAchievementsPrefix, achievementValues, achievementText, achievementHash);
+    SaveLocationLists(prefs_, keys::kAchievementsPrefix, achievementValues, DecodeLevelFlags, EveryBit,
+                      achievementText, achievementHash);
 }
 
 void GlobalSettings::LoadAchievements() {
@@ -109,6 +130,11 @@ void GlobalSettings::LoadAchievements() {
 }
 
 void GlobalSettings::SaveRaceTimes() {
+    PrefStore::Transaction transaction(prefs_);
+    RaceTable<float> stored{};
+    GuardedText g = ReadGuarded(prefs_, keys::kRaceTimes, keys::kRaceTimesHash, true);
+    DecodeRaceTimes(g.text, g.trusted, stored);
+    MergeInto(raceTimes, stored, [](float mine, float theirs) { return std::min(mine, theirs); });
     raceTimesText = JoinFloats(raceTimes);
     raceTimesHash = StoreGuarded(prefs_, keys::kRaceTimes, keys::kRaceTimesHash, raceTimesText);
     prefs_.Flush();
@@ -124,6 +150,11 @@ void GlobalSettings::LoadRaceTimes() {
 }
 
 void GlobalSettings::SaveRaceFlags() {
+    PrefStore::Transaction transaction(prefs_);
+    RaceTable<int> stored{};
+    GuardedText g = ReadGuarded(prefs_, keys::kRaceFlags, keys::kRaceFlagsHash, true);
+    if (g.trusted) DecodeRaceFlags(g.text, true, stored);
+    MergeInto(raceFlags, stored, Higher);
     raceFlagsText = JoinInts(raceFlags);
     raceFlagsHash = StoreGuarded(prefs_, keys::kRaceFlags, keys::kRaceFlagsHash, raceFlagsText);
     prefs_.Flush();

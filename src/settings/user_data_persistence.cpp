@@ -70,8 +70,19 @@ void StoreCheckpoint(const GS& gs, PrefStore& prefs) {
 
 bool IsLocation(int location) { return location >= 1 && location <= kNumberOfLocations; }
 
+// A count raised to `to` and stored, when that is higher than both this
+// game's count and what another game on the folder stored meanwhile (which
+// this game takes): counts never fall. Inside a transaction.
+void RaiseCount(PrefStore& prefs, const std::string& key, int& count, int to, int highest) {
+    count = std::max(count, LoadClamped(prefs, key, 0, highest));
+    if (to <= count) return;
+    count = to;
+    prefs.SetInt(key, count);
+}
+
 // True exactly once per installation: the first call stores the marker.
 bool FirstTimeOnly(PrefStore& prefs, const char* key) {
+    PrefStore::Transaction transaction(prefs);  // once even when two games ask
     if (prefs.GetInt(key) != 0) return false;
     prefs.SetInt(key, 1);
     prefs.Flush();
@@ -106,6 +117,7 @@ void GlobalSettings::LoadLevelSelectUserData() {
 }
 
 void GlobalSettings::SaveLevelSelectUserData() {
+    PrefStore::Transaction transaction(prefs_);
     levelSelectNumberOfLivesHash = LivesHash(levelSelectNumberOfLives);
     prefs_.SetInt(keys::kLives, levelSelectNumberOfLives);
     prefs_.SetString(keys::kLivesHash, levelSelectNumberOfLivesHash);
@@ -122,6 +134,7 @@ void GlobalSettings::SaveLevelSelectUserData() {
 }
 
 void GlobalSettings::SaveLevelSelectScore() {
+    PrefStore::Transaction transaction(prefs_);
     prefs_.SetInt(keys::kTokensTotal, levelSelectTokensCollectedTotal);
     prefs_.SetInt(keys::kTokensLevel, levelSelectTokensCollectedLevel);
     StoreCheckpoint(*this, prefs_);
@@ -215,35 +228,31 @@ bool GlobalSettings::DisplayRaceCreditsOnFinish() { return FirstTimeOnly(prefs_,
 
 void GlobalSettings::SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock) {
     if (levelToUnlock > numberOfLevelsPerLocation || !IsLocation(locationForLevel)) return;
-    int& count = numberOfLevelsUnlocked[locationForLevel - 1];
-    if (levelToUnlock > count) {
-        count = levelToUnlock;
-        prefs_.SetInt(keys::PerLocationKey(keys::kLevelsUnlockedPrefix, locationForLevel), count);
-    }
+    PrefStore::Transaction transaction(prefs_);
+    RaiseCount(prefs_, keys::PerLocationKey(keys::kLevelsUnlockedPrefix, locationForLevel),
+               numberOfLevelsUnlocked[locationForLevel - 1], levelToUnlock, kLevelsPerLocation);
     prefs_.Flush();
 }
 
 void GlobalSettings::SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted) {
     if (!IsLocation(locationForLevel)) return;
-    int& count = numberOfLevelsCompleted[locationForLevel - 1];
-    if (levelCompleted > count) {
-        count = levelCompleted;
-        prefs_.SetInt(keys::PerLocationKey(keys::kLevelsCompletedPrefix, locationForLevel), count);
-    }
+    PrefStore::Transaction transaction(prefs_);
+    RaiseCount(prefs_, keys::PerLocationKey(keys::kLevelsCompletedPrefix, locationForLevel),
+               numberOfLevelsCompleted[locationForLevel - 1], levelCompleted, kLevelsPerLocation);
     prefs_.Flush();
 }
 
 void GlobalSettings::SaveNumberOfRacesUnlocked(int raceUnlocked) {
     if (raceUnlocked <= numberOfRacesUnlocked) return;
-    numberOfRacesUnlocked = raceUnlocked;
-    prefs_.SetInt(keys::kRacesUnlocked, raceUnlocked);
+    PrefStore::Transaction transaction(prefs_);
+    RaiseCount(prefs_, keys::kRacesUnlocked, numberOfRacesUnlocked, raceUnlocked, kLastRaceUnlock);
     prefs_.Flush();
 }
 
 void GlobalSettings::SaveNumberOfRacesCompleted(int raceCompleted) {
     if (raceCompleted <= numberOfRacesCompleted) return;
-    numberOfRacesCompleted = raceCompleted;
-    prefs_.SetInt(keys::kRacesCompleted, raceCompleted);
+    PrefStore::Transaction transaction(prefs_);
+    RaiseCount(prefs_, keys::kRacesCompleted, numberOfRacesCompleted, raceCompleted, kNumberOfRaces);
     prefs_.Flush();
 }
 

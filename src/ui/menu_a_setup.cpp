@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/printable_text.h"
 #include "settings/game_session.h"
 #include "ui/menu_script_a.h"
 
@@ -64,6 +65,18 @@ void MenuScript_A::SetUpScene() {
     PopulateLocationPanelTexts();
     PopulateSettingsMenu();
     PopulateControlsScreen();
+    TellIfProgressCannotBeSaved();
+}
+
+// The first menu of a game on a save folder it may read but not write:
+// the player plays on with the progress saved before, and is told once.
+void MenuScript_A::TellIfProgressCannotBeSaved() {
+    GameSession& session = GameSession::Of(GetEngine());
+    if (session.toldProgressCannotBeSaved) return;
+    const std::string why = session.prefs.ReadOnlyReason();
+    if (why.empty()) return;
+    session.toldProgressCannotBeSaved = true;
+    if (TextLabel* note = LabelOf(mainMenuSaveNote)) note->text = "Progress cannot be saved: " + PrintableText(why);
 }
 
 // Again whenever the window's size changes.

@@ -18,6 +18,7 @@ bool MenuScript_A::WireScene() {
     mainMenuAchievementsButton = f.Node("mainMenuAchievementsButton");
     mainMenuLeaderboardButton = f.Node("mainMenuLeaderboardButton");
     mainMenuServicesNote = f.Node("mainMenuServicesNote");
+    mainMenuSaveNote = f.Node("mainMenuSaveNote");
     locationMenuBackButton = f.Node("locationMenuBackButton");
     for (int i = 0; i < kPanels; ++i) locationMenuDots[i] = f.Node("locationMenuDot" + std::to_string(i + 1));
     locationMenuSelectedDot = f.Node("locationMenuSelectedDot");

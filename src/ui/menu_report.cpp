@@ -56,6 +56,7 @@ void ReportMainMenu(const MenuScript_A& m, nlohmann::json& out) {
         for (size_t i = 0; i < m.servicesRows->ChildCount(); ++i) rows.push_back(TextOf(m.servicesRows->Child(i)));
     out["servicesRows"] = rows;
     out["servicesNote"] = TextOf(m.mainMenuServicesNote);
+    out["saveNote"] = TextOf(m.mainMenuSaveNote);
     out["loadingText"] = IsShown(m.loadingPanelParent) ? TextOf(m.loadingPanel3DText) : "";
     out["autoPanelShown"] = IsShown(m.settingsControlsPanelAuto);
     out["skaterShown"] = IsShown(m.settingsChooseSkater);

@@ -138,6 +138,7 @@ public:
     SceneNode* mainMenuAchievementsButton = nullptr;
     SceneNode* mainMenuLeaderboardButton = nullptr;
     SceneNode* mainMenuServicesNote = nullptr;  // says when the account is signed out
+    SceneNode* mainMenuSaveNote = nullptr;      // says, once a game, that progress cannot be saved
     // Carousel.
     SceneNode* locationMenuBackButton = nullptr;
     SceneNode* locationMenuDots[kPanels] = {};
@@ -213,6 +214,7 @@ public:
 
 private:
     void PlaceBackButtons();
+    void TellIfProgressCannotBeSaved();
     ScreenSize backButtonsPlacedFor{0, 0};
     Camera* CameraOf(SceneNode* node) const;
     Camera* ScreenCamera() const;

@@ -1,6 +1,10 @@
 #include "platform/store/sqlite_database.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -34,6 +38,39 @@ constexpr const char* kPrepareSql =
     " percent REAL NOT NULL, reported_at INTEGER NOT NULL, earned_at INTEGER);"
     "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL,"
     " score INTEGER NOT NULL, reported_at INTEGER NOT NULL);";
+
+// Why the store (or its folder, where SQLite keeps its log) cannot be
+// written; empty when it can.
+std::string WriteProblem(const std::filesystem::path& file) {
+    if (std::string why = FolderWriteProblem(file.parent_path()); !why.empty()) return why;
+    if (::access(file.c_str(), W_OK) != 0) return file.string() + " cannot be written (" + std::strerror(errno) + ")";
+    return {};
+}
+
+// Whether the store's rows can be read through db (SQLite opens lazily).
+bool Readable(sqlite3* db) {
+    sqlite3_stmt* s = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &s, nullptr) == SQLITE_OK &&
+                    sqlite3_step(s) == SQLITE_ROW;
+    sqlite3_finalize(s);
+    return ok;
+}
+
+// The characters a file name in an SQLite URI must have escaped.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string out;
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+            out += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -87,6 +124,11 @@ bool SqliteDatabase::OpenAndPrepare(bool create, bool existed, const std::functi
             "); progress is kept in memory only");
         return false;
     }
+    // A store the player may read but not write is still their progress:
+    // it is opened read-only, never rebuilt or written over.
+    if (existed) {
+        if (std::string why = WriteProblem(file_); !why.empty()) return OpenReadOnly(why);
+    }
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (OpenWith(flags, false)) return true;
     if (IsDiskFull(db_) && existed) {
@@ -108,6 +150,24 @@ bool SqliteDatabase::OpenAndPrepare(bool create, bool existed, const std::functi
     }
     LogProblem("Save store " + file_.string() + " unavailable (" +
         (db_ ? sqlite3_errmsg(db_) : "out of memory") + "); progress is kept in memory only");
+    return false;
+}
+
+bool SqliteDatabase::OpenReadOnly(const std::string& why) {
+    // SQLite reads a WAL store through a shared index it cannot make
+    // without write access; immutable reads the file as it stands (a game
+    // that ended cleanly leaves no log beside it).
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        const std::string uri = "file:" + UriPath(file_) + mode;
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            Readable(db_) && StoreDamage(db_).empty()) {
+            readOnlyReason_ = why;
+            return true;
+        }
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    LogProblem("Save store " + file_.string() + " cannot be read (" + why + "); progress is kept in memory only");
     return false;
 }
 
@@ -160,6 +220,7 @@ void SqliteDatabase::ReportDiskFull(const std::function<void()>& onDiskFull) {
 }
 
 void SqliteDatabase::ReportFailure(std::string_view what, const std::function<void()>& onDiskFull) {
+    if (!readOnlyReason_.empty()) return;  // the player was told when it opened
     if (IsDiskFull(db_)) return ReportDiskFull(onDiskFull);
     if (failureReported_) return;
     failureReported_ = true;

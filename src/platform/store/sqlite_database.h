@@ -45,10 +45,13 @@ public:
     std::function<uint64_t()> freeBytes;
 
     const std::filesystem::path& File() const { return file_; }
+    // Why an existing store was opened read-only; empty when it is writable.
+    const std::string& ReadOnlyReason() const { return readOnlyReason_; }
 
 private:
     bool OpenAndPrepare(bool create, bool existed, const std::function<void()>& onDiskFull);
     bool OpenWith(int flags, bool exclusive);
+    bool OpenReadOnly(const std::string& why);
     void RemoveNewFiles();
     bool Rebuild(const std::string& damage, int flags);
     void ReportDiskFull(const std::function<void()>& onDiskFull);
@@ -58,6 +61,7 @@ private:
     bool unusable_ = false;
     bool failureReported_ = false;
     bool retryOpen_ = false;  // a new store the full disk kept from being made
+    std::string readOnlyReason_;
 };
 
 // True when the connection's last error was a full disk.

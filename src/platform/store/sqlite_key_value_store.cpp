@@ -6,6 +6,7 @@
 #include <set>
 #include <variant>
 
+#include "platform/atomic_file.h"
 #include "platform/key_value_store.h"
 #include "platform/store/sqlite_database.h"
 
@@ -53,6 +54,12 @@ public:
         dirty_.clear();
         clearAll_ = true;
     }
+    bool HoldsText(const std::string& key) const override {
+        const StoredValue* v = Find(key);
+        return v && std::holds_alternative<std::string>(*v);
+    }
+    bool Begin() override;
+    std::string ReadOnlyReason() const override;
     bool Save() override;
 
 private:
@@ -65,13 +72,16 @@ private:
         return it == cache_.end() ? nullptr : &it->second;
     }
     void Load(sqlite3* db);
+    void Refresh(sqlite3* db);
     bool WriteChanges(sqlite3* db);
+    bool Commit(sqlite3* db);
 
     std::shared_ptr<SqliteDatabase> db_;
     DiskFullReport onDiskFull_;
     std::map<std::string, StoredValue> cache_;
     std::set<std::string> dirty_;  // set or deleted since the last save
     bool clearAll_ = false;        // DeleteAll since the last save
+    bool inTransaction_ = false;   // Begin ran; the next Save commits
 };
 
 void SqliteKeyValueStore::Load(sqlite3* db) {
@@ -97,12 +107,49 @@ void SqliteKeyValueStore::Load(sqlite3* db) {
     }
 }
 
+// What another game stored since, for every key this store has not
+// changed; keys that game removed go too. After DeleteAll nothing is
+// taken back: the next save clears the table anyway.
+void SqliteKeyValueStore::Refresh(sqlite3* db) {
+    if (clearAll_) return;
+    std::map<std::string, StoredValue> mine;
+    for (const std::string& key : dirty_)
+        if (auto it = cache_.find(key); it != cache_.end()) mine.insert(*it);
+    cache_.clear();
+    Load(db);
+    for (const std::string& key : dirty_) cache_.erase(key);
+    cache_.merge(mine);
+}
+
+bool SqliteKeyValueStore::Begin() {
+    if (!db_ || inTransaction_ || !db_->ReadOnlyReason().empty()) return inTransaction_;
+    sqlite3* db = db_->Connection(true, onDiskFull_);
+    if (!db || !db_->ReadOnlyReason().empty()) return false;
+    if (!db_->Exec("save", "BEGIN IMMEDIATE", onDiskFull_)) return false;
+    inTransaction_ = true;
+    Refresh(db);
+    return true;
+}
+
+std::string SqliteKeyValueStore::ReadOnlyReason() const {
+    if (!db_) return {};
+    if (!db_->ReadOnlyReason().empty()) return db_->ReadOnlyReason();
+    return FolderWriteProblem(db_->File().parent_path());
+}
+
 bool SqliteKeyValueStore::Save() {
     if (!db_) return false;
-    if (dirty_.empty() && !clearAll_) return true;  // already durable
+    sqlite3* open = db_->Connection(false, onDiskFull_);
+    if (open && !db_->ReadOnlyReason().empty()) return false;  // said once, when it opened
+    if (dirty_.empty() && !clearAll_ && !inTransaction_) return true;  // already durable
     sqlite3* db = db_->Connection(true, onDiskFull_);
     if (!db) return false;
-    if (!db_->Exec("save", "BEGIN IMMEDIATE", onDiskFull_)) return false;
+    if (!inTransaction_ && !db_->Exec("save", "BEGIN IMMEDIATE", onDiskFull_)) return false;
+    inTransaction_ = false;
+    return Commit(db);
+}
+
+bool SqliteKeyValueStore::Commit(sqlite3* db) {
     if (!WriteChanges(db) || !db_->Exec("save", "COMMIT", onDiskFull_)) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
