@@ -186,7 +186,9 @@ protected:
                 {Scene::kColliders, [](const SceneNode& n) { return n.collider != nullptr; }},
                 {Scene::kDrawn, [](const SceneNode& n) { return n.renderer || n.text || n.particles; }},
             };
-            for (const auto& [registry, has] : kinds) {
+            for (const auto& kind : kinds) {
+                const Scene::Registry registry = kind.first;
+                bool (*has)(const SceneNode&) = kind.second;
                 std::vector<const SceneNode*> walked, listed;
                 scene->ForEachNode([&](SceneNode& n) {
                     if (has(n)) walked.push_back(&n);

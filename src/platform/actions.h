@@ -88,7 +88,6 @@ private:
     void GatherSwipe(int pressedBits, int heldBits, bool grind, float seconds);
 
     std::array<bool, kActionCount> pressed_{}, held_{};
-    int keyDirPressed_ = 0, keyDirHeld_ = 0, padDirPressed_ = 0, padDirHeld_ = 0;
     int stickBits_ = 0;
     bool gathering_ = false, gatherGrind_ = false;
     int gatherBits_ = 0;

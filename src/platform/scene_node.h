@@ -106,7 +106,8 @@ public:
     T* GetBehaviour() const {
         for (const auto& b : behaviours_) {
             if constexpr (std::is_final_v<T>) {
-                if (typeid(*b) == typeid(T)) return static_cast<T*>(b.get());
+                const Behaviour& behaviour = *b;
+                if (typeid(behaviour) == typeid(T)) return static_cast<T*>(b.get());
             } else if (auto* t = dynamic_cast<T*>(b.get())) {
                 return t;
             }

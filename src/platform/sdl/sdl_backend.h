@@ -15,6 +15,20 @@ struct WindowState {
     bool fullscreen = false;
 };
 
+// A scripted window run. Without a frame clock every frame is one step
+// of frameSeconds, drawn as fast as the renderer can (or paced to capHz
+// when it is above 0); feed adds each step's input after the window's
+// events, and stop, asked after each step, ends the run there.
+struct ScriptedRun {
+    float frameSeconds = 1.0f / 60.0f;
+    int capHz = 0;
+    std::function<void(long step, Input& input)> feed;
+    std::function<bool(long step)> stop;
+    // The window's own events reach the game too: a playthrough that
+    // drives the game through the event queue, as a player's mouse.
+    bool windowInput = false;
+};
+
 struct WindowOptions {
     int width = 1280;
     int height = 720;
@@ -27,19 +41,7 @@ struct WindowOptions {
     std::function<void(const WindowState&)> onClose;
     // Runs after each frame is drawn: the audio back end's sync.
     std::function<void(Engine&)> afterFrame;
-    // A scripted window run. Without a frame clock every frame is one step
-    // of frameSeconds, drawn as fast as the renderer can (or paced to capHz
-    // when it is above 0); feed adds each step's input after the window's
-    // events, and stop, asked after each step, ends the run there.
-    struct FixedRun {
-        float frameSeconds = 1.0f / 60.0f;
-        int capHz = 0;
-        std::function<void(long step, Input& input)> feed;
-        std::function<bool(long step)> stop;
-        // The window's own events reach the game too: a playthrough that
-        // drives the game through the event queue, as a player's mouse.
-        bool windowInput = false;
-    };
+    using FixedRun = ScriptedRun;
     std::optional<FixedRun> fixedRun;
     // Above 0: the window runs against a display of this many frames a
     // second that it only imagines: each frame is 1/frameClockHz s of real
