@@ -60,6 +60,21 @@ protected:
         quad = scene.CreateNode("quad");
         quad->AddRenderer(m, material);
     }
+    // A picture that cannot be shown: the quad draws its material colour
+    // and the log says why, once, in a line holding `said`.
+    void ExpectMaterialColourAndOneLine(const std::string& name, const std::string& said) {
+        material->mainTexture = engine.resources.LoadTexture(name);
+        ASSERT_NE(material->mainTexture, nullptr);
+        material->color = {0, 1, 0, 1};
+        test::OffscreenTarget target(engine);
+        LogCapture log;
+        test::Pixels px = target.Frame();
+        target.Frame();
+        EXPECT_TRUE(test::Near(px.At(kScreenW / 2, kScreenH / 2), {0, 255, 0, 255}, 2));
+        EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                                [&](const std::string& l) { return l.find(said) != l.npos; }),
+                  1);
+    }
     // The centre of texture pixel (x, y) on screen, blended over black.
     void ExpectPicture(const test::Pixels& px) {
         for (int y = 0; y < kH; ++y)
@@ -138,17 +153,7 @@ TEST_F(SdlImageTest, ATruncatedPictureDrawsTheMaterialColour) {
     auto good = ReadFileBytes(dir / "good.png");
     ASSERT_TRUE(good);
     std::ofstream(dir / "truncated.png", std::ios::binary) << std::string(good->begin(), good->begin() + 40);
-    material->mainTexture = engine.resources.LoadTexture("truncated");
-    ASSERT_NE(material->mainTexture, nullptr);
-    material->color = {0, 1, 0, 1};
-    test::OffscreenTarget target(engine);
-    LogCapture log;
-    test::Pixels px = target.Frame();
-    target.Frame();
-    EXPECT_TRUE(test::Near(px.At(kScreenW / 2, kScreenH / 2), {0, 255, 0, 255}, 2));
-    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
-                            [](const std::string& l) { return l.find("could not be decoded") != l.npos; }),
-              1);
+    ExpectMaterialColourAndOneLine("truncated", "could not be decoded");
 }
 
 uint32_t Crc32(const uint8_t* data, size_t size) {
@@ -174,20 +179,9 @@ TEST_F(SdlImageTest, APictureClaimingAHugeSizeIsRefusedBeforeDecoding) {
     std::ofstream(dir / "huge.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                              static_cast<std::streamsize>(bytes.size()));
     EXPECT_EQ(sdl::DecodeRgba(bytes), nullptr);
-    material->mainTexture = engine.resources.LoadTexture("huge");
-    ASSERT_NE(material->mainTexture, nullptr);
-    material->color = {0, 1, 0, 1};
-    test::OffscreenTarget target(engine);
-    LogCapture log;
-    test::Pixels px = target.Frame();
-    target.Frame();
-    EXPECT_TRUE(test::Near(px.At(kScreenW / 2, kScreenH / 2), {0, 255, 0, 255}, 2));
-    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
-                            [](const std::string& l) {
-                                return l.find("huge could not be decoded: its header says 30000 x 30000, larger than "
-                                              "the largest picture the game draws (8192 a side)") != l.npos;
-                            }),
-              1);
+    ExpectMaterialColourAndOneLine("huge",
+                                   "huge could not be decoded: its header says 30000 x 30000, larger than "
+                                   "the largest picture the game draws (8192 a side)");
 }
 
 }  // namespace
