@@ -4,6 +4,7 @@
 // hold every finish it shows whole, never a part of one. A race's outcome
 // is its time, flags, the races-completed count, the next race's unlock
 // and its own best run; a level's its score, flags, completion and unlock.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -153,7 +154,7 @@ protected:
     }
 
     void KillAHundredTimes(bool race) {
-        const Clock::duration whole = TimeOfAWholeRun(race);
+        Clock::duration whole = TimeOfAWholeRun(race);
         std::mt19937 random(race ? 29 : 17);
         int kills = 0;
         for (int round = 0; kills < kKills && round < 3 * kKills; ++round) {
@@ -161,7 +162,12 @@ protected:
                                                  std::to_string(round));
             const auto after = std::chrono::duration_cast<Clock::duration>(
                 whole * std::uniform_real_distribution<double>(0.05, 1.0)(random));
-            kills += RunChild(folder, race, after);
+            const auto start = Clock::now();
+            const bool killed = RunChild(folder, race, after);
+            kills += killed;
+            // A busy machine may have timed the first run long: a run that
+            // ended before its kill says how long one takes now.
+            if (!killed) whole = std::min(whole, Clock::now() - start);
             ExpectWhole(folder, race);
             fs::remove_all(folder);
             if (HasFailure()) return;  // one broken store tells it; the rest would repeat it
