@@ -4,13 +4,13 @@
 // hold every finish it shows whole, never a part of one. A race's outcome
 // is its time, flags, the races-completed count, the next race's unlock
 // and its own best run; a level's its score, flags, completion and unlock.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
