@@ -1,5 +1,6 @@
 // The windowed run: SDL video and a renderer, then the frames
 // (sdl_frame_loop.h) until the game quits or the window closes.
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,14 @@ namespace {
 
 constexpr int kFallbackRefreshHz = 60;
 constexpr int kMinWindowW = 480, kMinWindowH = 270;
+
+// SDL picks its offscreen or dummy driver when nothing else starts, and
+// the game would then run unseen until killed; those drivers only when asked.
+bool InvisibleDriverUnasked() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 // SDL_Quit on every way out of RunWindow.
 struct SdlSession {
@@ -129,11 +138,23 @@ bool ShowErrorBox(const std::string& title, const std::string& message) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
+bool DisplayReachable() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 int RunWindow(Engine& engine, const WindowOptions& options) {
     MakeLazyStateBeforeThreads();
     SdlSession session;
-    if (!session.started) {
-        Log(std::string("SDL could not start: ") + SDL_GetError());
+    if (!session.started || InvisibleDriverUnasked()) {
+        Log(std::string("SDL could not start a display: ") + (session.started ? "no visible driver" : SDL_GetError()));
         LogProblem("no display found; run with --headless or set DISPLAY");
         return 1;
     }
