@@ -18,7 +18,7 @@ namespace tl::sdl {
 namespace {
 
 constexpr int kFallbackRefreshHz = 60;
-constexpr int kMinWindowW = 480, kMinWindowH = 270;
+constexpr int kMinWindowW = 640, kMinWindowH = 360;  // the smallest shape the layouts are tested at
 
 // SDL picks its offscreen or dummy driver when nothing else starts, and
 // the game would then run unseen until killed; those drivers only when asked.
