@@ -59,7 +59,7 @@ protected:
 // at three frames after it is asked for.
 TEST_F(HudResize, EveryPartStaysOnTheScreenOfEachWindowSize) {
     StartWith({.autoMode = false});
-    const std::vector<ScreenSize> sizes = {{800, 600}, {540, 960}, {1280, 720}, {1024, 768}, {600, 1000},
+    const std::vector<ScreenSize> sizes = {{800, 600}, {640, 1136}, {1280, 720}, {1024, 768}, {700, 1000},
                                            {1280, 720}, {720, 1280}};
     constexpr long kEvery = 20, kPopupFrom = 4 * kEvery, kPopupUntil = 6 * kEvery;
     std::map<long, ScreenSize> resizeAt, checkAt;
@@ -127,6 +127,31 @@ TEST_F(HudResize, OnlyANarrowScreenShrinksTheHud) {
     // Hidden parts stay hidden and shown ones shown through the change.
     EXPECT_FALSE(Visible(rider->GUI_bailedTransform));
     EXPECT_TRUE(Visible(rider->GUI_pauseTransform));
+}
+
+// The six window shapes the game is laid out for: the HUD and the
+// level-complete popup inside each, and at least a 16:9 window's road
+// ahead of the rider (the view zooms out on narrower screens).
+TEST_F(HudResize, EveryShapeShowsTheHudThePopupAndTheRoadAhead) {
+    StartWith({});
+    auto roadAhead = [&] {
+        return rider->mainCamera->Position().x + MainCamera().orthographicSize * MainCamera().Aspect() -
+               rider->theSkater->Position().x;
+    };
+    const float landscapeAhead = roadAhead();  // 1280 x 720
+    for (const ScreenSize shape : kLayoutShapes) {
+        const std::string at = std::to_string(shape.width) + " x " + std::to_string(shape.height);
+        engine->SetScreenSize(shape);
+        Frames(1);
+        EXPECT_EQ(OutsideScreen(rider->inGameGuiParent), "") << "HUD at " << at;
+        EXPECT_GE(roadAhead(), landscapeAhead - 1e-3f) << at;
+    }
+    rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
+    for (const ScreenSize shape : kLayoutShapes) {
+        engine->SetScreenSize(shape);
+        Frames(1);
+        EXPECT_EQ(OutsideScreen(rider->endgameMenuParent), "") << "popup at " << shape.width << " x " << shape.height;
+    }
 }
 
 }  // namespace
