@@ -156,12 +156,35 @@ TEST_F(ControlsTest, HiddenControlsStillWork) {
     ExpectNear(knob->localPosition, rider->joystickKnobCenter + Vec3{2, -1.5f, 0});
 }
 
-TEST_F(ControlsTest, AreasSplitAtHalfTheWiderSide) {
-    EXPECT_TRUE(rider->IsPushArea({640, 10}));
-    EXPECT_FALSE(rider->IsSwipeArea({640, 10}));
-    EXPECT_TRUE(rider->IsSwipeArea({640.5f, 10}));
-    engine->SetScreenSize({720, 1280});  // portrait: the height is the wider side
-    EXPECT_TRUE(rider->IsPushArea({640, 10}));
+// Landscape splits the whole screen down the middle; portrait keeps its
+// upper half for the view and splits the lower half.
+TEST_F(ControlsTest, AreasSplitTheScreenOrInPortraitItsLowerHalf) {
+    struct Case {
+        ScreenSize screen;
+        Vec2 at;
+        bool push, swipe;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {640, 10}, true, false},   {{1280, 720}, {640.5f, 10}, false, true},
+        {{1280, 720}, {100, 700}, true, false},  {{1280, 720}, {1200, 700}, false, true},
+        {{720, 1280}, {360, 10}, true, false},   {{720, 1280}, {360.5f, 10}, false, true},
+        {{720, 1280}, {640, 10}, false, true},   {{720, 1280}, {100, 639}, true, false},
+        {{720, 1280}, {100, 640}, false, false}, {{720, 1280}, {600, 1000}, false, false},
+        {{1080, 2400}, {1000, 1100}, false, true},
+    };
+    for (const Case& c : cases) {
+        engine->SetScreenSize(c.screen);
+        EXPECT_EQ(rider->IsPushArea(c.at), c.push) << c.screen.width << "x" << c.screen.height << " " << c.at.x << "," << c.at.y;
+        EXPECT_EQ(rider->IsSwipeArea(c.at), c.swipe) << c.screen.width << "x" << c.screen.height << " " << c.at.x << "," << c.at.y;
+    }
+}
+
+// In portrait a swipe started low on the right may run up past the middle.
+TEST_F(ControlsTest, APortraitSwipeMayCrossTheMiddle) {
+    engine->SetScreenSize({720, 1280});
+    Touch(TouchPhase::Began, {540, 600});
+    Touch(TouchPhase::Moved, {540, 900});
+    EXPECT_EQ(rider->currentTrick, SC::TRICK_BARSPIN);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ protected:
 // at three frames after it is asked for.
 TEST_F(HudResize, EveryPartStaysOnTheScreenOfEachWindowSize) {
     StartWith({.autoMode = false});
-    const std::vector<ScreenSize> sizes = {{800, 600}, {540, 960}, {1280, 720}, {1024, 768}, {600, 1000},
+    const std::vector<ScreenSize> sizes = {{800, 600}, {640, 1136}, {1280, 720}, {1024, 768}, {700, 1000},
                                            {1280, 720}, {720, 1280}};
     constexpr long kEvery = 20, kPopupFrom = 4 * kEvery, kPopupUntil = 6 * kEvery;
     std::map<long, ScreenSize> resizeAt, checkAt;
@@ -99,31 +99,59 @@ TEST_F(HudResize, EveryPartStaysOnTheScreenOfEachWindowSize) {
     EXPECT_EQ(checked, static_cast<int>(sizes.size()));
 }
 
-// At a size the HUD fits at full size nothing shrinks; a portrait window
-// shrinks the HUD and the popup alike in x and y, never in depth.
+// At a size the HUD fits at full size it keeps its size on the screen
+// (its scale follows the camera's zoom); a portrait window shrinks the HUD
+// and the popup alike in x and y, never in depth.
 TEST_F(HudResize, OnlyANarrowScreenShrinksTheHud) {
     StartWith({});
     const SceneNode* frame = rider->endgameMenuParent->Find("PopupFrame");
     ASSERT_NE(frame, nullptr);
+    auto zoom = [&] { return MainCamera().orthographicSize / 20; };
+    auto halfWidth = [&] { return MainCamera().orthographicSize * MainCamera().Aspect(); };
     EXPECT_FLOAT_EQ(rider->inGameGuiParent->localScale.x, 1);
     engine->SetScreenSize({800, 600});
     Frames(1);
-    EXPECT_FLOAT_EQ(rider->inGameGuiParent->localScale.x, 1);
+    EXPECT_FLOAT_EQ(rider->inGameGuiParent->localScale.x, zoom());
     EXPECT_FLOAT_EQ(frame->localScale.x, 1);
     const Vec3 pauseAt = FromCamera(rider->GUI_pauseTransform);
-    EXPECT_NEAR(pauseAt.x, -20 * 800.0f / 600.0f + 5, 1e-3f);  // still its inset from the left edge
+    EXPECT_NEAR(pauseAt.x, -halfWidth() + 5 * zoom(), 1e-3f);  // still its inset from the left edge
     engine->SetScreenSize({540, 960});
     Frames(1);
     const Vec3 s = rider->inGameGuiParent->localScale;
-    EXPECT_LT(s.x, 1);
+    EXPECT_LT(s.x, zoom());
     EXPECT_FLOAT_EQ(s.x, s.y);
     EXPECT_FLOAT_EQ(s.z, 1);
     EXPECT_LT(frame->localScale.x, 1);
     EXPECT_FLOAT_EQ(frame->localScale.z, 1);
-    EXPECT_NEAR(FromCamera(rider->GUI_pauseTransform).x, -20 * 540.0f / 960.0f + 5 * s.x, 1e-3f);
+    EXPECT_NEAR(FromCamera(rider->GUI_pauseTransform).x, -halfWidth() + 5 * s.x, 1e-3f);
     // Hidden parts stay hidden and shown ones shown through the change.
     EXPECT_FALSE(Visible(rider->GUI_bailedTransform));
     EXPECT_TRUE(Visible(rider->GUI_pauseTransform));
+}
+
+// The six window shapes the game is laid out for: the HUD and the
+// level-complete popup inside each, and at least a 16:9 window's road
+// ahead of the rider (the view zooms out on narrower screens).
+TEST_F(HudResize, EveryShapeShowsTheHudThePopupAndTheRoadAhead) {
+    StartWith({});
+    auto roadAhead = [&] {
+        return rider->mainCamera->Position().x + MainCamera().orthographicSize * MainCamera().Aspect() -
+               rider->theSkater->Position().x;
+    };
+    const float landscapeAhead = roadAhead();  // 1280 x 720
+    for (const ScreenSize shape : kLayoutShapes) {
+        const std::string at = std::to_string(shape.width) + " x " + std::to_string(shape.height);
+        engine->SetScreenSize(shape);
+        Frames(1);
+        EXPECT_EQ(OutsideScreen(rider->inGameGuiParent), "") << "HUD at " << at;
+        EXPECT_GE(roadAhead(), landscapeAhead - 1e-3f) << at;
+    }
+    rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
+    for (const ScreenSize shape : kLayoutShapes) {
+        engine->SetScreenSize(shape);
+        Frames(1);
+        EXPECT_EQ(OutsideScreen(rider->endgameMenuParent), "") << "popup at " << shape.width << " x " << shape.height;
+    }
 }
 
 }  // namespace

@@ -114,5 +114,89 @@ TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {
     EXPECT_GT(credits.Spread({200, 40, 1080, 500}, {255, 245, 220, 255}, 40).count, 3000);
 }
 
+// Every control of the title, the settings, the carousel and the level
+// grid lies whole inside its camera's part of the screen at each shape.
+class MenuShapes : public MenuFixture {
+protected:
+    // Names the parts of `names` that reach outside what camera shows.
+    std::string Outside(const std::string& cameraName, std::initializer_list<const char*> names) {
+        std::vector<const SceneNode*> nodes;
+        std::string missing;
+        for (const char* name : names) {
+            if (const SceneNode* n = engine.Find(name))
+                nodes.push_back(n);
+            else
+                missing += std::string(" missing ") + name;
+        }
+        return missing + Outside(cameraName, nodes);
+    }
+    std::string Outside(const std::string& cameraName, const std::vector<const SceneNode*>& nodes) {
+        SceneNode* camNode = engine.Find(cameraName);
+        if (!camNode || !camNode->camera) return " no " + cameraName;
+        const Camera& cam = *camNode->camera;
+        const Rect r = cam.PixelRect();
+        std::string outside;
+        for (const SceneNode* n : nodes) {
+            const std::string& name = n->name;
+            std::vector<Vec3> points = {n->Position()};
+            if (n->renderer && n->renderer->mesh)
+                for (const Vec3& v : n->renderer->mesh->vertices) points.push_back(n->TransformPoint(v));
+            for (const Vec3& w : points) {
+                const Vec3 p = cam.WorldToScreenPoint(w);
+                if (p.x < r.x - 0.5f || p.y < r.y - 0.5f || p.x > r.x + r.width + 0.5f || p.y > r.y + r.height + 0.5f ||
+                    r.x < 0 || r.y < 0 || r.x + r.width > static_cast<float>(engine.screen.width) + 0.5f ||
+                    r.y + r.height > static_cast<float>(engine.screen.height) + 0.5f) {
+                    outside += " " + name + "@(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+                    break;
+                }
+            }
+        }
+        return outside;
+    }
+};
+
+TEST_F(MenuShapes, EveryMenuFitsEachWindowShape) {
+    SeedProgress(3, 2);  // a fresh save's first tap on a panel rides 1-1 instead
+    BootToMainMenu();
+    for (const ScreenSize shape : kLayoutShapes) {
+        const std::string at = std::to_string(shape.width) + " x " + std::to_string(shape.height);
+        engine.SetScreenSize(shape);
+        MenuA()->SetMenuMode(MenuScript_A::MENU_MAIN);
+        Frames(2);
+        EXPECT_EQ(Outside("mainMenuCamera", {"mainMenuPlayButton", "mainMenuOptionsButton", "mainMenuAchievementsButton",
+                                             "mainMenuLeaderboardButton"}),
+                  "")
+            << "title at " << at;
+        MenuA()->SetMenuMode(MenuScript_A::MENU_SETTINGS);
+        Frames(2);
+        EXPECT_EQ(Outside("settingsMenuCamera",
+                          {"settingsBackButton", "settingsInfoButton", "settingsKeysButton", "settingsMusicButton",
+                           "settingsOnOffSoundButton", "settingsOnOffScreamButton", "settingsOnOffControlsButton",
+                           "settingsOnOffGhostGapButton", "settingsOnOffOwnBestButton", "settingsVolumeSlider"}),
+                  "")
+            << "settings at " << at;
+        MenuA()->SetMenuMode(MenuScript_A::MENU_LOCATION);
+        MenuA()->JumpToLocation(1);
+        Frames(2);
+        EXPECT_EQ(Outside("locationMenuCamera", {"locationMenuBackButton", "GEN_LOCATION_PANEL_1"}), "")
+            << "carousel at " << at;
+    }
+    engine.SetScreenSize({1280, 720});
+    Frames(2);
+    Tap("GEN_LOCATION_PANEL_1", 0);
+    ASSERT_TRUE(RunUntilScene(G::SCENE_MENU_B));
+    for (const ScreenSize shape : kLayoutShapes) {
+        engine.SetScreenSize(shape);
+        Frames(2);
+        MenuScript_B* menu = MenuB();
+        std::vector<const SceneNode*> grid = {menu->levelSelectBackButton};
+        for (SceneNode* b : menu->levelSelectButtons)
+            if (b && IsShown(b)) grid.push_back(b);
+        ASSERT_GT(grid.size(), 1u);
+        EXPECT_EQ(Outside("levelSelectMenuCamera", grid), "")
+            << "level grid at " << shape.width << " x " << shape.height;
+    }
+}
+
 }  // namespace
 }  // namespace tl::test

@@ -8,9 +8,15 @@
 
 #include <unistd.h>
 
+#include "platform/camera.h"
 #include "platform/math.h"
 
 namespace tl::test {
+
+// The window shapes every layout is checked at: the smallest window, a
+// phone held sideways, the common desktops, and two phones upright.
+inline constexpr ScreenSize kLayoutShapes[] = {{640, 360},   {844, 390},  {1280, 720},
+                                               {1920, 1080}, {720, 1280}, {1080, 2400}};
 
 inline void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.x, b.x, eps);

@@ -108,6 +108,11 @@ int main(int argc, char** argv) {
     const tl::InputScript* scriptPtr = script ? &*script : nullptr;
     if (o.headless && o.timedemo) return tl::RunTimedemoHeadless(engine, o, scriptPtr);
     if (o.headless) return RunHeadless(engine, o, script);
+    // Before the sound device, so the one line says what is wrong.
+    if (!tl::sdl::DisplayReachable()) {
+        tl::LogProblem("no display found; run with --headless or set DISPLAY");
+        return 1;
+    }
     tl::sdl::WindowOptions w = tl::WindowOptionsFor(engine, o);
     if (o.frameClockHz) return RunClocked(engine, o, scriptPtr, w);
     // Only a window opens the sound device; headless runs stay silent.

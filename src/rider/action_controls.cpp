@@ -56,7 +56,7 @@ void SkaterControl::UpdateActionControls() {
 // its start.
 void SkaterControl::SwipeTowards(Dir8 dir) {
     const Vec2 fingerStart = startSwipePos;
-    startSwipePos = {Globals().GetMaxScreenDimension() * 0.75f, static_cast<float>(GetEngine().screen.height) * 0.5f};
+    startSwipePos = TrickAreaCentre();
     RecogniseSwipe(startSwipePos + Dir8Vector(dir) * actionSwipeLength);
     startSwipePos = fingerStart;
 }

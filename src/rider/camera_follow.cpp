@@ -1,10 +1,31 @@
 // The camera follows the rider rigidly; the HUD rides with the camera and
 // the midground drifts against it by how far the camera has travelled.
+#include <algorithm>
+
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "rider/skater_control.h"
 
 namespace tl {
+
+namespace {
+constexpr float kRideCameraSize = 20;          // half the view's height at 16:9 and wider, world units
+constexpr float kNarrowestFullAspect = 16.0f / 9.0f;
+}  // namespace
+
+// Only the picture changes: nothing the rider does reads the camera's size.
+void SkaterControl::FitRideCameraToScreen() {
+    Camera* cam = mainCameraActualCamera;
+    if (!cam) return;
+    const float aspect = cam->PixelHeight() > 0 ? static_cast<float>(cam->PixelWidth()) / static_cast<float>(cam->PixelHeight()) : 1;
+    viewZoom = aspect > 0 ? std::max(1.0f, kNarrowestFullAspect / aspect) : 1;
+    cam->orthographicSize = kRideCameraSize * viewZoom;
+    if (SceneNode* background = mainCamera->Find("Background")) background->localScale = {viewZoom, viewZoom, 1};
+    if (midgroundLayer) midgroundLayer->localScale = {viewZoom, viewZoom, 1};
+    if (endgameMenuParent) endgameMenuParent->localScale = {viewZoom, viewZoom, 1};
+    if (showEndgameMenu) PlaceEndgameMenuByCamera();  // its offset from the camera scales too
+    UpdateMidgroundLayerPosition();
+}
 
 void SkaterControl::FollowRiderWithCamera() {
     Vec3 rider = theSkater->Position();
@@ -30,7 +51,7 @@ void SkaterControl::UpdateMidgroundLayerPosition() {
     newLayerXPos = midLayerStartX + (midLayerEndX - midLayerStartX) * mainCamFractionX;
     newLayerYPos = midLayerStartY + (midLayerEndY - midLayerStartY) * mainCamFractionY;
     Vec3 layer = midgroundLayer->Position();
-    midgroundLayer->SetPosition({c.x + newLayerXPos, c.y + newLayerYPos, layer.z});
+    midgroundLayer->SetPosition({c.x + newLayerXPos * viewZoom, c.y + newLayerYPos * viewZoom, layer.z});
 }
 
 // The parallax layer wears the loaded location's midground picture.
@@ -43,7 +64,7 @@ void SkaterControl::ShowLocationMidground() {
 void SkaterControl::PlaceEndgameMenuByCamera() {
     Vec3 cam = mainCamera->Position();
     endgameMenuParent->SetPosition(
-        {cam.x + endgameMenuParentCameraOffsetX, cam.y + endgameMenuParentCameraOffsetY, cam.z});
+        {cam.x + endgameMenuParentCameraOffsetX * viewZoom, cam.y + endgameMenuParentCameraOffsetY * viewZoom, cam.z});
 }
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 // Touch controls: the push area on the left half, the trick area on the
-// right; manual mode reads taps and swipes, auto mode two buttons.
+// right (in portrait, of the lower half); manual mode reads taps and
+// swipes, auto mode two buttons.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
 #include "settings/game_session.h"
@@ -9,12 +10,31 @@ namespace tl {
 float SkaterControl::FrameSeconds() const { return GetEngine().time.deltaTime; }
 int SkaterControl::PushTrick() const { return Globals().useSkater ? TRICK_PUSH : TRICK_PEDAL; }
 
+// A portrait screen keeps its upper half for the view: the two areas
+// split the lower half, as the buttons drawn there do.
+bool SkaterControl::InControlRows(Vec2 pos) const {
+    const ScreenSize& s = GetEngine().screen;
+    return s.width >= s.height || pos.y < static_cast<float>(s.height) / 2;
+}
+
 bool SkaterControl::IsPushArea(Vec2 pushPos) const {
-    return pushPos.x <= Globals().GetMaxScreenDimension() / 2;
+    return InControlRows(pushPos) && pushPos.x <= static_cast<float>(GetEngine().screen.width) / 2;
 }
 
 bool SkaterControl::IsSwipeArea(Vec2 swipeStartPos) const {
-    return swipeStartPos.x > Globals().GetMaxScreenDimension() / 2;
+    return InControlRows(swipeStartPos) && InTrickColumn(swipeStartPos);
+}
+
+// A swipe once started may run up past the middle of a portrait screen.
+bool SkaterControl::InTrickColumn(Vec2 pos) const {
+    return pos.x > static_cast<float>(GetEngine().screen.width) / 2;
+}
+
+// The middle of the trick area.
+Vec2 SkaterControl::TrickAreaCentre() const {
+    const ScreenSize& s = GetEngine().screen;
+    const float rows = s.width >= s.height ? 0.5f : 0.25f;
+    return {static_cast<float>(s.width) * 0.75f, static_cast<float>(s.height) * rows};
 }
 
 bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos) {
@@ -125,7 +145,7 @@ void SkaterControl::UpdateJoystick() {
                 break;
             case TouchPhase::Moved:
                 if (!startedSwipe || t.fingerId != swipeButtonTouchID) break;
-                if (!IsSwipeArea(t.position)) {
+                if (!InTrickColumn(t.position)) {
                     startedSwipe = false;
                     swipeButtonTouchID = -1;
                     timeSinceSwipeStart = 0;
@@ -140,7 +160,7 @@ void SkaterControl::UpdateJoystick() {
             case TouchPhase::Canceled:
                 ResetJoystick();
                 if (t.fingerId == swipeButtonTouchID) swipeButtonTouchID = -1;
-                if (startedSwipe && IsSwipeArea(t.position) && CanDoFirstLevelTrick()) {
+                if (startedSwipe && InTrickColumn(t.position) && CanDoFirstLevelTrick()) {
                     HopOrOllie();
                     startedSwipe = false;
                     timeSinceSwipeStart = 0;

@@ -389,8 +389,13 @@ public:
     float newLayerXPos = 0;
     float newLayerYPos = 0;
     Vec3 inGameGuiParentStartLocalPos{0, 0, 0};
+    // How far the ride camera is zoomed out past its landscape size: a
+    // window narrower than 16:9 still shows a 16:9 window's road ahead.
+    float viewZoom = 1;
 
     void FollowRiderWithCamera();
+    // Sizes the camera, the background and the midground for the screen.
+    void FitRideCameraToScreen();
     void PlaceHudOnCamera();
     void UpdateMidgroundLayerPosition();
     void PlaceEndgameMenuByCamera();
@@ -509,6 +514,9 @@ public:
     bool CheckButtonHit(SceneNode* buttonCheck);
     bool IsSwipeArea(Vec2 swipeStartPos) const;
     bool IsPushArea(Vec2 pushPos) const;
+    bool InControlRows(Vec2 pos) const;
+    bool InTrickColumn(Vec2 pos) const;
+    Vec2 TrickAreaCentre() const;  // screen pixels
     void HandleBackKey();
     void HandleDevKeys();
     float FrameSeconds() const;  // the uncapped frame time

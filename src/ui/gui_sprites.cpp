@@ -156,8 +156,10 @@ void SkaterControl::LayOutGuiForScreen() {
     const Camera* cam = mainCameraActualCamera;
     if (!cam || !inGameGuiParent) return;
     guiLaidOutFor = cam->screen;
-    const float viewWidth = 2 * cam->orthographicSize * cam->Aspect();
-    const float hudScale = std::min(1.0f, viewWidth / kHudFullWidth);
+    FitRideCameraToScreen();
+    // Sized against the unzoomed view, so the HUD keeps its size on screen.
+    const float viewWidth = 2 * cam->orthographicSize / viewZoom * cam->Aspect();
+    const float hudScale = viewZoom * std::min(1.0f, viewWidth / kHudFullWidth);
     const Vec3 parked = inGameGuiParent->Position();
     PlaceHudOnCamera();
     inGameGuiParent->localScale = {hudScale, hudScale, 1};

@@ -83,6 +83,9 @@ void MenuScript_A::TellIfProgressCannotBeSaved() {
 void MenuScript_A::PlaceBackButtons() {
     Engine& engine = GetEngine();
     backButtonsPlacedFor = engine.screen;
+    for (SceneNode* camera :
+         {mainMenuCamera, locationMenuCamera, settingsMenuCamera, servicesMenuCamera, controlsMenuCamera})
+        FitMenuCameraToScreen(engine, camera);
     PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetCarousel, kBackInsetCarousel, locationMenuBackButton,
                         CameraOf(locationMenuCamera));
     for (auto [button, camera] : {std::pair{settingsBackButton, settingsMenuCamera},

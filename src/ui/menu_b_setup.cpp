@@ -111,6 +111,8 @@ void MenuScript_B::SetUpScene() {
 void MenuScript_B::PlaceCornerButtons() {
     Engine& engine = GetEngine();
     cornersPlacedFor = engine.screen;
+    FitMenuCameraToScreen(engine, levelSelectMenuCamera);
+    FitMenuCameraToScreen(engine, raceMenuCamera);
     Camera* levelCamera = levelSelectMenuCamera->camera.get();
     Camera* raceCamera = raceMenuCamera->camera.get();
     PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, levelSelectBackButton, levelCamera);

@@ -1,5 +1,7 @@
 #include "ui/menu_common.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "settings/game_session.h"
 
@@ -22,6 +24,17 @@ void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, Sce
     const bool hidden = button->localPosition.x < -kMenuHideOffset / 2;
     Globals(engine).SetTransformRelativeToCorner(corner, padX, padY, button, camera);
     if (hidden) button->localPosition.x -= kMenuHideOffset;
+}
+
+// A band across the middle rather than a zoom: the screens sit 700 world
+// units apart, and a taller view would show the neighbours.
+void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode) {
+    if (!cameraNode || !cameraNode->camera) return;
+    constexpr float kNarrowestFullAspect = 16.0f / 9.0f;
+    const ScreenSize& s = engine.screen;
+    const float aspect = s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1;
+    const float band = std::clamp(aspect / kNarrowestFullAspect, 0.0f, 1.0f);
+    cameraNode->camera->rect = {0, (1 - band) / 2, 1, band};
 }
 
 void SetTint(SceneNode* node, Color color) {

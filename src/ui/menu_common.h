@@ -29,6 +29,10 @@ bool IsShown(const SceneNode* node);
 // the window is resized), leaving a hidden one hidden.
 void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, SceneNode* button, Camera* camera);
 
+// On a screen narrower than 16:9 a menu camera draws into a 16:9 band
+// across the middle, so its whole screen fits across.
+void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode);
+
 inline const Color kButtonPressedColor{0.6f, 0.6f, 0.6f, 1};
 inline const Color kButtonReleasedColor{1, 1, 1, 1};
 inline constexpr float kButtonPressedDelay = 0.2f;  // s between press and action

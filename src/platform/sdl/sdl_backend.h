@@ -76,6 +76,9 @@ int PageFrameClockHz();
 // An error the player must read before the game gives up, in a message box
 // (needs no SDL_Init); false when no box can be shown (no display).
 bool ShowErrorBox(const std::string& title, const std::string& message);
+// False on Linux when neither X11 nor Wayland is there and no SDL video
+// driver is named: a window could only open unseen. Asks SDL nothing.
+bool DisplayReachable();
 
 // Decodes textures with SDL2_image, so they carry their pixels.
 void InstallImageDecoder(ResourceLoader& resources);
