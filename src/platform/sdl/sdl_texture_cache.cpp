@@ -97,20 +97,19 @@ bool TextureCache::Upload(const Texture& texture, Entry& e) {
             std::to_string(kMaxTextureSide) + " a side)");
         return false;
     }
-    if (!e.texture || e.width != texture.width || e.height != texture.height) {
-        e.width = texture.width;
-        e.height = texture.height;
-        e.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          texture.width, texture.height));
-        if (!e.texture) {
-            Log("Texture " + texture.name + " could not be uploaded: " + SDL_GetError());
-            return false;
-        }
-        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-        e.scaleMode = ScaleModeFor(texture.filterMode);
-        SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
-    }
     return Fill(texture, e);
+}
+
+// The format pictures are kept in: the window's own where the renderer
+// takes it, so that drawing them swaps no channels, and without alpha for
+// opaque ones.
+Uint32 TextureCache::PictureFormat(bool opaque) const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return SDL_PIXELFORMAT_RGBA32;
+    const Uint32* formats = info.texture_formats;
+    const auto takes = [&](Uint32 f) { return std::find(formats, formats + info.num_texture_formats, f) != formats + info.num_texture_formats; };
+    const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    return takes(want) ? want : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
 }
 
 // Copies the pixels in: the texture's own, or its file's decoded for the
@@ -128,6 +127,8 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
             decoded = DecodeRgba(*texture.encoded);
         }
         if (!decoded || decoded->w != texture.width || decoded->h != texture.height) {
+            e.width = texture.width;  // current: refused once, not every frame
+            e.height = texture.height;
             Log("Texture " + texture.name + " could not be decoded");
             return false;
         }
@@ -135,6 +136,33 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
         pitch = static_cast<size_t>(decoded->pitch);
     }
     e.opaque = AllOpaque(rgba, texture.width, texture.height, pitch);
+    const Uint32 format = PictureFormat(e.opaque);
+    if (!e.texture || e.width != texture.width || e.height != texture.height || e.format != format) {
+        e.width = texture.width;
+        e.height = texture.height;
+        e.format = format;
+        e.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+        if (!e.texture) {
+            Log("Texture " + texture.name + " could not be uploaded: " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.scaleMode = ScaleModeFor(texture.filterMode);
+        SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
+    }
+    std::vector<uint8_t> converted;
+    if (format != SDL_PIXELFORMAT_RGBA32) {
+        const size_t rowBytes = static_cast<size_t>(texture.width) * 4;
+        converted.resize(rowBytes * static_cast<size_t>(texture.height));
+        if (SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, rgba, static_cast<int>(pitch),
+                              format, converted.data(), static_cast<int>(rowBytes)) != 0) {
+            Log("Texture " + texture.name + " could not be converted: " + SDL_GetError());
+            return false;
+        }
+        decoded.reset();  // the decoded copy is done with before the upload
+        rgba = converted.data();
+        pitch = rowBytes;
+    }
     if (SDL_UpdateTexture(e.texture.get(), nullptr, rgba, static_cast<int>(pitch)) != 0) {
         Log("Texture " + texture.name + " could not be updated: " + SDL_GetError());
         return false;

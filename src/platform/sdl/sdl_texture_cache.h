@@ -54,7 +54,7 @@ public:
     }
     size_t CellCopies() const { return cells_.size(); }
     // Memory the cell copies hold at most, in bytes.
-    static constexpr size_t kCellBytes = 16u << 20;
+    static constexpr size_t kCellBytes = 6u << 20;
 
 private:
     struct Entry {
@@ -66,6 +66,7 @@ private:
         const uint8_t* data = nullptr;
         // Held so the file cannot be freed and another take its address.
         std::shared_ptr<const std::vector<uint8_t>> encoded;
+        Uint32 format = 0;  // of the texture made
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         uint64_t lastFrame = 0;
         bool failed = false;
@@ -99,6 +100,7 @@ private:
     // Makes room for bytes more of cell copies; false if there is none.
     bool RoomForCell(size_t bytes, uint64_t frame);
     Uint32 TargetFormat() const;
+    Uint32 PictureFormat(bool opaque) const;
     bool Fill(const Texture& texture, Entry& entry);
     bool NeedsUpload(const Texture& texture) const;
 
