@@ -17,10 +17,33 @@ double ProcessCpuSeconds() {
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
+double PeakResidentMegabytesFromStatus(const std::string& status) {
+    std::istringstream lines(status);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind("VmHWM:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        double kilobytes = -1;
+        std::string unit;
+        if (!(fields >> kilobytes >> unit) || unit != "kB" || kilobytes < 0) return -1;
+        return kilobytes / 1024.0;
+    }
+    return -1;
+}
+
+// Linux's getrusage carries the parent's peak across exec (a small run
+// started from a big parent reports the parent's size): the process's own
+// high-water mark is read from /proc instead.
 double PeakResidentMegabytes() {
+#ifdef __linux__
+    std::ifstream in("/proc/self/status");
+    std::string status((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return PeakResidentMegabytesFromStatus(status);
+#else
     rusage u{};
     if (getrusage(RUSAGE_SELF, &u) != 0) return -1;
-    return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    return static_cast<double>(u.ru_maxrss) / 1024.0;  // kilobytes
+#endif
 }
 
 // /proc/self/stat's 22nd field is the start in clock ticks since boot, the

@@ -52,8 +52,10 @@ bool UprightQuad(const std::vector<SDL_Vertex>& v, const int* six, std::array<in
     return x0 < x1 && y0 < y1;
 }
 
-// Where t lies from a to b, as a fraction.
-float Along(float a, float b, float t) { return (t - a) / (b - a); }
+// Where t lies from a to b, as a fraction: a quad wholly past the viewport
+// is cut to an edge of none, not to texels outside its texture, which SDL
+// refuses for the whole draw call.
+float Along(float a, float b, float t) { return std::clamp((t - a) / (b - a), 0.0f, 1.0f); }
 
 // The corners of an upright quad with the least and the greatest x and y.
 void QuadBounds(const std::vector<SDL_Vertex>& v, const std::array<int, 4>& corners, SDL_Vertex& lo,
@@ -150,7 +152,7 @@ bool SdlRenderer::OpaqueVertices(const DrawList& list, const DrawCommand& cmd) c
 // SDL's software renderer copies an upright quad as a scaled blit, but one
 // that reaches past the target is first scaled whole into a temporary
 // surface: cut such quads to the viewport, their texture with them.
-void SdlRenderer::ClipUprightQuads(const SDL_Rect& view) {
+void SdlRenderer::ClipUprightQuads(const SDL_Rect& view, std::vector<int>& batch_) {
     const float vx0 = static_cast<float>(view.x), vx1 = static_cast<float>(view.x + view.w);
     const float vy0 = static_cast<float>(view.y), vy1 = static_cast<float>(view.y + view.h);
     std::array<int, 4> corners{};
@@ -202,16 +204,80 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
                       list.indices.begin() + c.firstIndex + c.indexCount);
     }
     const bool wholePicture = WholePictureQuad(list);
-    ClipUprightQuads(ToPixels(viewport_));
-    if (texture && wholePicture && opaque && head.texture->filterMode != FilterMode::Point)
-        texture = OneToOne(*head.texture, texture);
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture && prescale_ && !wholePicture) {
+        DrawCells(*head.texture, texture, mode);
+        return std::max(next, first + 1);
+    }
+    if (prescale_) ClipUprightQuads(ToPixels(viewport_), batch_);
+    if (texture && wholePicture && prescale_ && head.texture->filterMode != FilterMode::Point)
+        texture = OneToOne(*head.texture, texture);
+    DrawTriangles(texture, mode, batch_);
+    return std::max(next, first + 1);
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::vector<int>& indices) {
+    if (indices.empty()) return;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), batch_.data(),
-                       static_cast<int>(batch_.size()));
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
+                       static_cast<int>(indices.size()));
     ++geometryCalls_;
-    return std::max(next, first + 1);
+}
+
+// SDL filters a scaled quad's every pixel every frame, and blends it after:
+// the tile atlas at the camera's zoom and the HUD's pictures were most of a
+// frame. Their copies at the size they are drawn are blended one to one.
+void SdlRenderer::DrawCells(const Texture& source, SDL_Texture* texture, SDL_BlendMode mode) {
+    pending_.clear();
+    for (size_t q = 0; q + 6 <= batch_.size(); q += 6) {
+        SDL_Rect where{};
+        SDL_Color color{};
+        SDL_Texture* cell = CellFor(source, &batch_[q], where, color);
+        if (!cell) {
+            pending_.insert(pending_.end(), batch_.begin() + static_cast<long>(q), batch_.begin() + static_cast<long>(q) + 6);
+            continue;
+        }
+        ClipUprightQuads(ToPixels(viewport_), pending_);
+        DrawTriangles(texture, mode, pending_);
+        pending_.clear();
+        SDL_SetTextureBlendMode(cell, mode);
+        SDL_SetTextureColorMod(cell, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(cell, color.a);
+        SDL_RenderCopy(renderer_, cell, nullptr, &where);
+        ++geometryCalls_;
+    }
+    for (size_t k = batch_.size() - batch_.size() % 6; k < batch_.size(); ++k) pending_.push_back(batch_[k]);
+    ClipUprightQuads(ToPixels(viewport_), pending_);
+    DrawTriangles(texture, mode, pending_);
+}
+
+SDL_Texture* SdlRenderer::CellFor(const Texture& source, const int* six, SDL_Rect& where, SDL_Color& color) {
+    std::array<int, 4> corners{};
+    if (!UprightQuad(vertices_, six, corners)) return nullptr;
+    const SDL_Vertex& a = vertices_[static_cast<size_t>(corners[0])];
+    for (int c : corners) {
+        const SDL_Vertex& v = vertices_[static_cast<size_t>(c)];
+        const SDL_Color& k = v.color;
+        if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return nullptr;
+        if (v.tex_coord.x < 0 || v.tex_coord.x > 1 || v.tex_coord.y < 0 || v.tex_coord.y > 1) return nullptr;
+    }
+    SDL_Vertex lo, hi;
+    QuadBounds(vertices_, corners, lo, hi);
+    where = {static_cast<int>(lo.position.x), static_cast<int>(lo.position.y),
+             static_cast<int>(hi.position.x - lo.position.x), static_cast<int>(hi.position.y - lo.position.y)};
+    const long pixels = static_cast<long>(where.w) * where.h;
+    const SDL_Rect view = ToPixels(viewport_);
+    // One wholly outside is cut to nothing with the triangles: no copy for it.
+    if (pixels < 1 || pixels > kMaxScaledPixels || !SDL_HasIntersection(&where, &view)) return nullptr;
+    color = a.color;
+    bool made = false;
+    SDL_Texture* cell = textures_.Cell(source, lo.tex_coord, hi.tex_coord, where.w, where.h, frame_, made);
+    if (made) {  // the copy was drawn into: the pass's clip goes back
+        const SDL_Rect clip = ToPixels(viewport_);
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    return cell;
 }
 
 // One quad showing its whole texture (a background): resampled whole, its

@@ -31,6 +31,11 @@ public:
     size_t CachedTextures() const { return textures_.Size(); }
     size_t CachedTextLines() const { return text_.CachedLines(); }
     size_t ScaledTextureCopies() const { return textures_.ScaledCopies(); }
+    size_t CellCopies() const { return textures_.CellCopies(); }
+    // Off, every picture is filtered anew every frame and quads are not cut
+    // to the viewport first (SDL then filters them whole): slow, but the
+    // exact picture to compare the copies with.
+    void SetPrescaling(bool on) { prescale_ = on; }
     // SDL draw calls the last frame made for meshes and particles.
     size_t GeometryCalls() const { return geometryCalls_; }
 
@@ -38,7 +43,13 @@ private:
     void DrawPass(const DrawList& list, const CameraPass& pass, bool cleared);
     // Draws commands[first..] that share a texture and blending; the next one.
     size_t DrawBatch(const DrawList& list, const std::vector<DrawCommand>& commands, size_t first);
-    void ClipUprightQuads(const SDL_Rect& viewport);
+    void ClipUprightQuads(const SDL_Rect& viewport, std::vector<int>& indices);
+    // Draws the batch's upright quads from copies resampled to their size
+    // on screen, the rest as triangles, in the batch's order.
+    void DrawCells(const Texture& source, SDL_Texture* texture, SDL_BlendMode mode);
+    // The copy one upright quad of the batch is drawn from, and where; nullptr for none.
+    SDL_Texture* CellFor(const Texture& source, const int* six, SDL_Rect& where, SDL_Color& color);
+    void DrawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::vector<int>& indices);
     // The texture to draw the batch with so that SDL copies it unscaled.
     SDL_Texture* OneToOne(const Texture& source, SDL_Texture* texture);
     void SnapTexelsToPixels(int w, int h);
@@ -54,9 +65,11 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<const Texture*> textureList_;
     std::vector<int> batch_;
+    std::vector<int> pending_;  // triangles of a batch not drawn from copies
     Rect viewport_;  // the pass being drawn
     uint64_t frame_ = 0;
     size_t geometryCalls_ = 0;
+    bool prescale_ = true;
 };
 
 }  // namespace tl::sdl

@@ -97,20 +97,19 @@ bool TextureCache::Upload(const Texture& texture, Entry& e) {
             std::to_string(kMaxTextureSide) + " a side)");
         return false;
     }
-    if (!e.texture || e.width != texture.width || e.height != texture.height) {
-        e.width = texture.width;
-        e.height = texture.height;
-        e.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                          texture.width, texture.height));
-        if (!e.texture) {
-            Log("Texture " + texture.name + " could not be uploaded: " + SDL_GetError());
-            return false;
-        }
-        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-        e.scaleMode = ScaleModeFor(texture.filterMode);
-        SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
-    }
     return Fill(texture, e);
+}
+
+// The format pictures are kept in: the window's own where the renderer
+// takes it, so that drawing them swaps no channels, and without alpha for
+// opaque ones.
+Uint32 TextureCache::PictureFormat(bool opaque) const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return SDL_PIXELFORMAT_RGBA32;
+    const Uint32* formats = info.texture_formats;
+    const auto takes = [&](Uint32 f) { return std::find(formats, formats + info.num_texture_formats, f) != formats + info.num_texture_formats; };
+    const Uint32 want = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    return takes(want) ? want : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
 }
 
 // Copies the pixels in: the texture's own, or its file's decoded for the
@@ -128,6 +127,8 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
             decoded = DecodeRgba(*texture.encoded);
         }
         if (!decoded || decoded->w != texture.width || decoded->h != texture.height) {
+            e.width = texture.width;  // current: refused once, not every frame
+            e.height = texture.height;
             Log("Texture " + texture.name + " could not be decoded");
             return false;
         }
@@ -135,6 +136,33 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
         pitch = static_cast<size_t>(decoded->pitch);
     }
     e.opaque = AllOpaque(rgba, texture.width, texture.height, pitch);
+    const Uint32 format = PictureFormat(e.opaque);
+    if (!e.texture || e.width != texture.width || e.height != texture.height || e.format != format) {
+        e.width = texture.width;
+        e.height = texture.height;
+        e.format = format;
+        e.texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height));
+        if (!e.texture) {
+            Log("Texture " + texture.name + " could not be uploaded: " + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+        e.scaleMode = ScaleModeFor(texture.filterMode);
+        SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
+    }
+    std::vector<uint8_t> converted;
+    if (format != SDL_PIXELFORMAT_RGBA32) {
+        const size_t rowBytes = static_cast<size_t>(texture.width) * 4;
+        converted.resize(rowBytes * static_cast<size_t>(texture.height));
+        if (SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, rgba, static_cast<int>(pitch),
+                              format, converted.data(), static_cast<int>(rowBytes)) != 0) {
+            Log("Texture " + texture.name + " could not be converted: " + SDL_GetError());
+            return false;
+        }
+        decoded.reset();  // the decoded copy is done with before the upload
+        rgba = converted.data();
+        pitch = rowBytes;
+    }
     if (SDL_UpdateTexture(e.texture.get(), nullptr, rgba, static_cast<int>(pitch)) != 0) {
         Log("Texture " + texture.name + " could not be updated: " + SDL_GetError());
         return false;
@@ -159,11 +187,7 @@ SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t
         return nullptr;
     }
     if (frame < e.wantSince + kSettleFrames) return nullptr;
-    SDL_RendererInfo info{};
-    const Uint32 format = SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
-                              ? info.texture_formats[0]
-                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
-    e.scaled.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h));
+    e.scaled.reset(SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h));
     e.wantSince = frame;  // a failure is tried again only after as long
     if (!e.scaled) return nullptr;
     made = true;
@@ -192,6 +216,87 @@ SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t
 void TextureCache::Evict(uint64_t frame, uint64_t keepFrames) {
     decoded_.clear();  // decoded for a frame that did not draw them
     std::erase_if(entries_, [&](const auto& kv) { return kv.second.lastFrame + keepFrames < frame; });
+    std::erase_if(cells_, [&](const auto& kv) {
+        const bool gone = kv.second.lastFrame + keepFrames < frame || !entries_.count(kv.first.texture);
+        if (gone) cellBytes_ -= static_cast<size_t>(kv.first.w) * static_cast<size_t>(kv.first.h) * 4;
+        return gone;
+    });
+}
+
+Uint32 TextureCache::TargetFormat() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0
+               ? info.texture_formats[0]
+               : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+size_t TextureCache::CellHash::operator()(const CellKey& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    for (float f : {k.u0, k.v0, k.u1, k.v1}) h = h * 31 + std::hash<float>()(f);
+    return (h * 31 + static_cast<size_t>(k.w)) * 31 + static_cast<size_t>(k.h);
+}
+
+// Copies not drawn this frame go first, the longest undrawn first: while a
+// camera zooms every frame asks for new sizes, and the old ones are done.
+bool TextureCache::RoomForCell(size_t bytes, uint64_t frame) {
+    if (bytes > kCellBytes) return false;
+    while (cellBytes_ + bytes > kCellBytes) {
+        auto oldest = cells_.end();
+        for (auto it = cells_.begin(); it != cells_.end(); ++it)
+            if (it->second.lastFrame < frame && (oldest == cells_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
+        if (oldest == cells_.end()) return false;
+        cellBytes_ -= static_cast<size_t>(oldest->first.w) * static_cast<size_t>(oldest->first.h) * 4;
+        cells_.erase(oldest);
+    }
+    return true;
+}
+
+// Drawn by the renderer itself as the quad would be on screen, so the copy
+// holds the very pixels a direct draw would have filtered.
+SDL_Texture* TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h,
+                                uint64_t frame, bool& made) {
+    made = false;
+    auto source = entries_.find(&texture);
+    if (w < 1 || h < 1 || source == entries_.end() || !source->second.texture || source->second.failed)
+        return nullptr;
+    const Entry& e = source->second;
+    const CellKey key{&texture, uv0.x, uv0.y, uv1.x, uv1.y, w, h};
+    auto found = cells_.find(key);
+    if (found != cells_.end() && found->second.version == e.version && found->second.data == e.data) {
+        found->second.lastFrame = frame;
+        return found->second.texture.get();
+    }
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (found != cells_.end()) {
+        cellBytes_ -= bytes;
+        cells_.erase(found);
+    }
+    if (!RoomForCell(bytes, frame)) return nullptr;
+    TexturePtr copy(SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!copy) return nullptr;
+    made = true;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex quad[4] = {{{0, 0}, white, uv0},
+                                {{fw, 0}, white, {uv1.x, uv0.y}},
+                                {{fw, fh}, white, uv1},
+                                {{0, fh}, white, {uv0.x, uv1.y}}};
+    const int triangles[6] = {0, 1, 2, 2, 3, 0};
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    SDL_Texture* picture = e.texture.get();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+    const bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0 &&
+                    SDL_RenderGeometry(renderer_, picture, quad, 4, triangles, 6) == 0;
+    SDL_SetRenderTarget(renderer_, before);
+    if (!ok) return nullptr;
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);  // drawn one to one
+    CellEntry& cell = cells_[key];
+    cell = {std::move(copy), e.version, e.data, frame};
+    cellBytes_ += bytes;
+    return cell.texture.get();
 }
 
 }  // namespace tl::sdl

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,15 @@ public:
     // has held for a while (not on a first frame, nor while zooming).
     // made says whether it was made now (the renderer's target was switched).
     SDL_Texture* Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made);
+    // The part of a texture Get gave this frame that one upright quad shows
+    // (uv0 at its top-left corner, uv1 at its bottom-right), resampled once
+    // to the quad's w x h pixels on screen, so that it is drawn one to one.
+    // An atlas's cells are copied one by one: resampled whole, each would
+    // borrow from its neighbours at its edges. Keyed by size, not place: a
+    // quad that moves by a fraction of a pixel keeps its copy. nullptr when
+    // the copies would pass their memory budget; made as in Scaled.
+    SDL_Texture* Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h, uint64_t frame,
+                      bool& made);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
@@ -42,6 +52,9 @@ public:
         for (const auto& kv : entries_) n += kv.second.scaled ? 1 : 0;
         return n;
     }
+    size_t CellCopies() const { return cells_.size(); }
+    // Memory the cell copies hold at most, in bytes.
+    static constexpr size_t kCellBytes = 6u << 20;
 
 private:
     struct Entry {
@@ -53,6 +66,7 @@ private:
         const uint8_t* data = nullptr;
         // Held so the file cannot be freed and another take its address.
         std::shared_ptr<const std::vector<uint8_t>> encoded;
+        Uint32 format = 0;  // of the texture made
         SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
         uint64_t lastFrame = 0;
         bool failed = false;
@@ -67,13 +81,34 @@ private:
         uint32_t wantVersion = 0;
         uint64_t wantSince = 0;
     };
+    struct CellKey {
+        const Texture* texture;
+        float u0, v0, u1, v1;
+        int w, h;
+        bool operator==(const CellKey&) const = default;
+    };
+    struct CellHash {
+        size_t operator()(const CellKey& k) const;
+    };
+    struct CellEntry {
+        TexturePtr texture;
+        uint32_t version = 0;
+        const uint8_t* data = nullptr;
+        uint64_t lastFrame = 0;
+    };
     bool Upload(const Texture& texture, Entry& entry);
+    // Makes room for bytes more of cell copies; false if there is none.
+    bool RoomForCell(size_t bytes, uint64_t frame);
+    Uint32 TargetFormat() const;
+    Uint32 PictureFormat(bool opaque) const;
     bool Fill(const Texture& texture, Entry& entry);
     bool NeedsUpload(const Texture& texture) const;
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;
     std::unordered_map<const Texture*, SurfacePtr> decoded_;  // by DecodeAhead, for Fill
+    std::unordered_map<CellKey, CellEntry, CellHash> cells_;
+    size_t cellBytes_ = 0;
 };
 
 }  // namespace tl::sdl
