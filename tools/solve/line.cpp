@@ -20,6 +20,8 @@ constexpr long kFirstFrame = 60;     // the level title and the ready count
 constexpr long kHorizon = 9000;      // 150 s: longer than any level's ride
 constexpr long kSearchBack = 90;     // frames before a slam an action is tried on
 constexpr long kJudge = 45;          // a landing from a hop comes within this
+constexpr long kProgress = 5;        // a candidate slamming no later than this past the slam got nowhere
+constexpr long kCluster = 10;        // slams at the next hazard close behind come within this of each other
 constexpr long kFinishSlack = 30;    // the held push goes on this long past the finish
 constexpr float kRiderFront = 5;     // the rider's quad ahead of its root
 constexpr int kMaxKeys = 400;
@@ -81,8 +83,8 @@ std::vector<long> FirstSlams(const RunSetup& setup, const std::vector<std::vecto
 std::optional<std::pair<size_t, size_t>> LongestPass(const std::vector<long>& slams, long slam) {
     if (slams.empty()) return std::nullopt;
     const long best = *std::max_element(slams.begin(), slams.end());
-    if (best <= slam + 5) return std::nullopt;
-    const long needed = best >= slam + kJudge ? slam + kJudge : best - 10;
+    if (best <= slam + kProgress) return std::nullopt;
+    const long needed = best >= slam + kJudge ? slam + kJudge : best - kCluster;
     std::optional<std::pair<size_t, size_t>> longest;
     for (size_t i = 0; i < slams.size();) {
         if (slams[i] < needed) {
@@ -266,11 +268,11 @@ Line BuildLine(const RunSetup& setup, const LineOptions& opt) {
     const long last = finish < 0 ? kHorizon : finish + kFinishSlack;
     if (finish >= 0) Centre(setup, line, last, opt);
     line.actions = WithHeldPush(KeyActions(line.keys), last);
-    const TracedRide final = RideTraced(setup, line.actions, finish < 0 ? kHorizon : 0, true);
-    line.outcome = final.outcome;
-    line.clean = finish >= 0 && Clean(final.outcome);
+    const TracedRide ridden = RideTraced(setup, line.actions, finish < 0 ? kHorizon : 0, true);
+    line.outcome = ridden.outcome;
+    line.clean = finish >= 0 && Clean(ridden.outcome);
     for (size_t i = 0; i < line.keys.size(); ++i) {
-        line.keys[i].cueFrame = CueFrame(final, cues[i]);
+        line.keys[i].cueFrame = CueFrame(ridden, cues[i]);
         line.keys[i].cueMoves = cues[i].obstacle >= 0;
     }
     return line;
