@@ -79,7 +79,7 @@ bool DrawLevel(const tl::LevelMap& map, int location, const std::filesystem::pat
 }
 
 std::string Figure(const nlohmann::json& f, const char* key, const std::string& none = "-") {
-    if (!f.contains(key)) return none;
+    if (!f.contains(key) || f[key].is_null()) return none;
     const auto& v = f[key];
     if (v.is_boolean()) return v.get<bool>() ? "yes" : "no";
     if (v.is_number_float()) {
@@ -89,6 +89,34 @@ std::string Figure(const nlohmann::json& f, const char* key, const std::string& 
         return s.str();
     }
     return v.dump();
+}
+
+// The clean share of a level's jittered replays at k, in per cent.
+std::string Share(const nlohmann::json& jitter, const std::string& k) {
+    if (!jitter.is_object() || !jitter.contains(k) || !jitter[k].is_object()) return "-";
+    const int trials = jitter[k].value("trials", 0), clean = jitter[k].value("clean", 0);
+    return trials > 0 ? std::to_string((100 * clean + trials / 2) / trials) + " %" : "-";
+}
+
+// One row of the human line's figures: its windows (the frames each forced
+// action may come on), its shortest warning, its jittered replays beside
+// the three-flag solution's.
+std::string LineRow(const std::string& level, const nlohmann::json& f) {
+    const nlohmann::json line = f.value("line", nlohmann::json::object());
+    const nlohmann::json jitter = line.value("jitter", nlohmann::json::object());
+    std::ostringstream cue;
+    if (line.contains("cueMin") && line["cueMin"].is_number()) {
+        cue.precision(2);
+        cue << std::fixed << line["cueMin"].get<double>();
+    } else {
+        cue << "-";
+    }
+    const std::string state = !line.contains("clean") ? "-" : Figure(line, "clean") == "yes" ? "clean"
+                              : "stuck: " + line.value("stuck", std::string("?"));
+    return "| " + level + " | " + state + " | " + Figure(line, "keyActions") + " | " + Figure(line, "windowMin") +
+           " / " + Figure(line, "windowMedian") + " | " + cue.str() + " | " + Share(jitter, "1") + " / " +
+           Share(jitter, "2") + " / " + Share(jitter, "4") + " | " + Share(f.value("jitter", nlohmann::json()), "1") +
+           " | " + Figure(line, "checkpoints") + " | " + Figure(line, "rideSeconds") + " |\n";
 }
 
 double RaceTime(const std::filesystem::path& expected) {
@@ -141,10 +169,14 @@ bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesyst
           "(BMX solution: ride time, score, flags; timing tolerance: the key inputs, those that cannot "
           "move the solver's whole cap both ways, with the smallest and the median of their windows, "
           "the frames each may move from its earliest to its latest and still earn every flag; random "
-          "riders earning all three flags and finishing cleanly).\n";
+          "riders earning all three flags and finishing cleanly). The human line's table: each forced action's "
+          "window is the frames it may come on with the others on time; its cue time is how long before it the "
+          "hazard or landing that forces it is in the camera's view at 1280 x 720 (negative: only after it); "
+          "k is the most frames each input of a jittered replay moves either way, and a share is of the replays "
+          "that finish without a slam.\n";
     bool ok = true;
     for (int location = 1; location <= 4; ++location) {
-        std::ostringstream rows, curve;
+        std::ostringstream rows, curve, lineRows, lineCurve;
         for (int level = 1; level <= 15; ++level) {
             const std::string name = "Location" + std::to_string(location) + "/Level" + std::to_string(level);
             const auto text = levels / (name + ".txt");
@@ -167,12 +199,20 @@ bool DrawLevelCatalogue(const std::filesystem::path& levels, const std::filesyst
                  << Figure(f, "randomFinishedClean") << " of " << Figure(f, "randomRiders") << " | ![](" << png
                  << ") |\n";
             curve << " " << Figure(f, "toleranceMedian", "?");
+            lineRows << LineRow(std::to_string(location) + "-" + std::to_string(level), f);
+            lineCurve << " " << Figure(f.value("line", nlohmann::json::object()), "windowMin", "?");
         }
         if (rows.str().empty()) continue;
         md << "\n## Location " << location << "\n\nKey inputs' median window by level:" << curve.str() << "\n\n"
            << "| level | columns | target | ride s | score | flags score/tokens/no slams | key inputs: window min / median | "
               "random all flags / clean finish | preview |\n|---|---|---|---|---|---|---|---|---|\n"
-           << rows.str();
+           << rows.str()
+           << "\nThe human line (push held, only the hops and grinds the hazards force, each in the middle of its "
+              "window): its smallest window by level:"
+           << lineCurve.str() << "\n\n"
+           << "| level | line | forced actions | window min / median (frames) | cue min s | line clean at k = 1 / 2 / "
+              "4 | solution clean at k = 1 | checkpoints | line s |\n|---|---|---|---|---|---|---|---|---|\n"
+           << lineRows.str();
     }
     ok = RaceSection(levels.parent_path() / "RaceLevels", solutions / "Races", dir, md) && ok;
     std::ofstream(dir / "catalogue.md", std::ios::trunc) << md.str();

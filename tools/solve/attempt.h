@@ -2,11 +2,16 @@
 // of it. Scripts are built from a small set of player actions.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+namespace tl {
+class Engine;
+}
 
 namespace solve {
 
@@ -69,6 +74,12 @@ private:
     Outcome RunChild(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames, int slot) const;
     std::string game_, work_;
 };
+
+// Rides one attempt in this process as AttemptRunner does, calling watch
+// after every frame with the engine it runs on (to read what a tool
+// measures; watch must change nothing).
+using FrameWatch = std::function<void(tl::Engine& engine, long frame)>;
+Outcome RideHere(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames, const FrameWatch& watch);
 
 Outcome ParseOutcome(const std::string& jsonText);
 // The outcome of a run's JSON report.

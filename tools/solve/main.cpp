@@ -7,6 +7,11 @@
 //   solve 1-4 --script data/Solutions/Location1/Level4.txt --figures F
 //         measures a committed solution (no search); the tolerance keys of
 //         an existing figures file F are replaced, the rest kept
+//   solve 1-4 --line [--trials N] [--out FILE] [--figures F]
+//         builds and measures the human line (its key "line" in F)
+//   solve 1-4 --jitter K [--trials N] --script FILE [--figures F]
+//         replays a solution with every input moved up to K frames (its
+//         key "jitter" in F)
 //
 // Exit code 0: the goal was met; 1: it was not (the best found is still
 // written and reported); 2: bad command line or the game does not run.
@@ -25,6 +30,7 @@
 
 #include "command_checks.h"
 #include "golden.h"
+#include "line_command.h"
 #include "platform/bounded_read.h"
 #include "search.h"
 
@@ -61,6 +67,9 @@ int main(int argc, char** argv) {
     opt.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int toleranceMax = 24, randomRiders = 0;
     std::string scriptIn;
+    bool line = false;
+    int jitter = -1;
+    solve::MeasureSetup measure;
     app.add_option("LEVEL", levelArg, "location-level, as in 1-4")->required();
     app.add_flag("--skater", setup.skater, "ride the skateboard");
     app.add_option("--goal", goal, "all (three flags) or finish (no slam)")->check(CLI::IsMember({"all", "finish"}));
@@ -79,6 +88,10 @@ int main(int argc, char** argv) {
     app.add_option("--random", randomRiders, "ride this many random riders (seeds 1..N)")->check(CLI::Range(0, 100000));
     app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in-process)");
     app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
+    app.add_flag("--line", line, "build and measure the human line (held push, forced hops and grinds)");
+    app.add_option("--jitter", jitter, "replay --script with each input moved up to this many frames")
+        ->check(CLI::Range(0, 600));
+    app.add_option("--trials", measure.trials, "jittered replays per figure")->check(CLI::Range(1, 100000));
     if (const auto stop = solve::ParseCommandLine(app, argc, argv, "solve")) return *stop;
     if (!solve::ParseLevelName(levelArg, setup.location, setup.level)) {
         std::cerr << "solve: '" << levelArg << "' is not a level (as in 1-4)\n";
@@ -91,6 +104,19 @@ int main(int argc, char** argv) {
         std::cerr << "solve: " << why << "\n";
         return 2;
     }
+    if (line && (!scriptIn.empty() || jitter >= 0 || !game.empty())) {
+        std::cerr << "solve: --line rides in this process and takes no --script, --jitter or --game\n";
+        return 2;
+    }
+    if (jitter >= 0 && scriptIn.empty()) {
+        std::cerr << "solve: --jitter measures the solution --script names\n";
+        return 2;
+    }
+    measure.level = levelArg;
+    measure.jobs = opt.jobs;
+    measure.seed = opt.seed;
+    measure.out = out;
+    measure.figures = figures;
     opt.goal = goal == "all" ? solve::Goal::AllFlags : solve::Goal::Finish;
     opt.progress = [&](const std::string& line) { std::cerr << "solve " << levelArg << ": " << line << "\n"; };
 
@@ -101,6 +127,10 @@ int main(int argc, char** argv) {
         std::cerr << "solve: " << (game.empty() ? "the game" : game) << " does not run level " << levelArg << "\n";
         std::filesystem::remove_all(work);
         return 2;
+    }
+    if (line) {
+        std::filesystem::remove_all(work);
+        return solve::LineCommand(setup, measure);
     }
     solve::SearchResult r;
     if (scriptIn.empty()) {
@@ -125,6 +155,11 @@ int main(int argc, char** argv) {
         }
         r.actions = *actions;
         r.outcome.ran = true;
+        if (jitter >= 0) {
+            const int code = solve::JitterCommand(runner, setup, r.actions, jitter, measure);
+            std::filesystem::remove_all(work);
+            return code;
+        }
     }
     // The search judged rides cut short after their last window; the
     // figures and the expected outcome come from the whole ride.

@@ -31,6 +31,10 @@ Outcome AttemptRunner::Run(const RunSetup& setup, const std::vector<Action>& act
 // A new engine is a new game: no save folder (the store stays in memory,
 // so nothing carries from one attempt to the next) and no log lines.
 Outcome AttemptRunner::RunHere(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames) const {
+    return RideHere(setup, actions, maxFrames, {});
+}
+
+Outcome RideHere(const RunSetup& setup, const std::vector<Action>& actions, long maxFrames, const FrameWatch& watch) {
     std::string error;
     std::optional<tl::InputScript> script = tl::ParseInputScript(ScriptText(setup, actions, ""), "attempt", error);
     if (!script) return {};
@@ -53,7 +57,17 @@ Outcome AttemptRunner::RunHere(const RunSetup& setup, const std::vector<Action>&
     engine.resources.SetRoots(tl::DataRoots(std::nullopt));
     if (!tl::StartInGame(engine, o, error)) return {};
     nlohmann::json report;
-    if (tl::RunInGameHeadless(engine, o, &*script, &report) != 0) return {};
+    tl::StepRunner step;
+    if (watch)
+        step = [&](tl::Engine& e, const tl::HeadlessOptions& h) {
+            tl::HeadlessOptions watched = h;
+            watched.afterFrame = [&](long frame) {
+                if (h.afterFrame) h.afterFrame(frame);
+                watch(e, frame);
+            };
+            return std::optional<tl::HeadlessResult>(tl::RunHeadless(e, watched));
+        };
+    if (tl::RunInGameHeadless(engine, o, &*script, &report, nullptr, step) != 0) return {};
     return OutcomeOf(std::move(report));
 }
 
