@@ -9,6 +9,7 @@
 #include "scenes/ingame_templates.h"
 #include "settings/game_services_account.h"
 #include "scenes/level_music.h"
+#include "scenes/view_cover.h"
 #include "ui/scene_scripts.h"
 
 namespace tl {
@@ -99,9 +100,12 @@ void BuildCameraAndLayers(Scene& scene) {
     Camera& camera = cameraNode->AddCamera();
     camera.orthographicSize = 20;
     camera.farClipPlane = L::kFarClip;
-    // The background fills the view of the widest screens and rides with the camera.
+    // The background rides with the camera and grows to cover any window's view.
     SceneNode* background = AddQuad(cameraNode->CreateChild("Background"), 110, 40, "Background");
     background->localPosition = {0, 0, L::kBackgroundZ - L::kCameraZ};
+    ViewCover& cover = background->AddBehaviour<ViewCover>();
+    cover.width = 110;
+    cover.height = 40;
     SceneNode* midground = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
     midground->localPosition = {0, 0, L::kMidgroundZ};
     BuildHudLabels(scene.CreateNode("InGameGUI"));
