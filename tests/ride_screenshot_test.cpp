@@ -60,7 +60,8 @@ int UnfilledCells(const Pixels& shot, const LevelSetup& level, const Camera& cam
             if (map(row, col) != kRockTileId && map(row, col) != kEarthTileId) continue;
             int earthy = 0, seen = 0;
             for (Vec2 d : {Vec2{0, 0}, Vec2{-2.5f, -2.5f}, Vec2{2.5f, -2.5f}, Vec2{-2.5f, 2.5f}, Vec2{2.5f, 2.5f}}) {
-                const Vec3 p = camera.WorldToScreenPoint({level.tileWidth * col + d.x, -level.tileHeight * row + d.y, 0});
+                const Vec3 world{level.tileWidth * col + d.x, -level.tileHeight * row + d.y, 0};
+                const Vec3 p = camera.WorldToScreenPoint(world);
                 const int x = static_cast<int>(p.x), y = shot.height - static_cast<int>(p.y);
                 if (x < kMargin || x >= shot.width - kMargin || y < shot.height / 5 || y >= shot.height - kMargin)
                     continue;
