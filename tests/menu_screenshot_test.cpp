@@ -51,6 +51,10 @@ TEST_F(MenuShots, TitleCarouselAndSettings) {
         MenuA()->JumpToLocation(n);
         Pixels panel = Shoot("carousel_" + std::to_string(n));
         EXPECT_FALSE(Near(panel.At(640, 300), sky, 30)) << "panel " << n << " looks like panel 1";
+        if (n == 5) continue;  // the races' panel is open
+        // A locked panel's LOCKED sits under its padlock, not over the dimmed name.
+        EXPECT_LT(panel.Spread({430, 165, 850, 235}, {255, 245, 220, 255}, 40).count, 50) << "panel " << n;
+        EXPECT_GT(panel.Spread({430, 440, 850, 488}, {255, 245, 220, 255}, 40).count, 500) << "panel " << n;
     }
 
     MenuA()->SetMenuMode(MenuScript_A::MENU_SETTINGS);
