@@ -5,6 +5,7 @@
 
 #include "menu_test_support.h"
 #include "platform/sdl/sdl_backend.h"
+#include "art/menu_layout.h"
 #include "sdl_test_support.h"
 
 namespace tl::test {
@@ -97,6 +98,18 @@ TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {
     EXPECT_GT(Brightness(open), Brightness(locked) + 100) << Describe(open) << " " << Describe(locked);
     const Vec2 star = screen(menu->achievementScoreList.at(0));
     EXPECT_GT(At(grid, star).r, 200) << Describe(At(grid, star));
+    // The gold frame round the next level (3, on the top row) is drawn and
+    // stays off the location's banner.
+    const Vec2 next = screen(menu->levelSelectButtonHighlighted);
+    EXPECT_GT(grid.Spread({int(next.x) - 90, 720 - int(next.y) - 90, int(next.x) + 90, 720 - int(next.y) + 90},
+                          {255, 198, 46, 255}, 30).count, 1000);
+    const SceneNode* title = engine.CurrentScene().Find("levelSelectTitle");
+    ASSERT_NE(title, nullptr);
+    const Vec3 half{MenuLayout::kLevelTitleWidth / 2, MenuLayout::kLevelTitleHeight / 2, 0};
+    const Vec3 topLeft = camera->WorldToScreenPoint(title->Position() + Vec3{-half.x, half.y, 0});
+    const Vec3 bottomRight = camera->WorldToScreenPoint(title->Position() + Vec3{half.x, -half.y, 0});
+    const PixelBox banner{int(topLeft.x), 720 - int(topLeft.y), int(bottomRight.x), 720 - int(bottomRight.y)};
+    EXPECT_EQ(grid.Spread(banner, {255, 198, 46, 255}, 30).count, 0);
 
     menu->SetMenuMode(MenuScript_B::MENU_RACE);
     menu->SetRacePage(1);
