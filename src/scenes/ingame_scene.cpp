@@ -65,10 +65,13 @@ void BuildHudLabels(SceneNode* hud) {
         {"GUI_score3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_tokens3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_ghostGap3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
-        {"GUI_levelInfoShadow", {0.25f, 4.75f, 0.1f}, 4, TextAnchor::MiddleCenter},
-        {"GUI_levelInfo", {0, 5, 0}, 4, TextAnchor::MiddleCenter},
-        {"GUI_levelInfoSmallerShadow", {0.2f, -0.2f, 0.1f}, 2.5f, TextAnchor::MiddleCenter},
-        {"GUI_levelInfoSmaller", {0, 0, 0}, 2.5f, TextAnchor::MiddleCenter},
+        // The captions frame the rider, who stands 10 left of and 5 above
+        // the view's centre: the big one over the helmet, the smaller one
+        // (lines of flags at a finish) hanging below the wheels.
+        {"GUI_levelInfoShadow", {0.25f, 12.25f, 0.1f}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfo", {0, 12.5f, 0}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfoSmallerShadow", {0.2f, -1.7f, 0.1f}, 2.5f, TextAnchor::UpperCenter},
+        {"GUI_levelInfoSmaller", {0, -1.5f, 0}, 2.5f, TextAnchor::UpperCenter},
     };
     for (const LabelRow& row : rows) {
         SceneNode* node = hud->CreateChild(row.name);
@@ -78,7 +81,8 @@ void BuildHudLabels(SceneNode* hud) {
         label.anchor = row.anchor;
         // The right-hand numbers grow leftwards from their corner.
         if (row.anchor == TextAnchor::UpperRight) label.alignment = TextAlignment::Right;
-        if (row.anchor == TextAnchor::MiddleCenter) label.alignment = TextAlignment::Center;
+        if (row.anchor == TextAnchor::MiddleCenter || row.anchor == TextAnchor::UpperCenter)
+            label.alignment = TextAlignment::Center;
     }
 }
 
