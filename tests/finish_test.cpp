@@ -125,7 +125,7 @@ TEST_F(Finish, TheScoreFlagNeedsTheTargetExactly) {
         EXPECT_EQ(rider->achievedScore, flag) << score;
         EXPECT_EQ(Globals().HasAchievement(1, 1, G::ACHIEVE_TYPE_SCORE), flag) << score;
         EXPECT_EQ(Globals().levelScores[0][0], score);
-        EXPECT_EQ(rider->finishBestText, "0");  // the best before this run
+        EXPECT_EQ(rider->finishBestText, std::to_string(score));  // a first finish is its own best
         EXPECT_EQ(rider->finishScoreText, std::to_string(score));
         EXPECT_EQ(SubCaption().find("HIGH SCORE") != std::string::npos, flag);
     }
@@ -234,7 +234,7 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
         EXPECT_EQ(Globals().raceFlags[0], c.flags) << c.playerTime;
         EXPECT_EQ(Caption(), c.ghostDone ? "RACE 1 LOST!" : "RACE 1 WON!");
         EXPECT_EQ(rider->currentTrick, c.ghostDone ? SkaterControl::TRICK_RACE_LOST : SkaterControl::TRICK_VICTORY);
-        EXPECT_EQ(rider->finishBestText, "N/A");
+        EXPECT_EQ(rider->finishBestText, RaceTimeText(c.playerTime));  // a first finish is its own best
         EXPECT_FLOAT_EQ(Globals().raceTimes[0], c.playerTime);
         EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, c.ghostDone ? 1 : 2);
         EXPECT_EQ(Globals().numberOfRacesUnlocked, c.ghostDone ? 1 : 2);
@@ -258,7 +258,7 @@ TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
     const float final = RoundToFraction(rider->timeElapsed, 1000);
     EXPECT_FLOAT_EQ(Globals().raceTimes[2], final);
     EXPECT_NE(final, RoundToFraction(rider->timeElapsed, 10));
-    EXPECT_EQ(rider->finishScoreText, NumberText(final));
+    EXPECT_EQ(rider->finishScoreText, RaceTimeText(final));
     EXPECT_EQ(Session().prefs.GetInt("NUMBER_OF_RACES_COMPLETED"), 3);
     ASSERT_TRUE(RunUntil([&] { return rider->showEndgameMenu; }, 600));
     EXPECT_EQ(rider->currentMenuMode, SkaterControl::MENU_RACE_WON);
@@ -287,6 +287,22 @@ TEST(FinishNumbers, ClockAndScoreTexts) {
     EXPECT_EQ(NumberText(RoundToFraction(5.4321f, 1000)), "5.432");
     EXPECT_FLOAT_EQ(RoundToFraction(0.25f, 10), 0.2f);  // half to even
     EXPECT_FLOAT_EQ(RoundToFraction(0.75f, 10), 0.8f);
+}
+
+// Race times always in thousandths, on every popup; the gap to the ghost
+// in tenths with its sign, but none on a gap that rounds to nothing.
+TEST(FinishNumbers, RaceTimesAndTheGhostGap) {
+    const struct {
+        float seconds;
+        const char* time;
+        const char* gap;
+    } cases[] = {{12.35f, "12.350", "+12.4"}, {12.3456f, "12.346", "+12.3"}, {40, "40.000", "+40.0"},
+                 {0.04f, "0.040", "0.0"},     {-0.04f, "-0.040", "0.0"},    {-0.05f, "-0.050", "0.0"},
+                 {-0.06f, "-0.060", "-0.1"},  {-1.25f, "-1.250", "-1.2"},   {0, "0.000", "0.0"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(RaceTimeText(c.seconds), c.time) << c.seconds;
+        EXPECT_EQ(GapText(c.seconds), c.gap) << c.seconds;
+    }
 }
 
 }  // namespace

@@ -117,6 +117,30 @@ TEST_F(HudTest, TheReadyCaptionNamesTheLevelForOneSecond) {
     EXPECT_EQ(rider->levelInfoSmallerText->text, "RACE: 9");
 }
 
+// The ready and finish captions leave the rider in view: the big one above
+// the helmet, the smaller one's lines (three flags at a finish) below the
+// wheels, at a wide and a narrow window.
+TEST_F(HudTest, TheCaptionsKeepClearOfTheRider) {
+    for (ScreenSize screen : {ScreenSize{1280, 720}, ScreenSize{2000, 720}, ScreenSize{640, 360}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        StartWith({});
+        engine->SetScreenSize(screen);
+        Frames(1);
+        rider->SetGuiLevelInfoSubText("\nHIGH SCORE ACHIEVEMENT!\nALL TOKENS ACHIEVEMENT!", true);
+        const float scale = rider->inGameGuiParent->localScale.y;
+        const float head = rider->theSkater->Find("HeadPoint")->Position().y;
+        const float wheels = rider->theSkater->Find("MidPoint")->Position().y;
+        const float bigBottom = rider->GUI_levelInfo->Position().y - rider->levelInfoText->characterSize * scale / 2;
+        EXPECT_GT(bigBottom, head + 0.5f);
+        // An upper-anchored block: its top is its position.
+        EXPECT_EQ(rider->levelInfoSmallerText->anchor, TextAnchor::UpperCenter);
+        EXPECT_LT(rider->GUI_levelInfoSmaller->Position().y, wheels - 1);
+        const float top = MainCamera().ViewportToWorldPoint({0.5f, 1, 0}).y;
+        EXPECT_LT(rider->GUI_levelInfo->Position().y + rider->levelInfoText->characterSize * scale / 2, top - 3)
+            << "under the HUD's top row";
+    }
+}
+
 TEST_F(HudTest, TheHudLeavesForAPopupAndReturnsWithTheNextRunStep) {
     StartWith({});
     RunUntilRolling();

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "level_check.h"
 #include "settings/game_session.h"
@@ -111,6 +112,49 @@ TEST(LevelInspection, AMalformedTextDoesNotLoad) {
     EXPECT_EQ(r.problems[0], "broken.txt: line 2, field 3: \"x\" is not an integer");
 }
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A level source is compiled as the build does and then inspected like the
+// text the build made of it; its own location (a race's borrowed one)
+// applies unless another is asked for.
+TEST(LevelInspection, ASourceIsCompiledAsTheBuildDoes) {
+    const std::filesystem::path sources = std::filesystem::path(TRICKLINE_SOLUTIONS) / "..";
+    const struct {
+        const char* source;
+        const char* text;
+        int location;
+    } cases[] = {{"Levels/Location1/Level1.level", "Levels/Location1/Level1.txt", 1},
+                 {"Levels/Location2/Level3.level", "Levels/Location2/Level3.txt", 2},
+                 {"RaceLevels/Level12.level", "RaceLevels/Level12.txt", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string source = ReadText(sources / c.source);
+        ASSERT_TRUE(IsLevelSource(source));
+        const std::string text = ReadText(std::filesystem::path(TRICKLINE_DATA_DIR) / c.text);
+        ASSERT_FALSE(IsLevelSource(text));
+        const LevelInspection fromSource = InspectLevelFile(source, c.source, 0);
+        const LevelInspection built = InspectLevel(text, c.text, c.location);
+        EXPECT_TRUE(fromSource.fromSource);
+        EXPECT_EQ(fromSource.ExitCode(), 0) << (fromSource.problems.empty() ? "" : fromSource.problems[0]);
+        EXPECT_EQ(fromSource.location, c.location);
+        nlohmann::json a = fromSource.ToJson(), b = built.ToJson();
+        a.erase("source");
+        b.erase("source");
+        EXPECT_EQ(a, b);
+    }
+    // A comment may come first; a source that does not compile does not
+    // load, with the compiler's line as the reason.
+    const LevelInspection bad = InspectLevelFile("# mine\nlevel 1-1 \"x\"\nrows 12\nflat 4\nbogus 3\n", "bad.level", 0);
+    EXPECT_TRUE(bad.fromSource);
+    EXPECT_EQ(bad.ExitCode(), 2);
+    ASSERT_EQ(bad.problems.size(), 1u);
+    EXPECT_EQ(bad.problems[0], "bad.level:5: unknown word 'bogus'");
+    EXPECT_NE(bad.ToText("bad.level").find("a level source that does not compile"), std::string::npos);
+}
+
 int RunTool(const std::string& args) {
     const auto tool = std::filesystem::path(TRICKLINE_BINARY).parent_path() / "trickline-level";
     const std::string command = tool.string() + " " + args + " > /dev/null 2>&1";
@@ -131,6 +175,7 @@ TEST(LevelInspection, ToolExitCodes) {
     EXPECT_EQ(RunTool((dir / "broken.txt").string() + " --json"), 2);
     EXPECT_EQ(RunTool((dir / "missing.txt").string()), 2);
     EXPECT_EQ(RunTool((dir / "clean.txt").string() + " --location 7"), 2);
+    EXPECT_EQ(RunTool(std::string(TRICKLINE_SOLUTIONS) + "/../Levels/Location1/Level1.level"), 0);
     // Tile 26 is ground in location 1, air in location 4: the folder decides.
     std::filesystem::create_directories(dir / "Location4");
     std::ofstream(dir / "Location4" / "floor26.txt") << "0,0,0,0\n0,0,0,0\n26,26,26,26\n96,0,0,0\n";

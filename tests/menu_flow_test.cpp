@@ -272,6 +272,9 @@ TEST_F(MainMenu, TheInfoButtonShowsTheCreditsWhichATapLeaves) {
     Tap("settingsInfoButton");
     EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_ENDGAME);
     Frames(2);
+    // A fresh save has ridden no tour to be thanked for.
+    EXPECT_EQ(Text("textBody").find("Thank you"), std::string::npos) << Text("textBody");
+    EXPECT_EQ(Text("textBody").rfind("MADE BY", 0), 0u);
     TapAt({640, 360}, 0);  // during the pause: the hourglass shows one frame, then the menu
     EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_MENU_A);
     Frames(1);
@@ -477,12 +480,35 @@ TEST_F(Credits, WithoutATapTheyReturnAfterThePauseAndTheScroll) {
     ASSERT_NE(credits, nullptr);
     EXPECT_NE(Text("textBody").find("SQLite"), std::string::npos);
     EXPECT_EQ(Text("textBodyShadow"), Text("textBody"));
+    EXPECT_EQ(Text("textBody").find("Thank you"), std::string::npos);
     const float startY = credits->scrollingTextParent->Position().y;
     Frames(60 * 47);
     EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_ENDGAME);
     EXPECT_GT(credits->scrollingTextParent->Position().y, startY + 30);
     Frames(60 * 2);
     EXPECT_EQ(engine.CurrentSceneNumber(), G::SCENE_MENU_A);
+}
+
+// Once either tour has brought the credits (in this game or an earlier
+// one), they open with thanks, from the tour's end and the info button alike.
+TEST_F(Credits, ThankThePlayerOnlyAfterATourEnded) {
+    {
+        Engine levels({1280, 720});
+        levels.saveDir = dir / "levels_save";
+        EXPECT_FALSE(Globals(levels).TourRidden());
+        ASSERT_TRUE(Globals(levels).DisplayCreditsOnFinish());
+        EXPECT_TRUE(Globals(levels).TourRidden());
+    }
+    {
+        Engine earlier({1280, 720});
+        earlier.saveDir = engine.saveDir;
+        ASSERT_TRUE(Globals(earlier).DisplayRaceCreditsOnFinish());
+    }
+    Boot();
+    engine.LoadScene(G::SCENE_ENDGAME);
+    Frames(1);
+    EXPECT_EQ(Text("textBody").rfind("You rode the whole tour. Thank you for playing!\n\nMADE BY", 0), 0u);
+    EXPECT_EQ(Text("textBodyShadow"), Text("textBody"));
 }
 
 }  // namespace

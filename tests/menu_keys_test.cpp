@@ -211,20 +211,28 @@ TEST_F(MenuKeys, TheControlsScreenRebindsTakesTheKeyAwayAndKeepsIt) {
     EXPECT_EQ(cellText(Action::Push, 0), "DOWN");
     EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_CONTROLS_CELL);
     // Binding J to hop, then to push, takes it from hop.
+    const std::string idle = Text("controlsHint");
     Tap("controlsCell1_0");
     Press(Key::J);
     EXPECT_TRUE(engine.input.bindings.KeyMeans(Key::J, Action::Hop));
+    EXPECT_EQ(Text("controlsHint"), idle) << "a free key moves nothing";
     Tap("controlsCell0_1");
     Press(Key::J);
     EXPECT_TRUE(engine.input.bindings.KeyMeans(Key::J, Action::Push));
     EXPECT_FALSE(engine.input.bindings.KeyMeans(Key::J, Action::Hop));
     EXPECT_EQ(cellText(Action::Hop, 0), "-");
+    EXPECT_EQ(Text("controlsHint"), "J moved from HOP to PUSH");  // the player is told
     // A pad cell waits for a pad button; keys leave it waiting.
     Tap("controlsCell9_3");
     Press(Key::K);
     EXPECT_TRUE(menu->Rebinding());
     PressPad(PadButton::Y);
     EXPECT_TRUE(engine.input.bindings.PadMeans(PadButton::Y, Action::Back));
+    // Pad A taken for back says whose it was.
+    Tap("controlsCell9_2");
+    PressPad(PadButton::A);
+    EXPECT_TRUE(engine.input.bindings.PadMeans(PadButton::A, Action::Back));
+    EXPECT_EQ(Text("controlsHint"), "A moved from HOP and SELECT to BACK");
     const ActionBindings rebound = engine.input.bindings;
     {
         Engine next({1280, 720});

@@ -5,6 +5,7 @@
 
 #include "menu_test_support.h"
 #include "platform/sdl/sdl_backend.h"
+#include "art/menu_layout.h"
 #include "sdl_test_support.h"
 
 namespace tl::test {
@@ -51,6 +52,10 @@ TEST_F(MenuShots, TitleCarouselAndSettings) {
         MenuA()->JumpToLocation(n);
         Pixels panel = Shoot("carousel_" + std::to_string(n));
         EXPECT_FALSE(Near(panel.At(640, 300), sky, 30)) << "panel " << n << " looks like panel 1";
+        if (n == 5) continue;  // the races' panel is open
+        // A locked panel's LOCKED sits under its padlock, not over the dimmed name.
+        EXPECT_LT(panel.Spread({430, 165, 850, 235}, {255, 245, 220, 255}, 40).count, 50) << "panel " << n;
+        EXPECT_GT(panel.Spread({430, 440, 850, 488}, {255, 245, 220, 255}, 40).count, 500) << "panel " << n;
     }
 
     MenuA()->SetMenuMode(MenuScript_A::MENU_SETTINGS);
@@ -93,6 +98,18 @@ TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {
     EXPECT_GT(Brightness(open), Brightness(locked) + 100) << Describe(open) << " " << Describe(locked);
     const Vec2 star = screen(menu->achievementScoreList.at(0));
     EXPECT_GT(At(grid, star).r, 200) << Describe(At(grid, star));
+    // The gold frame round the next level (3, on the top row) is drawn and
+    // stays off the location's banner.
+    const Vec2 next = screen(menu->levelSelectButtonHighlighted);
+    EXPECT_GT(grid.Spread({int(next.x) - 90, 720 - int(next.y) - 90, int(next.x) + 90, 720 - int(next.y) + 90},
+                          {255, 198, 46, 255}, 30).count, 1000);
+    const SceneNode* title = engine.CurrentScene().Find("levelSelectTitle");
+    ASSERT_NE(title, nullptr);
+    const Vec3 half{MenuLayout::kLevelTitleWidth / 2, MenuLayout::kLevelTitleHeight / 2, 0};
+    const Vec3 topLeft = camera->WorldToScreenPoint(title->Position() + Vec3{-half.x, half.y, 0});
+    const Vec3 bottomRight = camera->WorldToScreenPoint(title->Position() + Vec3{half.x, -half.y, 0});
+    const PixelBox banner{int(topLeft.x), 720 - int(topLeft.y), int(bottomRight.x), 720 - int(bottomRight.y)};
+    EXPECT_EQ(grid.Spread(banner, {255, 198, 46, 255}, 30).count, 0);
 
     menu->SetMenuMode(MenuScript_B::MENU_RACE);
     menu->SetRacePage(1);

@@ -184,6 +184,30 @@ TEST_F(SdlRendererTest, APictureHeldAtOneScaleIsResampledOnceAndLooksTheSame) {
     EXPECT_TRUE(test::Near(target.Frame().At(kWidth / 2, kHeight / 2), scaledEachFrame.At(kWidth / 2, kHeight / 2), 3));
 }
 
+// A quad kept just past an edge (the cull leaves a margin) shares its draw
+// with the quads on screen: it must neither stop them being drawn nor
+// smear onto the edge, at each of the four edges.
+TEST_F(SdlRendererTest, AQuadJustOffScreenLeavesItsBatchDrawn) {
+    auto material = std::make_shared<Material>();
+    material->mainTexture = std::make_shared<Texture>(Texture::Solid("swatch", 2, 2, Color::Red()));
+    AddQuad(40, material);
+    SceneNode* outside = AddQuad(20, material);
+    const Vec2 offsets[] = {{kWidth / 2.0f + 30, 0}, {-kWidth / 2.0f - 30, 0}, {0, kHeight / 2.0f + 30},
+                            {0, -kHeight / 2.0f - 30}};
+    test::OffscreenTarget target(engine);
+    for (Vec2 o : offsets) {
+        SCOPED_TRACE(std::to_string(o.x) + ", " + std::to_string(o.y));
+        outside->localPosition = {o.x, o.y, 0};
+        const test::Pixels px = target.Frame();
+        const test::Rgba centre = px.At(kWidth / 2, kHeight / 2);
+        EXPECT_TRUE(test::Near(centre, {255, 0, 0, 255}, 2)) << test::Describe(centre);
+        EXPECT_EQ(px.Spread({0, 0, kWidth, 3}, {255, 0, 0, 255}, 2).count, 0);
+        EXPECT_EQ(px.Spread({0, kHeight - 3, kWidth, kHeight}, {255, 0, 0, 255}, 2).count, 0);
+        EXPECT_EQ(px.Spread({0, 0, 3, kHeight}, {255, 0, 0, 255}, 2).count, 0);
+        EXPECT_EQ(px.Spread({kWidth - 3, 0, kWidth, kHeight}, {255, 0, 0, 255}, 2).count, 0);
+    }
+}
+
 TEST_F(SdlRendererTest, TextureWithoutPixelsDrawsTheMaterialColour) {
     auto sizeOnly = std::make_shared<Texture>();
     sizeOnly->width = sizeOnly->height = 64;

@@ -96,6 +96,10 @@ struct MenuLayout {
     static constexpr float kGridX = kLevelMenuX - 180, kGridY = 70;  // button 1 of the grid
     static constexpr float kGridColumn = 90, kGridRow = -85;
     static constexpr float kMenuTitleY = 128;
+    // The level grid sits lower, under its location's banner, so the frame
+    // round the next level clears the banner.
+    static constexpr float kLevelGridY = kGridY - 12;
+    static constexpr float kLevelTitleY = 132, kLevelTitleWidth = 240, kLevelTitleHeight = 60;
     static constexpr float kLoadingPanelWidth = 240, kLoadingPanelHeight = 60;
 };
 

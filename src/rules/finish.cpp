@@ -1,6 +1,7 @@
 // Reaching the finish: the two-frame hand-over, judging and storing the
 // run (flags, best score or time), the finish pose and caption, and the
 // wait before the popup.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -46,7 +47,7 @@ void SkaterControl::JudgeRace() {
     lostTheRace = !wonRace;
     displayTimeElapsed = RoundToFraction(timeElapsed, finalTimerAccuracy);
     raceMargin = std::fabs(timeElapsed - Globals().ghostFinishTimeLoaded);
-    finishScoreText = NumberText(displayTimeElapsed);
+    finishScoreText = RaceTimeText(displayTimeElapsed);
     if (levelNumberAtStart < 1 || levelNumberAtStart > G::numberOfRaces) return;  // no table entry
     const size_t race = Race(levelNumberAtStart);
     const float target = G::raceTimesToBeat[race];
@@ -56,13 +57,14 @@ void SkaterControl::JudgeRace() {
         Globals().SaveRaceFlags();
         if (Globals().totalFlags == G::numberOfRaces * 3) showRaceCredits = true;
     }
-    const float best = Globals().raceTimes[race];
-    finishBestText = best >= kNoBestTime ? "N/A" : NumberText(RoundToFraction(best, finalTimerAccuracy));
-    if (timeElapsed < best) {
+    if (timeElapsed < Globals().raceTimes[race]) {
         Globals().raceTimes[race] = displayTimeElapsed;
         Globals().SaveRaceTimes();
         if (wonRace) KeepOwnBestRun(levelNumberAtStart);
     }
+    // The best as it stands now: a first finish is its own best.
+    const float best = Globals().raceTimes[race];
+    finishBestText = best >= kNoBestTime ? "N/A" : RaceTimeText(best);
 }
 
 // The level's high score and its score flag.
@@ -126,9 +128,12 @@ void SkaterControl::JudgeFinish() {
     if (Globals().raceMode) {
         JudgeRace();
     } else {
+        // The best with this run in it, as for a race.
+        const float score = std::trunc(Globals().levelSelectCurrentScore);
+        const auto stored =
+            static_cast<float>(Globals().GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart));
         finishScoreText = NumberText(Globals().levelSelectCurrentScore);
-        finishBestText = NumberText(
-            static_cast<float>(Globals().GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart)));
+        finishBestText = NumberText(std::max(stored, score));
     }
     SetFinishPopupTexts();
     if (Globals().levelSelectAutoMode)

@@ -2,6 +2,7 @@
 // nine-step star, and the race clock in tenths.
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "rider/skater_control.h"
@@ -35,6 +36,22 @@ float RoundToFraction(float seconds, int accuracy) {
 std::string ClockText(float seconds) {
     std::string text = NumberText(seconds);
     if (seconds == std::trunc(seconds) && std::isfinite(seconds)) text += ".0";
+    return text;
+}
+
+std::string RaceTimeText(float seconds) {
+    if (!std::isfinite(seconds)) return "N/A";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(RoundToFraction(seconds, 1000)));
+    return text;
+}
+
+std::string GapText(float seconds) {
+    if (!std::isfinite(seconds)) return "";
+    const float tenths = RoundToFraction(seconds, 10);
+    if (tenths == 0) return "0.0";
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", static_cast<double>(tenths));
     return text;
 }
 

@@ -1,8 +1,8 @@
 // The live gap to the ghost: when the ghost passed the rider's x, against
 // the race clock now. Positive: the rider got here first.
-#include <cstdio>
 
 #include "rider/skater_control.h"
+#include "rules/finish_numbers.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -40,9 +40,7 @@ void SkaterControl::UpdateGhostGap() {
     ghostGap = ghostTime - timeElapsed;
     ghostGapKnown = true;
     if (!ghostGapTextMesh) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1f", static_cast<double>(ghostGap));
-    ghostGapTextMesh->text = text;
+    ghostGapTextMesh->text = GapText(ghostGap);
 }
 
 }  // namespace tl

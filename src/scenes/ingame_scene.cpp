@@ -9,6 +9,7 @@
 #include "scenes/ingame_templates.h"
 #include "settings/game_services_account.h"
 #include "scenes/level_music.h"
+#include "scenes/view_cover.h"
 #include "ui/scene_scripts.h"
 
 namespace tl {
@@ -64,10 +65,13 @@ void BuildHudLabels(SceneNode* hud) {
         {"GUI_score3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_tokens3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         {"GUI_ghostGap3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
-        {"GUI_levelInfoShadow", {0.25f, 4.75f, 0.1f}, 4, TextAnchor::MiddleCenter},
-        {"GUI_levelInfo", {0, 5, 0}, 4, TextAnchor::MiddleCenter},
-        {"GUI_levelInfoSmallerShadow", {0.2f, -0.2f, 0.1f}, 2.5f, TextAnchor::MiddleCenter},
-        {"GUI_levelInfoSmaller", {0, 0, 0}, 2.5f, TextAnchor::MiddleCenter},
+        // The captions frame the rider, who stands 10 left of and 5 above
+        // the view's centre: the big one over the helmet, the smaller one
+        // (lines of flags at a finish) hanging below the wheels.
+        {"GUI_levelInfoShadow", {0.25f, 12.25f, 0.1f}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfo", {0, 12.5f, 0}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfoSmallerShadow", {0.2f, -1.7f, 0.1f}, 2.5f, TextAnchor::UpperCenter},
+        {"GUI_levelInfoSmaller", {0, -1.5f, 0}, 2.5f, TextAnchor::UpperCenter},
     };
     for (const LabelRow& row : rows) {
         SceneNode* node = hud->CreateChild(row.name);
@@ -77,7 +81,8 @@ void BuildHudLabels(SceneNode* hud) {
         label.anchor = row.anchor;
         // The right-hand numbers grow leftwards from their corner.
         if (row.anchor == TextAnchor::UpperRight) label.alignment = TextAlignment::Right;
-        if (row.anchor == TextAnchor::MiddleCenter) label.alignment = TextAlignment::Center;
+        if (row.anchor == TextAnchor::MiddleCenter || row.anchor == TextAnchor::UpperCenter)
+            label.alignment = TextAlignment::Center;
     }
 }
 
@@ -99,9 +104,12 @@ void BuildCameraAndLayers(Scene& scene) {
     Camera& camera = cameraNode->AddCamera();
     camera.orthographicSize = 20;
     camera.farClipPlane = L::kFarClip;
-    // The background fills the view of the widest screens and rides with the camera.
+    // The background rides with the camera and grows to cover any window's view.
     SceneNode* background = AddQuad(cameraNode->CreateChild("Background"), 110, 40, "Background");
     background->localPosition = {0, 0, L::kBackgroundZ - L::kCameraZ};
+    ViewCover& cover = background->AddBehaviour<ViewCover>();
+    cover.width = 110;
+    cover.height = 40;
     SceneNode* midground = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
     midground->localPosition = {0, 0, L::kMidgroundZ};
     BuildHudLabels(scene.CreateNode("InGameGUI"));

@@ -29,7 +29,8 @@ void BuildTitles(Scene& scene) {
         m->mainTextureOffset = {0, 0.75f - 0.25f * static_cast<float>(n - 1)};
         MaterialHolder(scene, m->name, m);
     }
-    SceneNode* title = Picture(scene, nullptr, "levelSelectTitle", {L::kLevelMenuX, L::kMenuTitleY, 0}, 280, 70,
+    SceneNode* title = Picture(scene, nullptr, "levelSelectTitle", {L::kLevelMenuX, L::kLevelTitleY, 0},
+                               L::kLevelTitleWidth, L::kLevelTitleHeight,
                                scene.Find("levelSelectLocation1Material")->renderer->sharedMaterial);
     (void)title;
 }
@@ -39,7 +40,7 @@ void BuildLevelGrid(Scene& scene) {
     Picture(scene, camera, "levelSelectBackground", {0, 0, L::kBackgroundDepth}, L::kBackgroundWidth,
             L::kBackgroundHeight, MenuMaterial(scene, "levelSelectBackground", kLevelSelectBackgroundTexture));
     BuildTitles(scene);
-    const Vec3 cell{L::kGridX, L::kGridY, 0};
+    const Vec3 cell{L::kGridX, L::kLevelGridY, 0};
     AtlasPicture(scene, nullptr, "levelSelectButton_MASTER", cell, kArtLevelButton, true);
     AtlasPicture(scene, nullptr, "levelSelectButtonLocked_MASTER", cell, kArtLevelLocked, false);
     MenuLabel(scene, nullptr, "levelSelectButtonNumber_MASTER", cell + Vec3{0, 5, kNumberDepth}, 28, "1", kMenuInk);

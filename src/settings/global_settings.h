@@ -253,6 +253,8 @@ public:
     // True exactly once per installation.
     bool DisplayCreditsOnFinish();
     bool DisplayRaceCreditsOnFinish();
+    // Whether the end-of-tour credits (levels or races) have come once.
+    bool TourRidden();
 
     void SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock);
     void SaveNumberOfLevelsCompleted(int locationForLevel, int levelCompleted);

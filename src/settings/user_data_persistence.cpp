@@ -226,6 +226,10 @@ bool GlobalSettings::DisplayCreditsOnFinish() { return FirstTimeOnly(prefs_, key
 
 bool GlobalSettings::DisplayRaceCreditsOnFinish() { return FirstTimeOnly(prefs_, keys::kShownRaceCredits); }
 
+bool GlobalSettings::TourRidden() {
+    return prefs_.GetInt(keys::kShownCredits) != 0 || prefs_.GetInt(keys::kShownRaceCredits) != 0;
+}
+
 void GlobalSettings::SaveNumberOfLevelsUnlocked(int locationForLevel, int levelToUnlock) {
     if (levelToUnlock > numberOfLevelsPerLocation || !IsLocation(locationForLevel)) return;
     PrefStore::Transaction transaction(prefs_);

@@ -2,13 +2,17 @@
 // their licences. About fifty lines fit the scroll's timing.
 #include "ui/end_game_script.h"
 
+#include <string>
+
 namespace tl {
 
 const char* CreditsTitle() { return "TRICKLINE"; }
 
-const char* CreditsText() {
-    return "You rode the whole tour. Thank you for playing!\n"
-           "\n"
+std::string CreditsText(bool tourRidden) {
+    // Only a player who has ridden to the end is thanked for it; the info
+    // button shows the same credits at any time.
+    const char* opening = tourRidden ? "You rode the whole tour. Thank you for playing!\n\n" : "";
+    return opening + std::string(
            "MADE BY THE TRICKLINE TEAM\n"
            "Game design and levels: the Trickline team\n"
            "Programming: the Trickline team\n"
@@ -55,7 +59,7 @@ const char* CreditsText() {
            "FOREST HUMP   MIAMI SLICE\n"
            "OILING POINT   HELL HOLE\n"
            "\n"
-           "See you on the next run.\n";
+           "See you on the next run.\n");
 }
 
 }  // namespace tl

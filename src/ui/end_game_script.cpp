@@ -52,9 +52,10 @@ void EndGameScript::SetUpScene() {
     SetTint(endgameBackground, kBackgroundTint);
     if (TextLabel* s = LabelOf(textTitleShadow)) s->color = kShadowColor;
     if (TextLabel* s = LabelOf(textBodyShadow)) s->color = kShadowColor;
-    if (TextLabel* body = LabelOf(textBody)) body->text = CreditsText();
+    const std::string credits = CreditsText(gs.TourRidden());
+    if (TextLabel* body = LabelOf(textBody)) body->text = credits;
     if (TextLabel* title = LabelOf(textTitle)) title->text = CreditsTitle();
-    if (TextLabel* s = LabelOf(textBodyShadow)) s->text = CreditsText();
+    if (TextLabel* s = LabelOf(textBodyShadow)) s->text = credits;
     if (TextLabel* s = LabelOf(textTitleShadow)) s->text = CreditsTitle();
 }
 

@@ -3,6 +3,8 @@
 // returns to the main menu.
 #pragma once
 
+#include <string>
+
 #include "platform/behaviour.h"
 
 namespace tl {
@@ -38,8 +40,8 @@ public:
 };
 
 // The credits text: the team, and every library and font the game ships
-// with their licences.
+// with their licences; opened by thanks once the tour has been ridden.
 const char* CreditsTitle();
-const char* CreditsText();
+std::string CreditsText(bool tourRidden);
 
 }  // namespace tl

@@ -1,9 +1,12 @@
 // The controls screen: every action's two keys and two pad buttons. A
 // cell, selected or touched, listens for the next key (or pad button) and
-// binds it there, taking it away from the action that had it; the
-// bindings are saved with the other settings at once.
+// binds it there, taking it away from the action that had it (and saying
+// so); the bindings are saved with the other settings at once.
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "settings/control_bindings.h"
@@ -33,6 +36,19 @@ std::string CellText(const ActionBindings& b, int action, int column) {
     const size_t slot = static_cast<size_t>(column % 2);
     if (column < 2) return slot < b.keys[a].size() ? Upper(KeyName(b.keys[a][slot])) : "-";
     return slot < b.pad[a].size() ? kPadShortNames[static_cast<int>(b.pad[a][slot])] : "-";
+}
+
+// The actions a new binding took its input from, by name ("HOP"), or "".
+template <class T>
+std::string TakenFrom(const std::array<std::vector<T>, kActionCount>& before,
+                      const std::array<std::vector<T>, kActionCount>& after, T input) {
+    std::string names;
+    for (size_t a = 0; a < before.size(); ++a) {
+        const bool had = std::find(before[a].begin(), before[a].end(), input) != before[a].end();
+        const bool has = std::find(after[a].begin(), after[a].end(), input) != after[a].end();
+        if (had && !has) names += (names.empty() ? "" : " and ") + Upper(ActionName(static_cast<Action>(a)));
+    }
+    return names;
 }
 
 void SetText(SceneNode* node, const std::string& text) {
@@ -85,18 +101,26 @@ void MenuScript_A::UpdateRebind() {
         CancelRebind();
         return;
     }
+    ActionBindings& bindings = engine.input.bindings;
+    const ActionBindings before = bindings;
+    std::string moved;  // a key or button another action had: the player is told
     if (column < 2) {
         const std::optional<Key> key = in.FirstKeyDown();
         if (!key) return;
-        engine.input.bindings.BindKey(action, column, *key);
+        bindings.BindKey(action, column, *key);
+        const std::string from = TakenFrom(before.keys, bindings.keys, *key);
+        if (!from.empty()) moved = Upper(KeyName(*key)) + " moved from " + from;
     } else {
         const std::optional<PadButton> button = in.FirstPadButtonDown();
         if (!button) return;
-        engine.input.bindings.BindPad(action, column - 2, *button);
+        bindings.BindPad(action, column - 2, *button);
+        const std::string from = TakenFrom(before.pad, bindings.pad, *button);
+        if (!from.empty()) moved = std::string(kPadShortNames[static_cast<int>(*button)]) + " moved from " + from;
     }
     SaveControlBindings(engine);
     rebindingCell = BUTTON_NONE;
     PopulateControlsScreen();
+    if (!moved.empty()) SetText(controlsHint, moved + " to " + Upper(ActionName(action)));
     PlayMenuSound(engine, soundSwitch);
 }
 

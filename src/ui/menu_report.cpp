@@ -82,7 +82,7 @@ void ReportLevelMenu(const MenuScript_B& m, nlohmann::json& out) {
                 if (IsShown((*lists[f])[k])) grid[k]["flags"].push_back(f + 1);
         out["racePage"] = Globals(const_cast<MenuScript_B&>(m).GetEngine()).currentRacePageNumber;
     } else {
-        const Vec3 origin{MenuLayout::kGridX, MenuLayout::kGridY, 0};
+        const Vec3 origin{MenuLayout::kGridX, MenuLayout::kLevelGridY, 0};
         const struct {
             const std::vector<SceneNode*>* list;
             const SceneNode* master;

@@ -107,7 +107,8 @@ void LockOverlay(cairo_t* cr, double x, double y) {
     FillOnly(cr, kInk);
     cairo_rectangle(cr, cx - 7, cy + 20, 14, 50);
     FillOnly(cr, kInk);
-    OutlinedText(cr, "LOCKED", cx, y + 86, 58, kCream, 5);
+    // Under the padlock, clear of the location's name at the top.
+    OutlinedText(cr, "LOCKED", cx, y + 363, 50, kCream, 5);
 }
 
 void Backdrop(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, double stripeAlpha) {

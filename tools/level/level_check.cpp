@@ -1,8 +1,10 @@
 #include "level_check.h"
 
+#include <algorithm>
 #include <map>
 
 #include "level/level_setup.h"
+#include "level_source.h"
 #include "level/level_text.h"
 #include "level/tile_variants.h"
 #include "platform/engine.h"
@@ -186,6 +188,38 @@ LevelInspection InspectLevel(std::string_view text, std::string_view name, int l
     return out;
 }
 
+bool IsLevelSource(std::string_view text) {
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos && line[first] != '#')
+            return line.substr(first, 6) == "level " || line.substr(first, 5) == "race ";
+        at = end + 1;
+    }
+    return false;
+}
+
+LevelInspection InspectLevelFile(std::string_view text, std::string_view name, int location) {
+    if (!IsLevelSource(text)) {
+        if (location == 0) location = LocationFromPath(name);
+        return InspectLevel(text, name, location == 0 ? 1 : location);
+    }
+    const levelc::CompiledLevel compiled = levelc::CompileLevelSource(std::string(text), std::string(name));
+    if (!compiled.Ok()) {
+        LevelInspection out;
+        out.fromSource = true;
+        out.location = location == 0 ? std::max(1, LocationFromPath(name)) : location;
+        out.problems.push_back(compiled.error);
+        return out;
+    }
+    if (location == 0) location = compiled.location;
+    LevelInspection out = InspectLevel(levelc::LevelText(compiled.map), name, location);
+    out.fromSource = true;
+    return out;
+}
+
 namespace {
 std::vector<std::string> Printable(const std::vector<std::string>& lines) {
     std::vector<std::string> out;
@@ -195,7 +229,7 @@ std::vector<std::string> Printable(const std::vector<std::string>& lines) {
 }  // namespace
 
 nlohmann::json LevelInspection::ToJson() const {
-    return {{"loadable", loadable}, {"location", location},     {"width", width},
+    return {{"loadable", loadable}, {"source", fromSource},     {"location", location},     {"width", width},
             {"height", height},     {"tokens", tokens},         {"stars", stars},
             {"arrows", arrows},     {"checkpoints", checkpoints}, {"finishes", finishes},
             {"obstacles", obstacles}, {"fires", fires},         {"pits", pits},         {"meshNodes", meshNodes},
@@ -204,8 +238,12 @@ nlohmann::json LevelInspection::ToJson() const {
 
 std::string LevelInspection::ToText(std::string_view name) const {
     std::string s = PrintableText(name);
-    if (!loadable) return s + ": does not load\n  " + (problems.empty() ? "" : PrintableText(problems.front())) + "\n";
-    s += ": " + std::to_string(width) + " x " + std::to_string(height) + " (location " + std::to_string(location) + ")\n";
+    if (!loadable)
+        return s + (fromSource ? ": a level source that does not compile\n  " : ": does not load\n  ") +
+               (problems.empty() ? "" : PrintableText(problems.front())) + "\n";
+    if (fromSource) s += " (a level source, compiled as the build does)";
+    s += ": " + std::to_string(width) + " x " + std::to_string(height) + " (location " + std::to_string(location) +
+         ")\n";
     s += "  tokens " + std::to_string(tokens) + ", stars " + std::to_string(stars) + ", arrows " +
          std::to_string(arrows) + ", checkpoints " + std::to_string(checkpoints) + ", finishes " +
          std::to_string(finishes) + ", obstacles " + std::to_string(obstacles) + ", fires " + std::to_string(fires) +

@@ -14,6 +14,7 @@ namespace tl {
 
 struct LevelInspection {
     bool loadable = false;  // the text gave a grid
+    bool fromSource = false;  // a level source, compiled as the build does
     int location = 1;
     int width = 0, height = 0;
     int tokens = 0, stars = 0, arrows = 0;
@@ -39,5 +40,15 @@ int LocationFromPath(std::string_view path);
 
 // Runs a whole load in a game of its own; name labels the messages.
 LevelInspection InspectLevel(std::string_view text, std::string_view name, int location);
+
+// Whether a file holds a level source (named pieces, "level 1-3 ..." or
+// "race 12 ..." first) rather than a level text of tile ids.
+bool IsLevelSource(std::string_view text);
+
+// A level text, or a level source compiled into one first as the build
+// does (a source that does not compile does not load, with the compiler's
+// line as its problem). location 0: the source's own, else the path's,
+// else 1.
+LevelInspection InspectLevelFile(std::string_view text, std::string_view name, int location);
 
 }  // namespace tl

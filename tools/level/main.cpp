@@ -1,5 +1,6 @@
-// trickline-level FILE [--location N] [--json]: loads a level text through
-// the game's loader and reports its size, special cells and problems.
+// trickline-level FILE [--location N] [--json]: loads a level text (or a
+// level source, compiled first as the build does) through the game's
+// loader and reports its size, special cells and problems.
 // Exit code 0: loadable and clean; 1: loadable with problems; 2: the text
 // does not load (or the command line is wrong).
 #include <iostream>
@@ -15,8 +16,10 @@ int main(int argc, char** argv) {
     std::string file;
     int location = 0;  // 0: from the path (".../Location3/..."), else 1
     bool json = false;
-    app.add_option("FILE", file, "level text (comma-separated tile ids, one line per row)")->required();
-    app.add_option("--location", location, "location whose tiles and objects apply (1 to 4; default: the LocationL folder in FILE's path, else 1)")
+    app.add_option("FILE", file, "level text (comma-separated tile ids, one line per row) or level source (.level)")
+        ->required();
+    app.add_option("--location", location, "location whose tiles and objects apply (1 to 4; default: a source's own, "
+                                           "else the LocationL folder in FILE's path, else 1)")
         ->check(CLI::Range(1, 4));
     app.add_flag("--json", json, "print one JSON object");
     try {
@@ -36,9 +39,7 @@ int main(int argc, char** argv) {
     }
     const std::string text(bytes->begin(), bytes->end());
 
-    if (location == 0) location = tl::LocationFromPath(file);
-    if (location == 0) location = 1;
-    tl::LevelInspection result = tl::InspectLevel(text, file, location);
+    tl::LevelInspection result = tl::InspectLevelFile(text, file, location);
     if (json) std::cout << result.ToJson().dump() << "\n";
     else std::cout << result.ToText(file);
     return result.ExitCode();

@@ -151,19 +151,32 @@ bool SdlRenderer::OpaqueVertices(const DrawList& list, const DrawCommand& cmd) c
 
 // SDL's software renderer copies an upright quad as a scaled blit, but one
 // that reaches past the target is first scaled whole into a temporary
-// surface: cut such quads to the viewport, their texture with them.
-void SdlRenderer::ClipUprightQuads(const SDL_Rect& view, std::vector<int>& batch_) {
+// surface: cut such quads to the viewport, their texture with them. One
+// wholly outside (the cull keeps a margin) is dropped: cut to the edge it
+// would need texture coordinates past its texture, and SDL refuses a whole
+// draw for one such vertex.
+void SdlRenderer::ClipUprightQuads(const SDL_Rect& view, std::vector<int>& indices) {
     const float vx0 = static_cast<float>(view.x), vx1 = static_cast<float>(view.x + view.w);
     const float vy0 = static_cast<float>(view.y), vy1 = static_cast<float>(view.y + view.h);
     std::array<int, 4> corners{};
-    for (size_t q = 0; q + 6 <= batch_.size(); q += 6) {
-        if (!UprightQuad(vertices_, &batch_[q], corners)) continue;
+    for (size_t q = 0; q + 6 <= indices.size();) {
+        if (!UprightQuad(vertices_, &indices[q], corners)) {
+            q += 6;
+            continue;
+        }
         float x0 = vx1, x1 = vx0, y0 = vy1, y1 = vy0;
         for (int c : corners) {
             const SDL_FPoint& p = vertices_[static_cast<size_t>(c)].position;
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
-        if (x0 >= vx0 && x1 <= vx1 && y0 >= vy0 && y1 <= vy1) continue;
+        if (x1 <= vx0 || x0 >= vx1 || y1 <= vy0 || y0 >= vy1) {
+            indices.erase(indices.begin() + static_cast<long>(q), indices.begin() + static_cast<long>(q) + 6);
+            continue;
+        }
+        if (x0 >= vx0 && x1 <= vx1 && y0 >= vy0 && y1 <= vy1) {
+            q += 6;
+            continue;
+        }
         const SDL_Vertex lo = vertices_[static_cast<size_t>(corners[0])];
         SDL_Vertex hi = lo;  // the corner opposite lo
         for (int c : corners) {
@@ -180,8 +193,9 @@ void SdlRenderer::ClipUprightQuads(const SDL_Rect& view, std::vector<int>& batch
             const int added = static_cast<int>(vertices_.size());
             vertices_.push_back(v);
             for (int k = 0; k < 6; ++k)
-                if (batch_[q + k] == c) batch_[q + k] = added;
+                if (indices[q + k] == c) indices[q + k] = added;
         }
+        q += 6;
     }
 }
 
