@@ -59,6 +59,34 @@ TEST_F(KeyPopupTest, PauseKeyOpensArrowsMoveTheFocusAndSelectPresses) {
     EXPECT_EQ(rider->popupFocus, nullptr);
 }
 
+// Toggling sound swaps its button for the other one in the same slot: the
+// focus and its ring stay there, so a second select toggles it back and
+// does not resume the ride.
+TEST_F(KeyPopupTest, TheFocusStaysOnTheSoundSlotItToggled) {
+    StartWith({});
+    RunUntilRolling();
+    Key1(Key::P);
+    Frames(1);
+    for (Key k : {Key::Down, Key::Right, Key::Left, Key::Right, Key::Left})
+        if (rider->popupFocus != rider->popupButtonSoundOn) Key1(k);
+    ASSERT_EQ(rider->popupFocus, rider->popupButtonSoundOn);
+    EXPECT_EQ(rider->popupRing.Target(), rider->popupButtonSoundOn);
+    ASSERT_TRUE(Globals().soundEnabled);
+    Key1(Key::Enter);
+    Frames(30);
+    EXPECT_FALSE(Globals().soundEnabled);
+    EXPECT_EQ(rider->popupFocus, rider->popupButtonSoundOff);
+    EXPECT_EQ(rider->popupRing.Target(), rider->popupButtonSoundOff);
+    Key1(Key::Enter);
+    Frames(30);
+    EXPECT_TRUE(Globals().soundEnabled);
+    EXPECT_TRUE(rider->showEndgameMenu) << "the second select toggled sound, it did not resume";
+    EXPECT_EQ(rider->popupFocus, rider->popupButtonSoundOn);
+    // Resuming takes the ring away with the popup.
+    rider->HideEndgameMenu();
+    EXPECT_EQ(rider->popupRing.Target(), nullptr);
+}
+
 TEST_F(KeyPopupTest, PauseAgainResumesAndTheStartButtonPausesToo) {
     StartWith({});
     RunUntilRolling();

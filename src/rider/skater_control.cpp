@@ -26,6 +26,7 @@ void SkaterControl::SetUpScene() {
         enabled = false;  // a scene without its nodes cannot run
         return;
     }
+    popupRing.Build(*node->GetScene());
     Globals().timesPlayed = SaturatingAdd(Globals().timesPlayed, 1);
     Globals().SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;

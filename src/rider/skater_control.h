@@ -42,6 +42,7 @@
 #include "platform/scene_node.h"
 #include "rider/trick_catalogue.h"
 #include "art/quad_mesh.h"
+#include "ui/focus_ring.h"
 
 namespace tl {
 
@@ -527,6 +528,8 @@ public:
     bool keepTouchControls = false;    // the setting that keeps them shown anyway
     float actionSwipeLength = 50;      // pixels of the swipe a direction stands for
     SceneNode* popupFocus = nullptr;   // the popup button keys and pad act on
+    Vec2 popupFocusAt{0, 0};           // where it was last seen, for its stand-in
+    FocusRing popupRing;               // drawn round popupFocus
     Color buttonFocusColor{1, 0.85f, 0.35f, 1};
 
     void UpdateActionControls();
@@ -751,6 +754,11 @@ public:
     int menuItemPressed = MENU_ITEM_NONE;
     float menuPressedTimer = 0;
     float menuPressedDelay = 0.25f;  // s a touched button stays grey before it acts
+    // A results popup ignores presses this long after it opens, so the
+    // hop or select that ended the ride does not also press its button.
+    static constexpr float resultsInputGuard = 0.5f;  // s
+    float popupOpenTimer = 0;                         // s since the popup opened
+    bool PopupInputGuarded() const;
     float revealTimer = 0.2f;        // so the first flag shows 0.8 s after opening
     float revealDelay = 1;           // s between flags
     bool shownLives = false, shownTokens = false, shownScore = false;

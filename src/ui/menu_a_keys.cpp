@@ -24,7 +24,7 @@ constexpr int kSwitchCount = static_cast<int>(std::size(kFocusSwitches));
 int PanelButtonId(int n) { return n < 5 ? M::BUTTON_LOCATION_PANEL_1 + n - 1 : M::BUTTON_LOCATION_PANEL_5; }
 
 void Add(std::vector<FocusItem>& items, SceneNode* node, int id) {
-    if (node && IsShown(node)) items.push_back({node, id});
+    if (IsFocusable(node)) items.push_back({node, id});
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void MenuScript_A::SetUpScene() {
         enabled = false;
         return;
     }
+    keyFocus.ring.Build(*node->GetScene());
     Engine& engine = GetEngine();
     GameSession& session = GameSession::Of(engine);
     GlobalSettings& gs = session.globals;

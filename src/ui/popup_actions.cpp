@@ -32,7 +32,12 @@ constexpr int kRacesPerPage = 15;
 
 }  // namespace
 
+bool SkaterControl::PopupInputGuarded() const {
+    return popupShown != MENU_PAUSE && popupOpenTimer < resultsInputGuard;
+}
+
 void SkaterControl::UpdateMenuPress() {
+    popupOpenTimer += FrameSeconds();
     if (menuItemPressed != MENU_ITEM_NONE) {
         menuPressedTimer += FrameSeconds();
         if (menuPressedTimer >= menuPressedDelay) {
@@ -45,7 +50,7 @@ void SkaterControl::UpdateMenuPress() {
                               currentMenuMode == MENU_RACE_WON || currentMenuMode == MENU_RACE_LOST;
     if (!takesTouches) return;
     for (const Touch& t : GetEngine().input.Touches()) {
-        if (t.phase != TouchPhase::Began) continue;
+        if (t.phase != TouchPhase::Began || PopupInputGuarded()) continue;
         for (const ButtonItem& b : kButtonOrder) {
             SceneNode* button = this->*b.button;
             if (!CheckButtonHit(button, t.position)) continue;

@@ -124,6 +124,7 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
     else
         currentMenuMode = MENU_ENDGAME_LOSE;
     popupShown = displayMenuMode;
+    popupOpenTimer = 0;
     showEndgameMenu = true;
     PlaceEndgameMenuByCamera();
 }
@@ -194,6 +195,7 @@ void SkaterControl::HideEndgameMenu() {
     showEndgameMenu = false;
     currentMenuMode = MENU_NONE;
     popupFocus = nullptr;
+    popupRing.Hide();
     ResumeSounds();
     HoldSpinnersStill(false);
     Vec3 menu = endgameMenuParent->Position();
