@@ -104,7 +104,7 @@ TEST_F(MenuShots, TheFocusRingStandsOutRoundDarkAndThinControls) {
         const Vec3 edge = camera->WorldToScreenPoint({c.node->Position().x, top, c.node->Position().z});
         const Color control = toColor(At(ringed, {edge.x, edge.y - 3}));
         float best = 0;
-        for (int up = 0; up <= 18; ++up) {
+        for (int up = 0; up <= 30; ++up) {
             const Vec2 p{edge.x, edge.y + static_cast<float>(up)};
             const Color ring = toColor(At(ringed, p));
             best = std::max(best, std::min(ContrastRatio(ring, control), ContrastRatio(ring, toColor(At(plain, p)))));

@@ -18,8 +18,9 @@ namespace {
 constexpr float kGap = 2, kDark = 1.5f, kBright = 4;
 // The ring sits this far in front of the control (towards the camera).
 constexpr float kInFront = 0.6f;
-// A thin control (the volume bar) gets a ring tall enough for its knob, in units.
-constexpr float kMinHalfHeight = 12;
+// A thin control (the volume bar) gets a ring grown all round to this half
+// height, in units, so it clears the knob riding on the bar.
+constexpr float kMinHalfHeight = 22;
 
 float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 float Luminance(Color c) { return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b); }
@@ -51,7 +52,8 @@ bool WorldBounds(const SceneNode& node, float unit, Vec3& centre, Vec2& half) {
         y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
     }
     centre = {(x0 + x1) / 2, (y0 + y1) / 2, node.Position().z};
-    half = {(x1 - x0) / 2, std::max((y1 - y0) / 2, kMinHalfHeight * unit)};
+    const float grow = std::max(0.0f, kMinHalfHeight * unit - (y1 - y0) / 2);
+    half = {(x1 - x0) / 2 + grow, (y1 - y0) / 2 + grow};
     return true;
 }
 
