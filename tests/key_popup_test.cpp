@@ -135,6 +135,40 @@ TEST_F(KeyPopupTest, TouchButtonsStepAsideForKeysAndComeBackOnATouch) {
     }
 }
 
+// Over the push and trick buttons, the key or pad button bound to them
+// while keys or a pad are in use; rebinding changes it, a touch clears it.
+TEST_F(KeyPopupTest, TheTouchButtonsShowTheirBoundKeyOrPadButton) {
+    auto labelOver = [](const SceneNode* button) {
+        const SceneNode* n = button ? button->FindInDescendants("KeyLabel") : nullptr;
+        return n && n->text ? n->text->text : std::string("(none)");
+    };
+    for (bool autoMode : {true, false}) {
+        StartWith({.autoMode = autoMode});
+        SetKeepTouchControls(*engine, true);
+        rider->keepTouchControls = true;
+        RunUntilRolling();
+        SceneNode* trick = autoMode ? rider->GUI_buttonTrickUpTransform : rider->GUI_joystickRingTransform;
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "") << "touch only so far";
+        Key1(Key::Down);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "LEFT");
+        EXPECT_EQ(labelOver(trick), autoMode ? "SPACE" : "SPACE HOP, SHIFT + ARROWS TRICK");
+        engine->input.bindings.BindKey(Action::Push, 0, Key::J);
+        Frames(1);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "J");
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushDownTransform), "J") << "the pressed face too";
+        engine->input.BeginFrame();
+        engine->input.PadButtonDown(PadButton::DpadDown);
+        engine->Step(kDt);
+        engine->input.PadButtonUp(PadButton::DpadDown);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "LB");
+        EXPECT_EQ(labelOver(trick), autoMode ? "A" : "A HOP, D-PAD TRICK");
+        engine->input.BeginFrame();
+        engine->input.FingerDown(3, {300, 300});
+        engine->Step(kDt);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "") << "a touch clears them";
+    }
+}
+
 TEST(MenuFocus, MovesToTheNearestButtonThatWay) {
     // Two on a row, one under the left one, one far up and to the right.
     const std::vector<Vec2> b = {{0, 0}, {10, 0}, {0, -10}, {30, 40}};

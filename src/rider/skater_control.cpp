@@ -62,6 +62,7 @@ void SkaterControl::SetUpScene() {
     Vec3 menuPos = endgameMenuParent->Position();
     endgameMenuParent->SetPosition({-99999, menuPos.y, menuPos.z});
     SetUpHudLabels();
+    SetUpKeyLabels();
     RefreshTokenDisplay();
     recordGhost = recordGhost || Globals().raceMode;  // a won race may become the own best
     Globals().playbackGhost =
@@ -148,6 +149,7 @@ void SkaterControl::StepFrame() {
         return;
     }
     soundFreeHub->volume = currentTrick == TRICK_PEDAL ? freeHubPedalVolume : freeHubFullVolume;
+    UpdateKeyLabels();
     if (showEndgameMenu) {
         UpdateEndgameMenu();
         return;

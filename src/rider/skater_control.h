@@ -532,6 +532,18 @@ public:
     FocusRing popupRing;               // drawn round popupFocus
     Color buttonFocusColor{1, 0.85f, 0.35f, 1};
 
+    // The bound key or pad button written over each touch button while
+    // keys or a pad are in use (hud_key_labels.cpp); empty under touch.
+    struct KeyLabel {
+        SceneNode* SkaterControl::*button;
+        TextLabel* text = nullptr;
+        TextLabel* shadow = nullptr;
+    };
+    std::vector<KeyLabel> keyLabels;
+    void SetUpKeyLabels();
+    void UpdateKeyLabels();
+    std::string KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const;
+
     void UpdateActionControls();
     void SwipeTowards(Dir8 dir);
     bool ControlGraphicsShown() const;
