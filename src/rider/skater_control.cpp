@@ -63,6 +63,7 @@ void SkaterControl::SetUpScene() {
     endgameMenuParent->SetPosition({-99999, menuPos.y, menuPos.z});
     SetUpHudLabels();
     SetUpKeyLabels();
+    SetUpRideTips();
     RefreshTokenDisplay();
     recordGhost = recordGhost || Globals().raceMode;  // a won race may become the own best
     Globals().playbackGhost =
@@ -150,6 +151,7 @@ void SkaterControl::StepFrame() {
     }
     soundFreeHub->volume = currentTrick == TRICK_PEDAL ? freeHubPedalVolume : freeHubFullVolume;
     UpdateKeyLabels();
+    UpdateRideTips();
     if (showEndgameMenu) {
         UpdateEndgameMenu();
         return;

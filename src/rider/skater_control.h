@@ -43,6 +43,7 @@
 #include "rider/trick_catalogue.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
+#include "ui/ride_tips.h"
 
 namespace tl {
 
@@ -541,6 +542,17 @@ public:
     };
     std::vector<KeyLabel> keyLabels;
     void SetUpKeyLabels();
+
+    // Ride tips (ride_tips_step.cpp): the line shown, the level's firsts
+    // (found once the level has loaded) and the saved done marks.
+    TextLabel* tipText = nullptr;
+    TextLabel* tipShadow = nullptr;
+    std::optional<LevelFirsts> tipFirsts;
+    std::array<bool, kTipCount> tipsDone{};
+    bool tipsOn = true;
+    void SetUpRideTips();
+    void UpdateRideTips();
+    void MarkTipsDone();
     void UpdateKeyLabels();
     std::string KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const;
 

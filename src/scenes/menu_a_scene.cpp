@@ -158,6 +158,9 @@ void BuildSettings(Scene& scene) {
                   kMenuCream);
         AtlasPicture(scene, screen, s.button, {220, s.y, 0}, kArtSwitchOn, true, off);
     }
+    // The ride tips, under the race switches.
+    MenuLabel(scene, screen, "settingsCaptionTIPS", {220, -34, 0}, 13, "RIDE TIPS", kMenuCream);
+    AtlasPicture(scene, screen, "settingsOnOffTipsButton", {220, -62, 0}, kArtSwitchOn, true, on);
     SettingRow(scene, screen, "CONTROLS", -30);
     AtlasPicture(scene, screen, "settingsControlsPanelAuto", {100, -30, 0}, kArtAuto, true);
     AtlasPicture(scene, screen, "settingsControlsPanelManual", {100, -30, 0}, kArtManual, true);

@@ -40,7 +40,7 @@ constexpr ButtonRow kSettingsButtons[] = {
 };
 constexpr SceneNode* M::*kSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
                                         &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
-                                        &M::settingsOnOffGhostGapButton};
+                                        &M::settingsOnOffGhostGapButton, &M::settingsOnOffTipsButton};
 constexpr ButtonRow kServicesButtons[] = {{&M::servicesBackButton, M::BUTTON_SERVICES_BACK}};
 constexpr ButtonRow kControlsButtons[] = {{&M::controlsBackButton, M::BUTTON_CONTROLS_BACK},
                                           {&M::controlsRestoreButton, M::BUTTON_CONTROLS_RESTORE}};

@@ -18,7 +18,7 @@ using M = MenuScript_A;
 constexpr int kSwitchFocusId = 70;
 constexpr SceneNode* M::*kFocusSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
                                              &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
-                                             &M::settingsOnOffGhostGapButton};
+                                             &M::settingsOnOffGhostGapButton, &M::settingsOnOffTipsButton};
 constexpr int kSwitchCount = static_cast<int>(std::size(kFocusSwitches));
 
 int PanelButtonId(int n) { return n < 5 ? M::BUTTON_LOCATION_PANEL_1 + n - 1 : M::BUTTON_LOCATION_PANEL_5; }

@@ -34,6 +34,7 @@ bool MenuScript_A::WireScene() {
     settingsOnOffControlsButton = f.Node("settingsOnOffControlsButton");
     settingsOnOffOwnBestButton = f.Node("settingsOnOffOwnBestButton");
     settingsOnOffGhostGapButton = f.Node("settingsOnOffGhostGapButton");
+    settingsOnOffTipsButton = f.Node("settingsOnOffTipsButton");
     onButtonMaterial = f.MaterialOf("onButtonMaterial");
     offButtonMaterial = f.MaterialOf("offButtonMaterial");
     settingsControlsPanelAuto = f.Node("settingsControlsPanelAuto");

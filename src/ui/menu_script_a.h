@@ -155,6 +155,7 @@ public:
     SceneNode* settingsOnOffControlsButton = nullptr;
     SceneNode* settingsOnOffOwnBestButton = nullptr;
     SceneNode* settingsOnOffGhostGapButton = nullptr;
+    SceneNode* settingsOnOffTipsButton = nullptr;
     std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
     SceneNode* settingsControlsPanelAuto = nullptr;
     SceneNode* settingsControlsPanelManual = nullptr;
