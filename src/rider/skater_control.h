@@ -145,6 +145,7 @@ public:
     static constexpr int INGAME_MENU_ITEM_SOUND_OFF = 6;
     static constexpr int INGAME_MENU_ITEM_CONTINUE = 7;
     static constexpr int INGAME_MENU_ITEM_TRY_AGAIN = 8;
+    static constexpr int INGAME_MENU_ITEM_HOW_TO_PLAY = 9;
     static constexpr int INGAME_MENU_ITEM_INSTANT_REPLAY = 1991;
 
     static constexpr int JOY_CENTER = 0;
@@ -773,6 +774,11 @@ public:
     SceneNode *popupButtonResume = nullptr, *popupButtonReplay = nullptr, *popupButtonNext = nullptr;
     SceneNode *popupButtonMainMenu = nullptr, *popupButtonContinue = nullptr, *popupButtonTryAgain = nullptr;
     SceneNode *popupButtonSoundOn = nullptr, *popupButtonSoundOff = nullptr;
+    // The pause popup's HOW TO PLAY button and the controls table it
+    // shows and hides over the popup's panels (popup_how_to_play.cpp).
+    SceneNode* popupButtonHowToPlay = nullptr;
+    SceneNode* popupHowToPlay = nullptr;
+    void ToggleHowToPlay();
     Vec3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
     int popupShown = MENU_NONE;  // the popup asked for (currentMenuMode folds some together)
     int menuItemPressed = MENU_ITEM_NONE;

@@ -25,6 +25,7 @@ constexpr ButtonItem kButtonOrder[] = {
     {&SC::popupButtonMainMenu, SC::INGAME_MENU_ITEM_MAIN_MENU},
     {&SC::popupButtonSoundOn, SC::INGAME_MENU_ITEM_SOUND_ON},
     {&SC::popupButtonSoundOff, SC::INGAME_MENU_ITEM_SOUND_OFF},
+    {&SC::popupButtonHowToPlay, SC::INGAME_MENU_ITEM_HOW_TO_PLAY},
 };
 
 constexpr int kLastRace = G::numberOfRaces;
@@ -91,6 +92,7 @@ void SkaterControl::RunMenuItem(int item) {
             break;
         case INGAME_MENU_ITEM_SOUND_ON: PopupSoundToggle(false); break;
         case INGAME_MENU_ITEM_SOUND_OFF: PopupSoundToggle(true); break;
+        case INGAME_MENU_ITEM_HOW_TO_PLAY: ToggleHowToPlay(); break;
         default: break;
     }
 }

@@ -16,6 +16,7 @@ using SC = SkaterControl;
 constexpr SceneNode* SC::*kFirstFocus[] = {
     &SC::popupButtonResume, &SC::popupButtonNext,   &SC::popupButtonContinue, &SC::popupButtonTryAgain,
     &SC::popupButtonReplay, &SC::popupButtonMainMenu, &SC::popupButtonSoundOn, &SC::popupButtonSoundOff,
+    &SC::popupButtonHowToPlay,
 };
 
 // The popup's buttons scale with the camera: the ring's band unit is
