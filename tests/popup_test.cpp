@@ -61,8 +61,9 @@ TEST_F(PopupTest, PauseShowsResumeSoundMainMenuAndReplay) {
     EXPECT_EQ(rider->popupTitleShadowMesh->text, "GAME PAUSED");
     const Vec3 cam = rider->mainCamera->Position(), menu = rider->endgameMenuParent->Position();
     ExpectNear(menu, {cam.x + 12, cam.y - 15.4f, cam.z});
-    EXPECT_EQ(VisibleButtons(), (std::vector<SceneNode*>{rider->popupButtonResume, rider->popupButtonReplay,
-                                                         rider->popupButtonMainMenu, rider->popupButtonSoundOn}));
+    EXPECT_EQ(VisibleButtons(),
+              (std::vector<SceneNode*>{rider->popupButtonResume, rider->popupButtonReplay, rider->popupButtonMainMenu,
+                                       rider->popupButtonSoundOn, rider->popupButtonHowToPlay}));
     ExpectNear(rider->popupButtonMainMenu->localPosition, rider->popupButton1Pos);
     ExpectNear(rider->popupButtonSoundOn->localPosition, rider->popupButton2Pos);
     ExpectNear(rider->popupButtonReplay->localPosition, rider->popupButton3Pos);
