@@ -59,6 +59,34 @@ TEST_F(KeyPopupTest, PauseKeyOpensArrowsMoveTheFocusAndSelectPresses) {
     EXPECT_EQ(rider->popupFocus, nullptr);
 }
 
+// Toggling sound swaps its button for the other one in the same slot: the
+// focus and its ring stay there, so a second select toggles it back and
+// does not resume the ride.
+TEST_F(KeyPopupTest, TheFocusStaysOnTheSoundSlotItToggled) {
+    StartWith({});
+    RunUntilRolling();
+    Key1(Key::P);
+    Frames(1);
+    for (Key k : {Key::Down, Key::Right, Key::Left, Key::Right, Key::Left})
+        if (rider->popupFocus != rider->popupButtonSoundOn) Key1(k);
+    ASSERT_EQ(rider->popupFocus, rider->popupButtonSoundOn);
+    EXPECT_EQ(rider->popupRing.Target(), rider->popupButtonSoundOn);
+    ASSERT_TRUE(Globals().soundEnabled);
+    Key1(Key::Enter);
+    Frames(30);
+    EXPECT_FALSE(Globals().soundEnabled);
+    EXPECT_EQ(rider->popupFocus, rider->popupButtonSoundOff);
+    EXPECT_EQ(rider->popupRing.Target(), rider->popupButtonSoundOff);
+    Key1(Key::Enter);
+    Frames(30);
+    EXPECT_TRUE(Globals().soundEnabled);
+    EXPECT_TRUE(rider->showEndgameMenu) << "the second select toggled sound, it did not resume";
+    EXPECT_EQ(rider->popupFocus, rider->popupButtonSoundOn);
+    // Resuming takes the ring away with the popup.
+    rider->HideEndgameMenu();
+    EXPECT_EQ(rider->popupRing.Target(), nullptr);
+}
+
 TEST_F(KeyPopupTest, PauseAgainResumesAndTheStartButtonPausesToo) {
     StartWith({});
     RunUntilRolling();
@@ -104,6 +132,40 @@ TEST_F(KeyPopupTest, TouchButtonsStepAsideForKeysAndComeBackOnATouch) {
         engine->Step(kDt);
         EXPECT_TRUE(Visible(rider->GUI_joystickRingTransform)) << keep;
         EXPECT_TRUE(Visible(rider->GUI_buttonPushUpTransform)) << keep;
+    }
+}
+
+// Over the push and trick buttons, the key or pad button bound to them
+// while keys or a pad are in use; rebinding changes it, a touch clears it.
+TEST_F(KeyPopupTest, TheTouchButtonsShowTheirBoundKeyOrPadButton) {
+    auto labelOver = [](const SceneNode* button) {
+        const SceneNode* n = button ? button->FindInDescendants("KeyLabel") : nullptr;
+        return n && n->text ? n->text->text : std::string("(none)");
+    };
+    for (bool autoMode : {true, false}) {
+        StartWith({.autoMode = autoMode});
+        SetKeepTouchControls(*engine, true);
+        rider->keepTouchControls = true;
+        RunUntilRolling();
+        SceneNode* trick = autoMode ? rider->GUI_buttonTrickUpTransform : rider->GUI_joystickRingTransform;
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "") << "touch only so far";
+        Key1(Key::Down);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "LEFT");
+        EXPECT_EQ(labelOver(trick), autoMode ? "SPACE" : "SPACE HOP, SHIFT + ARROWS TRICK");
+        engine->input.bindings.BindKey(Action::Push, 0, Key::J);
+        Frames(1);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "J");
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushDownTransform), "J") << "the pressed face too";
+        engine->input.BeginFrame();
+        engine->input.PadButtonDown(PadButton::DpadDown);
+        engine->Step(kDt);
+        engine->input.PadButtonUp(PadButton::DpadDown);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "LB");
+        EXPECT_EQ(labelOver(trick), autoMode ? "A" : "A HOP, D-PAD TRICK");
+        engine->input.BeginFrame();
+        engine->input.FingerDown(3, {300, 300});
+        engine->Step(kDt);
+        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "") << "a touch clears them";
     }
 }
 

@@ -287,8 +287,10 @@ TEST_F(MainMenu, TheAchievementsAndLeaderboardScreensShowTheLocalAccount) {
     A* menu = MenuA();
     ASSERT_EQ(menu->currentMenuMode, A::MENU_ACHIEVEMENTS);
     EXPECT_EQ(Text("servicesTitle"), "ACHIEVEMENTS");
-    EXPECT_EQ(Text("servicesRow1"), "Training Wheels   not yet");
-    EXPECT_EQ(Text("servicesRow13"), "Perfect All Races   not yet");
+    // Each row says what earns it.
+    EXPECT_EQ(Text("servicesRow1"), "Training Wheels   not yet: complete 5 levels in every location");
+    EXPECT_EQ(Text("servicesRow3"), "Perfect Forest Hump   not yet: earn all 45 Forest Hump flags");
+    EXPECT_EQ(Text("servicesRow13"), "Perfect All Races   not yet: earn all 90 race flags");
     BackKey();
     EXPECT_EQ(menu->currentMenuMode, A::MENU_MAIN);
     Tap("mainMenuLeaderboardButton");

@@ -185,6 +185,73 @@ TEST_F(MenuKeys, SettingsSwitchesActOnSelectAndTheVolumeFollowsTheKeysAndTheFing
     EXPECT_NEAR(next.masterVolume, engine.masterVolume, 0.01);
 }
 
+// A button that shows its other face after a select (AUTO and MANUAL, BMX
+// and SKATER) keeps the focus and the ring in its place: the next Down and
+// select act on the button below, not on the switch at the top.
+TEST_F(MenuKeys, TheFocusStaysOnTheSettingJustChanged) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    KeysToSettings();
+    GlobalSettings& gs = Globals(engine);
+    const bool scream = gs.screamEnabled, autoMode = gs.levelSelectAutoMode, skater = gs.useSkater;
+    for (int i = 0; i < 8 && menu->keyFocus.focused != A::BUTTON_SETTINGS_CONTROLS_AUTO; ++i) Press(Key::Down);
+    ASSERT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_CONTROLS_AUTO);
+    Select();
+    EXPECT_NE(gs.levelSelectAutoMode, autoMode);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_CONTROLS_MANUAL);
+    EXPECT_EQ(menu->keyFocus.ring.Target(), menu->settingsControlsPanelManual);
+    Press(Key::Down);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_CHOOSE_BMX);
+    Select();
+    EXPECT_NE(gs.useSkater, skater);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_CHOOSE_SKATER);
+    Select();
+    EXPECT_EQ(gs.useSkater, skater) << "a second select turns the ride back";
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_SETTINGS_CHOOSE_BMX);
+    EXPECT_EQ(gs.screamEnabled, scream) << "no select reached the switches";
+}
+
+// The carousel's back button, pinned to the top-left corner, takes the
+// focus from the panel and its select goes back to the title.
+TEST_F(MenuKeys, TheCarouselsBackButtonTakesTheFocus) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    Press(Key::Down);
+    Select();
+    ASSERT_EQ(menu->currentMenuMode, A::MENU_LOCATION);
+    Press(Key::Up);
+    EXPECT_EQ(menu->keyFocus.focused, A::BUTTON_LOCATION_BACK);
+    EXPECT_EQ(menu->keyFocus.ring.Target(), menu->locationMenuBackButton);
+    EXPECT_TRUE(Tinted(menu->locationMenuBackButton, kButtonFocusColor));
+    Select();
+    EXPECT_EQ(menu->currentMenuMode, A::MENU_MAIN);
+}
+
+// Every control keys can reach has the ring round it when focused, on
+// every screen of the main menu, and a touch takes the ring away.
+TEST_F(MenuKeys, EveryFocusableControlIsRinged) {
+    BootToMainMenu();
+    A* menu = MenuA();
+    int ringed = 0;
+    for (int mode : {A::MENU_MAIN, A::MENU_LOCATION, A::MENU_SETTINGS, A::MENU_CONTROLS, A::MENU_ACHIEVEMENTS}) {
+        menu->SetMenuMode(mode);
+        Press(Key::Down);
+        for (const FocusItem& item : menu->FocusItems()) {
+            menu->keyFocus.focused = item.id;
+            Frames(1);
+            ASSERT_EQ(menu->keyFocus.ring.Target(), item.node) << mode << " " << item.node->name;
+            // The ring lies round the control, in front of it.
+            const SceneNode* ring = menu->keyFocus.ring.Node();
+            EXPECT_NEAR(ring->Position().x, item.node->Position().x, 1) << item.node->name;
+            EXPECT_LT(ring->Position().z, item.node->Position().z) << item.node->name;
+            ++ringed;
+        }
+    }
+    EXPECT_GT(ringed, 40);
+    TapAt({5, 5});
+    EXPECT_EQ(menu->keyFocus.ring.Target(), nullptr);
+}
+
 TEST_F(MenuKeys, TheControlsScreenRebindsTakesTheKeyAwayAndKeepsIt) {
     BootToMainMenu();
     A* menu = MenuA();

@@ -7,6 +7,8 @@
 #include "platform/sdl/sdl_backend.h"
 #include "art/menu_layout.h"
 #include "sdl_test_support.h"
+#include "ui/decorative_animators.h"
+#include "ui/focus_ring.h"
 
 namespace tl::test {
 namespace {
@@ -67,6 +69,53 @@ TEST_F(MenuShots, TitleCarouselAndSettings) {
     // The switch's left half: the green track when on, the grey one when off.
     EXPECT_TRUE(Greenish(At(on, sound + Vec2{-60, 12}))) << Describe(At(on, sound + Vec2{-60, 12}));
     EXPECT_FALSE(Greenish(At(off, sound + Vec2{-60, 12}))) << Describe(At(off, sound + Vec2{-60, 12}));
+}
+
+// Keys focus a control on each screen; above its top edge the picture must
+// hold a ring pixel with at least 3:1 contrast against the control and
+// against what the ring covers (the same pixel without focus).
+TEST_F(MenuShots, TheFocusRingStandsOutRoundDarkAndThinControls) {
+    using A = MenuScript_A;
+    BootToMainMenu();
+    A* menu = MenuA();
+    auto toColor = [](Rgba c) { return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1}; };
+    struct Case {
+        int mode, id;
+        SceneNode* A::*camera;
+        SceneNode* node;
+    } cases[] = {
+        {A::MENU_SETTINGS, A::BUTTON_SETTINGS_KEYS, &A::settingsMenuCamera, menu->settingsKeysButton},
+        {A::MENU_SETTINGS, A::BUTTON_SETTINGS_VOLUME, &A::settingsMenuCamera, menu->settingsVolumeSlider->barNode},
+        {A::MENU_SETTINGS, A::BUTTON_SETTINGS_CONTROLS_AUTO, &A::settingsMenuCamera, menu->settingsControlsPanelAuto},
+        {A::MENU_CONTROLS, A::BUTTON_CONTROLS_CELL, &A::controlsMenuCamera, menu->controlsCells[0][0]},
+        {A::MENU_CONTROLS, A::BUTTON_CONTROLS_CELL + 9, &A::controlsMenuCamera, menu->controlsCells[2][1]},
+        {A::MENU_LOCATION, A::BUTTON_LOCATION_BACK, &A::locationMenuCamera, menu->locationMenuBackButton},
+    };
+    for (const Case& c : cases) {
+        menu->SetMenuMode(c.mode);
+        TapAt({5, 5}, 1);  // a touch: no focus shown
+        Pixels plain = Shoot("focus_plain");
+        engine.input.BeginFrame();
+        engine.input.KeyDown(Key::Down);  // keys in use: the focus shows
+        engine.input.KeyUp(Key::Down);
+        engine.Step(kDt);
+        menu->keyFocus.focused = c.id;
+        Frames(1);
+        ASSERT_EQ(menu->keyFocus.ring.Target(), c.node) << c.node->name;
+        Pixels ringed = Shoot("focus_" + c.node->name);
+        float top = c.node->Position().y;
+        for (const Vec3& v : c.node->renderer->mesh->vertices) top = std::max(top, c.node->TransformPoint(v).y);
+        const Camera* camera = (menu->*c.camera)->camera.get();
+        const Vec3 edge = camera->WorldToScreenPoint({c.node->Position().x, top, c.node->Position().z});
+        const Color control = toColor(At(ringed, {edge.x, edge.y - 3}));
+        float best = 0;
+        for (int up = 0; up <= 30; ++up) {
+            const Vec2 p{edge.x, edge.y + static_cast<float>(up)};
+            const Color ring = toColor(At(ringed, p));
+            best = std::max(best, std::min(ContrastRatio(ring, control), ContrastRatio(ring, toColor(At(plain, p)))));
+        }
+        EXPECT_GE(best, 3) << c.node->name;
+    }
 }
 
 TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {

@@ -30,6 +30,11 @@ protected:
         RunUntilRolling();
         rider->ShowEndgameMenu(mode);
     }
+    // Opens a popup and waits out the time a results popup ignores presses.
+    void OpenPastGuard(int mode, InGameOptions s = {}) {
+        Open(mode, s);
+        Frames(static_cast<int>(SC::resultsInputGuard / kDt) + 1);
+    }
     // Frames until the node shows, counting frame time; none within limit.
     std::optional<float> SecondsUntilVisible(const SceneNode* node, float limit) {
         float t = 0;
@@ -56,8 +61,9 @@ TEST_F(PopupTest, PauseShowsResumeSoundMainMenuAndReplay) {
     EXPECT_EQ(rider->popupTitleShadowMesh->text, "GAME PAUSED");
     const Vec3 cam = rider->mainCamera->Position(), menu = rider->endgameMenuParent->Position();
     ExpectNear(menu, {cam.x + 12, cam.y - 15.4f, cam.z});
-    EXPECT_EQ(VisibleButtons(), (std::vector<SceneNode*>{rider->popupButtonResume, rider->popupButtonReplay,
-                                                         rider->popupButtonMainMenu, rider->popupButtonSoundOn}));
+    EXPECT_EQ(VisibleButtons(),
+              (std::vector<SceneNode*>{rider->popupButtonResume, rider->popupButtonReplay, rider->popupButtonMainMenu,
+                                       rider->popupButtonSoundOn, rider->popupButtonHowToPlay}));
     ExpectNear(rider->popupButtonMainMenu->localPosition, rider->popupButton1Pos);
     ExpectNear(rider->popupButtonSoundOn->localPosition, rider->popupButton2Pos);
     ExpectNear(rider->popupButtonReplay->localPosition, rider->popupButton3Pos);
@@ -191,7 +197,7 @@ TEST_F(PopupTest, ARaceLostShowsTheEarlierFlags) {
 }
 
 TEST_F(PopupTest, APressTintsTheButtonAndActsAQuarterSecondLater) {
-    Open(SC::MENU_LEVEL_COMPLETE);
+    OpenPastGuard(SC::MENU_LEVEL_COMPLETE);
     TapOn(rider->popupButtonReplay);
     EXPECT_EQ(rider->menuItemPressed, SC::INGAME_MENU_ITEM_REPLAY);
     EXPECT_EQ(rider->popupButtonReplay->renderer->sharedMaterial->color, rider->buttonPressedColor);
@@ -207,7 +213,7 @@ TEST_F(PopupTest, APressTintsTheButtonAndActsAQuarterSecondLater) {
 }
 
 TEST_F(PopupTest, ASecondButtonReplacesThePendingPressButNotItsTime) {
-    Open(SC::MENU_LEVEL_COMPLETE);
+    OpenPastGuard(SC::MENU_LEVEL_COMPLETE);
     TapOn(rider->popupButtonReplay);
     Frames(4);
     TapOn(rider->popupButtonMainMenu);
@@ -217,6 +223,39 @@ TEST_F(PopupTest, ASecondButtonReplacesThePendingPressButNotItsTime) {
     EXPECT_NEAR((*frames + 2 + 4 + 1) * kDt, 0.25f, kDt * 1.5f);
     EXPECT_EQ(*sceneRequested, G::SCENE_MENU_B);
     EXPECT_EQ(Globals().menuCurrentPanelNumber, 1);
+}
+
+// The hop or select that ends a ride must not press the results popup's
+// first button as well: for half a second it takes neither keys nor touches.
+TEST_F(PopupTest, AResultsPopupIgnoresPressesForHalfASecond) {
+    for (int mode : {SC::MENU_LEVEL_COMPLETE, SC::MENU_RACE_WON, SC::MENU_RACE_LOST, SC::MENU_GAME_OVER}) {
+        const bool race = mode == SC::MENU_RACE_WON || mode == SC::MENU_RACE_LOST;
+        sceneRequested.reset();
+        Open(mode, {.level = 3, .race = race});
+        SceneNode* first = VisibleButtons().at(0);
+        float t = 0;
+        for (Key k : {Key::Space, Key::Enter}) {
+            engine->input.BeginFrame();
+            engine->input.KeyDown(k);
+            engine->input.KeyUp(k);
+            engine->Step(kDt);
+            Frames(8);
+            t += 9 * kDt;
+        }
+        TapOn(first);
+        t += 2 * kDt;
+        ASSERT_LT(t, SC::resultsInputGuard) << mode;
+        EXPECT_EQ(rider->menuItemPressed, SC::MENU_ITEM_NONE) << mode;
+        Frames(40);
+        EXPECT_TRUE(rider->showEndgameMenu) << mode;
+        EXPECT_FALSE(sceneRequested) << mode;
+        // Past the guard the same select presses the focused button.
+        engine->input.BeginFrame();
+        engine->input.KeyDown(Key::Enter);
+        engine->input.KeyUp(Key::Enter);
+        engine->Step(kDt);
+        EXPECT_NE(rider->menuItemPressed, SC::MENU_ITEM_NONE) << mode;
+    }
 }
 
 TEST_F(PopupTest, TheSoundButtonTogglesInSlotTwoAndIsSavedAtOnce) {
@@ -248,7 +287,7 @@ TEST_F(PopupTest, TheSoundButtonTogglesInSlotTwoAndIsSavedAtOnce) {
 }
 
 TEST_F(PopupTest, ContinueRestartsLivesAndScoreWhereTheRiderStands) {
-    Open(SC::MENU_GAME_OVER);
+    OpenPastGuard(SC::MENU_GAME_OVER);
     Globals().levelSelectNumberOfLives = 0;
     Globals().levelSelectCurrentScore = 1234;
     Globals().levelSelectTokensCollectedLevel = 3;
@@ -267,7 +306,7 @@ TEST_F(PopupTest, ContinueRestartsLivesAndScoreWhereTheRiderStands) {
 }
 
 TEST_F(PopupTest, ContinueInARaceRidesTheRaceAgain) {
-    Open(SC::MENU_GAME_OVER, {.level = 17, .race = true});
+    OpenPastGuard(SC::MENU_GAME_OVER, {.level = 17, .race = true});
     TapOn(rider->popupButtonContinue);
     ASSERT_TRUE(FramesUntilSceneRequest(30));
     EXPECT_EQ(*sceneRequested, G::SCENE_INGAME);
@@ -347,7 +386,7 @@ TEST_F(PopupTest, NextAndMainMenuLeadWhereTheFinishDecided) {
     };
     for (const Case& c : cases) {
         sceneRequested.reset();
-        Open(c.race ? SC::MENU_RACE_WON : SC::MENU_LEVEL_COMPLETE, {.level = c.level, .race = c.race});
+        OpenPastGuard(c.race ? SC::MENU_RACE_WON : SC::MENU_LEVEL_COMPLETE, {.level = c.level, .race = c.race});
         rider->showCredits = c.showCredits;
         rider->nextBackToMenu = c.nextBackToMenu;
         rider->backToMenuPanel = c.race ? 5 : 2;
@@ -365,7 +404,7 @@ TEST_F(PopupTest, NextAndMainMenuLeadWhereTheFinishDecided) {
 }
 
 TEST_F(PopupTest, TheCreditsComeOnceOnly) {
-    Open(SC::MENU_LEVEL_COMPLETE, {.location = 4, .level = 15});
+    OpenPastGuard(SC::MENU_LEVEL_COMPLETE, {.location = 4, .level = 15});
     rider->showCredits = true;
     rider->nextBackToMenu = true;
     TapOn(rider->popupButtonNext);

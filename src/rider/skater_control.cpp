@@ -26,6 +26,7 @@ void SkaterControl::SetUpScene() {
         enabled = false;  // a scene without its nodes cannot run
         return;
     }
+    popupRing.Build(*node->GetScene());
     Globals().timesPlayed = SaturatingAdd(Globals().timesPlayed, 1);
     Globals().SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;
@@ -61,6 +62,8 @@ void SkaterControl::SetUpScene() {
     Vec3 menuPos = endgameMenuParent->Position();
     endgameMenuParent->SetPosition({-99999, menuPos.y, menuPos.z});
     SetUpHudLabels();
+    SetUpKeyLabels();
+    SetUpRideTips();
     RefreshTokenDisplay();
     recordGhost = recordGhost || Globals().raceMode;  // a won race may become the own best
     Globals().playbackGhost =
@@ -147,6 +150,8 @@ void SkaterControl::StepFrame() {
         return;
     }
     soundFreeHub->volume = currentTrick == TRICK_PEDAL ? freeHubPedalVolume : freeHubFullVolume;
+    UpdateKeyLabels();
+    UpdateRideTips();
     if (showEndgameMenu) {
         UpdateEndgameMenu();
         return;

@@ -42,6 +42,8 @@
 #include "platform/scene_node.h"
 #include "rider/trick_catalogue.h"
 #include "art/quad_mesh.h"
+#include "ui/focus_ring.h"
+#include "ui/ride_tips.h"
 
 namespace tl {
 
@@ -143,6 +145,7 @@ public:
     static constexpr int INGAME_MENU_ITEM_SOUND_OFF = 6;
     static constexpr int INGAME_MENU_ITEM_CONTINUE = 7;
     static constexpr int INGAME_MENU_ITEM_TRY_AGAIN = 8;
+    static constexpr int INGAME_MENU_ITEM_HOW_TO_PLAY = 9;
     static constexpr int INGAME_MENU_ITEM_INSTANT_REPLAY = 1991;
 
     static constexpr int JOY_CENTER = 0;
@@ -535,7 +538,32 @@ public:
     bool keepTouchControls = false;    // the setting that keeps them shown anyway
     float actionSwipeLength = 50;      // pixels of the swipe a direction stands for
     SceneNode* popupFocus = nullptr;   // the popup button keys and pad act on
+    Vec2 popupFocusAt{0, 0};           // where it was last seen, for its stand-in
+    FocusRing popupRing;               // drawn round popupFocus
     Color buttonFocusColor{1, 0.85f, 0.35f, 1};
+
+    // The bound key or pad button written over each touch button while
+    // keys or a pad are in use (hud_key_labels.cpp); empty under touch.
+    struct KeyLabel {
+        SceneNode* SkaterControl::*button;
+        TextLabel* text = nullptr;
+        TextLabel* shadow = nullptr;
+    };
+    std::vector<KeyLabel> keyLabels;
+    void SetUpKeyLabels();
+
+    // Ride tips (ride_tips_step.cpp): the line shown, the level's firsts
+    // (found once the level has loaded) and the saved done marks.
+    TextLabel* tipText = nullptr;
+    TextLabel* tipShadow = nullptr;
+    std::optional<LevelFirsts> tipFirsts;
+    std::array<bool, kTipCount> tipsDone{};
+    bool tipsOn = true;
+    void SetUpRideTips();
+    void UpdateRideTips();
+    void MarkTipsDone();
+    void UpdateKeyLabels();
+    std::string KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const;
 
     void UpdateActionControls();
     void SwipeTowards(Dir8 dir);
@@ -754,11 +782,21 @@ public:
     SceneNode *popupButtonResume = nullptr, *popupButtonReplay = nullptr, *popupButtonNext = nullptr;
     SceneNode *popupButtonMainMenu = nullptr, *popupButtonContinue = nullptr, *popupButtonTryAgain = nullptr;
     SceneNode *popupButtonSoundOn = nullptr, *popupButtonSoundOff = nullptr;
+    // The pause popup's HOW TO PLAY button and the controls table it
+    // shows and hides over the popup's panels (popup_how_to_play.cpp).
+    SceneNode* popupButtonHowToPlay = nullptr;
+    SceneNode* popupHowToPlay = nullptr;
+    void ToggleHowToPlay();
     Vec3 popupButton1Pos{0, 0, 0}, popupButton2Pos{0, 0, 0}, popupButton3Pos{0, 0, 0};
     int popupShown = MENU_NONE;  // the popup asked for (currentMenuMode folds some together)
     int menuItemPressed = MENU_ITEM_NONE;
     float menuPressedTimer = 0;
     float menuPressedDelay = 0.25f;  // s a touched button stays grey before it acts
+    // A results popup ignores presses this long after it opens, so the
+    // hop or select that ended the ride does not also press its button.
+    static constexpr float resultsInputGuard = 0.5f;  // s
+    float popupOpenTimer = 0;                         // s since the popup opened
+    bool PopupInputGuarded() const;
     float revealTimer = 0.2f;        // so the first flag shows 0.8 s after opening
     float revealDelay = 1;           // s between flags
     bool shownLives = false, shownTokens = false, shownScore = false;

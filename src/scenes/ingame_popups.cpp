@@ -19,6 +19,7 @@ const Color kRacePanelColor{0.42f, 0.18f, 0.32f, 0.95f};
 const Color kCaptionColor{1, 0.86f, 0.45f, 1};
 const Color kEmptyFlagColor{1, 1, 1, 0.22f};
 const Color kButtonTextColor{0.12f, 0.12f, 0.18f, 1};
+const Color kTableColor{0.1f, 0.14f, 0.26f, 0.97f};
 
 std::shared_ptr<Material> PlainMaterial(const std::string& name, Color color) {
     auto m = std::make_shared<Material>();
@@ -114,6 +115,19 @@ void BuildButtons(SceneNode* frame) {
     Button(frame, "popupButtonTryAgain", scenePlace, "TRY AGAIN");
     Button(frame, "popupButtonSoundOn", {L::kSlot2X, L::kSlotY, 0.3f}, "SOUND: ON");
     Button(frame, "popupButtonSoundOff", {L::kSlot2X, L::kSlotY, 0.3f}, "SOUND: OFF");
+    Button(frame, "popupButtonHowToPlay", {L::kSlot1X, L::kScenePlaceY, 0.3f}, "HOW TO PLAY");
+}
+
+// The controls table over both panels, its rows filled when it is shown.
+void BuildHowToPlay(SceneNode* frame) {
+    SceneNode* table = Quad(frame, "popupHowToPlay", {0, L::kPanelY, 0.15f}, L::kTableWidth, L::kTableHeight,
+                            PlainMaterial("popupHowToPlay", kTableColor));
+    for (int i = 0; i < L::kTableRows; ++i) {
+        const float y = L::kTableHeight / 2 - 1.2f - L::kTableRowStep * static_cast<float>(i);
+        SceneNode* row = Label(table, "Row" + std::to_string(i + 1), {-L::kTableWidth / 2 + 1.5f, y, -0.1f}, 1.2f, "");
+        row->text->anchor = TextAnchor::MiddleLeft;
+        row->text->alignment = TextAlignment::Left;
+    }
 }
 
 }  // namespace
@@ -139,6 +153,7 @@ void BuildInGamePopups(Scene& scene) {
     ShadowedLabel(frame, "popupTextHighScore", {-L::kPanelX, L::kPanelY - 3.3f, 0.2f}, 3.2f);
     BuildFlags(frame, atlas, empty);
     BuildButtons(frame);
+    BuildHowToPlay(frame);
 
     // The loading icon rides on the camera, so it shows while the HUD is away.
     SceneNode* loading = Label(scene.Find("Main Camera"), "loadingIcon", {0, 0, 50}, 2.2f, "LOADING...");

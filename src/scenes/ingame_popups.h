@@ -18,6 +18,10 @@ struct PopupLayout {
     static constexpr float kPanelX = 12.5f, kPanelY = 3.5f;  // right panel; the left one mirrors it
     static constexpr float kPanelWidth = 22, kPanelHeight = 14;
     static constexpr float kFlagSpacing = 7, kFlagSize = 5;
+    // The HOW TO PLAY table, over both panels.
+    static constexpr float kTableWidth = 48, kTableHeight = 15.5f;
+    static constexpr int kTableRows = 10;
+    static constexpr float kTableRowStep = 1.45f;
 };
 
 // Needs the "EndgameMenu" and "Main Camera" nodes already built.

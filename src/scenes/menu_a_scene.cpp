@@ -23,6 +23,9 @@ SceneNode* ScreenBackground(Scene& scene, SceneNode* camera, const char* texture
                    L::kBackgroundWidth, L::kBackgroundHeight, MenuMaterial(scene, texture, texture));
 }
 
+SceneNode* LabelButton(Scene& scene, SceneNode* parent, const std::string& name, Vec3 at, float w, float h,
+                       float textSize, const std::string& text);
+
 void BuildTitle(Scene& scene) {
     SceneNode* camera = MenuCamera(scene, "mainMenuCamera", {0, L::kTitleY, L::kCameraZ}, kSky);
     ScreenBackground(scene, camera, kTitleBackgroundTexture);
@@ -32,6 +35,7 @@ void BuildTitle(Scene& scene) {
     AtlasPicture(scene, screen, "mainMenuOptionsButton", {-90, -108, 0}, kArtSettings, true);
     AtlasPicture(scene, screen, "mainMenuAchievementsButton", {0, -108, 0}, kArtAchievements, true);
     AtlasPicture(scene, screen, "mainMenuLeaderboardButton", {90, -108, 0}, kArtLeaderboard, true);
+    LabelButton(scene, screen, "mainMenuHowToPlayButton", {205, -108, 0}, 112, 30, 12, "HOW TO PLAY");
     MenuLabel(scene, screen, "mainMenuServicesNote", {0, -146, -0.5f}, 12, "", kMenuCream);
     MenuLabel(scene, screen, "mainMenuSaveNote", {0, -162, -0.5f}, 12, "", kMenuCream);
 }
@@ -159,6 +163,9 @@ void BuildSettings(Scene& scene) {
                   kMenuCream);
         AtlasPicture(scene, screen, s.button, {220, s.y, 0}, kArtSwitchOn, true, off);
     }
+    // The ride tips, under the race switches.
+    MenuLabel(scene, screen, "settingsCaptionTIPS", {220, -34, 0}, 13, "RIDE TIPS", kMenuCream);
+    AtlasPicture(scene, screen, "settingsOnOffTipsButton", {220, -62, 0}, kArtSwitchOn, true, on);
     SettingRow(scene, screen, "CONTROLS", -30);
     AtlasPicture(scene, screen, "settingsControlsPanelAuto", {100, -30, 0}, kArtAuto, true);
     AtlasPicture(scene, screen, "settingsControlsPanelManual", {100, -30, 0}, kArtManual, true);

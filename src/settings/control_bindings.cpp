@@ -108,6 +108,31 @@ void RestoreDefaultBindings(Engine& engine) {
     SaveControlBindings(engine);
 }
 
+namespace {
+// In the common pad layout, by PadButton.
+constexpr const char* kPadShortNames[kPadButtonCount] = {
+    "A", "B", "X", "Y", "BACK", "START", "L3", "R3", "LB", "RB", "D-UP", "D-DOWN", "D-LEFT", "D-RIGHT", "LT", "RT",
+};
+}  // namespace
+
+std::string ShortKeyName(Key key) {
+    std::string out(KeyName(key));
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string ShortPadName(PadButton button) {
+    const int i = static_cast<int>(button);
+    return i >= 0 && i < kPadButtonCount ? kPadShortNames[i] : "?";
+}
+
+std::string BoundInputName(const ActionBindings& bindings, Action action, InputDevice device) {
+    const auto a = static_cast<size_t>(action);
+    if (device == InputDevice::Keyboard && !bindings.keys[a].empty()) return ShortKeyName(bindings.keys[a][0]);
+    if (device == InputDevice::Gamepad && !bindings.pad[a].empty()) return ShortPadName(bindings.pad[a][0]);
+    return "";
+}
+
 bool KeepTouchControls(Engine& engine) { return GameSession::Of(engine).prefs.GetBool(kPrefKeepTouchControls); }
 
 void SetKeepTouchControls(Engine& engine, bool keep) {

@@ -29,6 +29,13 @@ void SaveControlBindings(Engine& engine);
 // Back to the defaults, saved.
 void RestoreDefaultBindings(Engine& engine);
 
+// Short names that fit a button or a cell: "LEFT", "SPACE", "LB", "D-UP".
+std::string ShortKeyName(Key key);
+std::string ShortPadName(PadButton button);
+// The name of the first key (or pad button) bound to the action on that
+// device; empty for touch or when nothing is bound.
+std::string BoundInputName(const ActionBindings& bindings, Action action, InputDevice device);
+
 bool KeepTouchControls(Engine& engine);
 void SetKeepTouchControls(Engine& engine, bool keep);
 

@@ -26,6 +26,7 @@ constexpr ButtonRow kTitleButtons[] = {
     {&M::mainMenuLeaderboardButton, M::BUTTON_MAIN_MENU_LEADERBOARD},
     {&M::mainMenuAchievementsButton, M::BUTTON_MAIN_MENU_ACHIEVEMENTS},
     {&M::mainMenuPlayButton, M::BUTTON_MAIN_MENU_PLAY},
+    {&M::mainMenuHowToPlayButton, M::BUTTON_MAIN_MENU_HOW_TO_PLAY},
 };
 constexpr ButtonRow kCarouselButtons[] = {{&M::locationMenuBackButton, M::BUTTON_LOCATION_BACK}};
 constexpr ButtonRow kSettingsButtons[] = {
@@ -40,7 +41,7 @@ constexpr ButtonRow kSettingsButtons[] = {
 };
 constexpr SceneNode* M::*kSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
                                         &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
-                                        &M::settingsOnOffGhostGapButton};
+                                        &M::settingsOnOffGhostGapButton, &M::settingsOnOffTipsButton};
 constexpr ButtonRow kServicesButtons[] = {{&M::servicesBackButton, M::BUTTON_SERVICES_BACK}};
 constexpr ButtonRow kControlsButtons[] = {{&M::controlsBackButton, M::BUTTON_CONTROLS_BACK},
                                           {&M::controlsRestoreButton, M::BUTTON_CONTROLS_RESTORE}};
@@ -74,7 +75,8 @@ void MenuScript_A::CheckForButtonPress() {
                 id = HitButton(*this, kSettingsButtons, camera, t.position);
                 break;
             case MENU_ACHIEVEMENTS:
-            case MENU_LEADERBOARD: id = HitButton(*this, kServicesButtons, camera, t.position); break;
+            case MENU_LEADERBOARD:
+            case MENU_HOW_TO_PLAY: id = HitButton(*this, kServicesButtons, camera, t.position); break;
             case MENU_CONTROLS:
                 id = HitButton(*this, kControlsButtons, camera, t.position);
                 if (id == BUTTON_NONE) {
@@ -128,7 +130,7 @@ void MenuScript_A::OnButtonPressed(int buttonID) {
 
 void MenuScript_A::ResetButtonColours() {
     for (int id : {BUTTON_MAIN_MENU_SETTINGS, BUTTON_MAIN_MENU_LEADERBOARD, BUTTON_MAIN_MENU_ACHIEVEMENTS,
-                   BUTTON_MAIN_MENU_PLAY, BUTTON_LOCATION_BACK, BUTTON_SETTINGS_BACK, BUTTON_SETTINGS_CONTROLS_AUTO,
+                   BUTTON_MAIN_MENU_PLAY, BUTTON_MAIN_MENU_HOW_TO_PLAY, BUTTON_LOCATION_BACK, BUTTON_SETTINGS_BACK, BUTTON_SETTINGS_CONTROLS_AUTO,
                    BUTTON_SETTINGS_CONTROLS_MANUAL, BUTTON_SETTINGS_CHOOSE_SKATER, BUTTON_SETTINGS_CHOOSE_BMX,
                    BUTTON_SETTINGS_MUSIC, BUTTON_SETTINGS_INFO, BUTTON_SETTINGS_KEYS, BUTTON_SERVICES_BACK,
                    BUTTON_CONTROLS_BACK, BUTTON_CONTROLS_RESTORE, BUTTON_LOCATION_PANEL_1,
@@ -150,6 +152,7 @@ void MenuScript_A::RunButton(int id) {
         case BUTTON_MAIN_MENU_SETTINGS: SetMenuMode(MENU_SETTINGS); break;
         case BUTTON_MAIN_MENU_ACHIEVEMENTS: ShowServicesScreen(MENU_ACHIEVEMENTS); break;
         case BUTTON_MAIN_MENU_LEADERBOARD: ShowServicesScreen(MENU_LEADERBOARD); break;
+        case BUTTON_MAIN_MENU_HOW_TO_PLAY: ShowHowToPlay(); break;
         case BUTTON_LOCATION_BACK:
             gs.SaveLevelSelectUserData();
             SetMenuMode(MENU_MAIN);

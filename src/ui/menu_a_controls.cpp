@@ -26,16 +26,11 @@ std::string Upper(std::string_view s) {
     return out;
 }
 
-// Short names that fit a cell, in the common pad layout.
-constexpr const char* kPadShortNames[kPadButtonCount] = {
-    "A", "B", "X", "Y", "BACK", "START", "L3", "R3", "LB", "RB", "D-UP", "D-DOWN", "D-LEFT", "D-RIGHT", "LT", "RT",
-};
-
 std::string CellText(const ActionBindings& b, int action, int column) {
     const auto a = static_cast<size_t>(action);
     const size_t slot = static_cast<size_t>(column % 2);
-    if (column < 2) return slot < b.keys[a].size() ? Upper(KeyName(b.keys[a][slot])) : "-";
-    return slot < b.pad[a].size() ? kPadShortNames[static_cast<int>(b.pad[a][slot])] : "-";
+    if (column < 2) return slot < b.keys[a].size() ? ShortKeyName(b.keys[a][slot]) : "-";
+    return slot < b.pad[a].size() ? ShortPadName(b.pad[a][slot]) : "-";
 }
 
 // The actions a new binding took its input from, by name ("HOP"), or "".

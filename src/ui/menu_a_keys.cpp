@@ -18,13 +18,13 @@ using M = MenuScript_A;
 constexpr int kSwitchFocusId = 70;
 constexpr SceneNode* M::*kFocusSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
                                              &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
-                                             &M::settingsOnOffGhostGapButton};
+                                             &M::settingsOnOffGhostGapButton, &M::settingsOnOffTipsButton};
 constexpr int kSwitchCount = static_cast<int>(std::size(kFocusSwitches));
 
 int PanelButtonId(int n) { return n < 5 ? M::BUTTON_LOCATION_PANEL_1 + n - 1 : M::BUTTON_LOCATION_PANEL_5; }
 
 void Add(std::vector<FocusItem>& items, SceneNode* node, int id) {
-    if (node && IsShown(node)) items.push_back({node, id});
+    if (IsFocusable(node)) items.push_back({node, id});
 }
 
 }  // namespace
@@ -37,6 +37,7 @@ std::vector<FocusItem> MenuScript_A::FocusItems() const {
             Add(items, mainMenuOptionsButton, BUTTON_MAIN_MENU_SETTINGS);
             Add(items, mainMenuAchievementsButton, BUTTON_MAIN_MENU_ACHIEVEMENTS);
             Add(items, mainMenuLeaderboardButton, BUTTON_MAIN_MENU_LEADERBOARD);
+            Add(items, mainMenuHowToPlayButton, BUTTON_MAIN_MENU_HOW_TO_PLAY);
             break;
         case MENU_LOCATION:
             Add(items, locationMenuBackButton, BUTTON_LOCATION_BACK);
@@ -55,7 +56,8 @@ std::vector<FocusItem> MenuScript_A::FocusItems() const {
             Add(items, settingsBackButton, BUTTON_SETTINGS_BACK);
             break;
         case MENU_ACHIEVEMENTS:
-        case MENU_LEADERBOARD: Add(items, servicesBackButton, BUTTON_SERVICES_BACK); break;
+        case MENU_LEADERBOARD:
+        case MENU_HOW_TO_PLAY: Add(items, servicesBackButton, BUTTON_SERVICES_BACK); break;
         case MENU_CONTROLS:
             Add(items, controlsBackButton, BUTTON_CONTROLS_BACK);
             for (int a = 0; a < kActionCount; ++a)

@@ -2,6 +2,7 @@
 // mode and ride choice buttons; every change is saved at once.
 #include "platform/engine.h"
 #include "settings/game_session.h"
+#include "settings/tip_prefs.h"
 #include "ui/menu_script_a.h"
 
 namespace tl {
@@ -26,6 +27,7 @@ void MenuScript_A::PopulateSettingsMenu() {
     ShowSwitch(settingsOnOffControlsButton, gs.showControls ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffOwnBestButton, gs.raceAgainstOwnBest ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffGhostGapButton, gs.showGhostGap ? onButtonMaterial : offButtonMaterial);
+    ShowSwitch(settingsOnOffTipsButton, TipsShown(GetEngine()) ? onButtonMaterial : offButtonMaterial);
     // The panel shown names the mode in force; touching it changes to the other.
     if (gs.levelSelectAutoMode)
         ShowOne(settingsControlsPanelAuto, settingsControlsPanelManual);
@@ -38,7 +40,8 @@ void MenuScript_A::PopulateSettingsMenu() {
         ShowOne(settingsChooseBMX, settingsChooseSkater);
 }
 
-// 0 sound, 1 scream, 2 control display, 3 racing the own best, 4 the ghost gap.
+// 0 sound, 1 scream, 2 control display, 3 racing the own best, 4 the ghost
+// gap, 5 the ride tips.
 void MenuScript_A::ToggleSwitch(int switchIndex) {
     Engine& engine = GetEngine();
     GlobalSettings& gs = Globals(engine);
@@ -54,6 +57,7 @@ void MenuScript_A::ToggleSwitch(int switchIndex) {
         case 2: gs.showControls = !gs.showControls; break;
         case 3: gs.raceAgainstOwnBest = !gs.raceAgainstOwnBest; break;
         case 4: gs.showGhostGap = !gs.showGhostGap; break;
+        case 5: SetTipsShown(engine, !TipsShown(engine)); break;
         default: return;
     }
     PopulateSettingsMenu();

@@ -24,7 +24,8 @@ Camera* MenuScript_A::ScreenCamera() const {
         case MENU_LOCATION: return CameraOf(locationMenuCamera);
         case MENU_SETTINGS: return CameraOf(settingsMenuCamera);
         case MENU_ACHIEVEMENTS:
-        case MENU_LEADERBOARD: return CameraOf(servicesMenuCamera);
+        case MENU_LEADERBOARD:
+        case MENU_HOW_TO_PLAY: return CameraOf(servicesMenuCamera);
         case MENU_CONTROLS: return CameraOf(controlsMenuCamera);
         default: return CameraOf(mainMenuCamera);
     }
@@ -35,6 +36,7 @@ void MenuScript_A::SetUpScene() {
         enabled = false;
         return;
     }
+    keyFocus.ring.Build(*node->GetScene());
     Engine& engine = GetEngine();
     GameSession& session = GameSession::Of(engine);
     GlobalSettings& gs = session.globals;
@@ -124,7 +126,8 @@ void MenuScript_A::SetMenuMode(int menuMode) {
         case MENU_LOCATION: shown = locationMenuCamera; break;
         case MENU_SETTINGS: shown = settingsMenuCamera; break;
         case MENU_ACHIEVEMENTS:
-        case MENU_LEADERBOARD: shown = servicesMenuCamera; break;
+        case MENU_LEADERBOARD:
+        case MENU_HOW_TO_PLAY: shown = servicesMenuCamera; break;
         case MENU_CONTROLS: shown = controlsMenuCamera; break;
         default: return;
     }
@@ -179,7 +182,8 @@ void MenuScript_A::CheckAndroidBackButton() {
         case MENU_LOCATION:
         case MENU_SETTINGS:  // a desktop player expects back, not quitting
         case MENU_ACHIEVEMENTS:
-        case MENU_LEADERBOARD: SetMenuMode(MENU_MAIN); break;
+        case MENU_LEADERBOARD:
+        case MENU_HOW_TO_PLAY: SetMenuMode(MENU_MAIN); break;
         case MENU_CONTROLS: SetMenuMode(MENU_SETTINGS); break;
         default: ExitApp(); break;
     }

@@ -35,6 +35,8 @@ bool MenuScript_A::WireScene() {
     settingsOnOffControlsButton = f.Node("settingsOnOffControlsButton");
     settingsOnOffOwnBestButton = f.Node("settingsOnOffOwnBestButton");
     settingsOnOffGhostGapButton = f.Node("settingsOnOffGhostGapButton");
+    settingsOnOffTipsButton = f.Node("settingsOnOffTipsButton");
+    mainMenuHowToPlayButton = f.Node("mainMenuHowToPlayButton");
     onButtonMaterial = f.MaterialOf("onButtonMaterial");
     offButtonMaterial = f.MaterialOf("offButtonMaterial");
     settingsControlsPanelAuto = f.Node("settingsControlsPanelAuto");

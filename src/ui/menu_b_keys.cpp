@@ -10,7 +10,7 @@ namespace tl {
 
 namespace {
 void Add(std::vector<FocusItem>& items, SceneNode* node, int id) {
-    if (node && IsShown(node)) items.push_back({node, id});
+    if (IsFocusable(node)) items.push_back({node, id});
 }
 }  // namespace
 

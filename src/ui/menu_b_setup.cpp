@@ -65,6 +65,7 @@ void MenuScript_B::SetUpScene() {
         enabled = false;
         return;
     }
+    keyFocus.ring.Build(*node->GetScene());
     Engine& engine = GetEngine();
     GlobalSettings& gs = Globals(engine);
     for (SceneNode* t : {raceButton_MASTER, raceButtonLocked_MASTER, raceButtonNumber_MASTER, achievementFlagMasters[0],

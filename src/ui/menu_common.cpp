@@ -17,6 +17,8 @@ void ShowGUIButton(SceneNode* node) {
 
 bool IsShown(const SceneNode* node) { return node && node->localPosition.x > kMenuHiddenLeftOf; }
 
+bool IsFocusable(const SceneNode* node) { return node && node->localPosition.x > -kMenuHideOffset / 2; }
+
 void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, SceneNode* button, Camera* camera) {
     if (!button) return;
     // Parked far left; a shown button pinned left of a camera's centre may

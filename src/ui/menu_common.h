@@ -25,6 +25,9 @@ inline constexpr float kTemplateParkOffset = 999999;
 void HideGUIButton(SceneNode* node);
 void ShowGUIButton(SceneNode* node);
 bool IsShown(const SceneNode* node);
+// Shown, counting a button pinned left of its camera's centre (a back
+// button) that IsShown's threshold takes for hidden: keys may focus it.
+bool IsFocusable(const SceneNode* node);
 // Pins a button to a corner of its camera's view (at set-up and again when
 // the window is resized), leaving a hidden one hidden.
 void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, SceneNode* button, Camera* camera);

@@ -1,12 +1,23 @@
 #include "ui/menu_key_focus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene_node.h"
 #include "ui/menu_common.h"
 #include "ui/menu_focus.h"
 
 namespace tl {
+
+namespace {
+// World units of the ring's band unit under a menu camera (a little over a pixel at 720 rows).
+constexpr float kRingUnit = 0.5f;
+
+float Distance(const SceneNode* node, Vec2 to) {
+    const Vec3 p = node->Position();
+    return std::hypot(p.x - to.x, p.y - to.y);
+}
+}  // namespace
 
 int MenuKeyFocus::Step(const ActionState& act, const std::vector<FocusItem>& items, int firstId, bool moveHandled) {
     const bool keysSpoke = act.MenuMove() || act.Pressed(Action::Select);
@@ -15,7 +26,12 @@ int MenuKeyFocus::Step(const ActionState& act, const std::vector<FocusItem>& ite
         return 0;
     }
     auto at = std::find_if(items.begin(), items.end(), [&](const FocusItem& i) { return i.id == focused; });
-    if (at == items.end()) {
+    if (at == items.end() && focused && !items.empty()) {
+        at = std::min_element(items.begin(), items.end(), [&](const FocusItem& a, const FocusItem& b) {
+            return Distance(a.node, focusedAt_) < Distance(b.node, focusedAt_);
+        });
+        focused = at->id;
+    } else if (at == items.end()) {
         auto first = std::find_if(items.begin(), items.end(), [&](const FocusItem& i) { return i.id == firstId; });
         if (first == items.end()) first = items.begin();
         focused = first == items.end() ? 0 : first->id;
@@ -35,8 +51,14 @@ void MenuKeyFocus::Clear(const std::vector<FocusItem>& items) {
     Tint(items);
 }
 
-void MenuKeyFocus::Tint(const std::vector<FocusItem>& items) const {
-    for (const FocusItem& i : items) SetTint(i.node, i.id == focused ? kButtonFocusColor : kButtonReleasedColor);
+void MenuKeyFocus::Tint(const std::vector<FocusItem>& items) {
+    const SceneNode* ringed = nullptr;
+    for (const FocusItem& i : items) {
+        SetTint(i.node, i.id == focused ? kButtonFocusColor : kButtonReleasedColor);
+        if (i.id == focused) ringed = i.node;
+    }
+    if (ringed) focusedAt_ = {ringed->Position().x, ringed->Position().y};
+    ring.Show(ringed, kRingUnit);
 }
 
 }  // namespace tl

@@ -1,12 +1,15 @@
 // Keys and a gamepad over a menu screen's buttons: the first key lands on
 // a chosen button, arrows move to the nearest button that way, select
-// names the button to press. A touch hides the focus again.
+// names the button to press. A touch hides the focus again. When the
+// focused button gives way to another (a switch showing its other face),
+// the focus goes to the button nearest where it was.
 #pragma once
 
 #include <vector>
 
 #include "platform/actions.h"
 #include "platform/math.h"
+#include "ui/focus_ring.h"
 
 namespace tl {
 
@@ -28,10 +31,14 @@ public:
     int Step(const ActionState& actions, const std::vector<FocusItem>& items, int firstId, bool moveHandled = false);
     // Drops the focus and gives every item its released tint.
     void Clear(const std::vector<FocusItem>& items);
-    // Tints the focused item, the others released.
-    void Tint(const std::vector<FocusItem>& items) const;
+    // Tints the focused item, the others released, and rings it.
+    void Tint(const std::vector<FocusItem>& items);
 
     int focused = 0;
+    FocusRing ring;  // built by the scene's controller at set-up
+
+private:
+    Vec2 focusedAt_{0, 0};  // where the focused button was last seen
 };
 
 }  // namespace tl

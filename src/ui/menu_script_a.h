@@ -38,10 +38,12 @@ public:
     static constexpr int MENU_MAIN = 0, MENU_LOCATION = 1, MENU_SETTINGS = 4;
     static constexpr int MENU_ACHIEVEMENTS = 5, MENU_LEADERBOARD = 6;  // our account's screens
     static constexpr int MENU_CONTROLS = 7;                            // key and pad bindings
+    static constexpr int MENU_HOW_TO_PLAY = 8;                         // the controls table, on the services screen
     // Buttons.
     static constexpr int BUTTON_NONE = 0;
     static constexpr int BUTTON_MAIN_MENU_SETTINGS = 1, BUTTON_MAIN_MENU_LEADERBOARD = 2,
-                         BUTTON_MAIN_MENU_ACHIEVEMENTS = 3, BUTTON_MAIN_MENU_PLAY = 4;
+                         BUTTON_MAIN_MENU_ACHIEVEMENTS = 3, BUTTON_MAIN_MENU_PLAY = 4,
+                         BUTTON_MAIN_MENU_HOW_TO_PLAY = 5;
     static constexpr int BUTTON_LOCATION_BACK = 6;
     static constexpr int BUTTON_LOCATION_PANEL_1 = 7, BUTTON_LOCATION_PANEL_2 = 8, BUTTON_LOCATION_PANEL_3 = 9,
                          BUTTON_LOCATION_PANEL_4 = 10, BUTTON_LOCATION_PANEL_5 = 11999;
@@ -122,6 +124,8 @@ public:
 
     // Game-services screens (menu_a_services.cpp).
     void ShowServicesScreen(int menuMode);
+    // The HOW TO PLAY page on the same screen, for the device in use.
+    void ShowHowToPlay();
 
     // Wiring (menu_a_wiring.cpp): false, after one log line, when the
     // scene lacks a node.
@@ -137,6 +141,7 @@ public:
     SceneNode* mainMenuOptionsButton = nullptr;
     SceneNode* mainMenuAchievementsButton = nullptr;
     SceneNode* mainMenuLeaderboardButton = nullptr;
+    SceneNode* mainMenuHowToPlayButton = nullptr;
     SceneNode* mainMenuServicesNote = nullptr;  // says when the account is signed out
     SceneNode* mainMenuSaveNote = nullptr;      // says, once a game, that progress cannot be saved
     // Carousel.
@@ -156,6 +161,7 @@ public:
     SceneNode* settingsOnOffControlsButton = nullptr;
     SceneNode* settingsOnOffOwnBestButton = nullptr;
     SceneNode* settingsOnOffGhostGapButton = nullptr;
+    SceneNode* settingsOnOffTipsButton = nullptr;
     std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
     SceneNode* settingsControlsPanelAuto = nullptr;
     SceneNode* settingsControlsPanelManual = nullptr;

@@ -25,6 +25,7 @@ constexpr ButtonItem kButtonOrder[] = {
     {&SC::popupButtonMainMenu, SC::INGAME_MENU_ITEM_MAIN_MENU},
     {&SC::popupButtonSoundOn, SC::INGAME_MENU_ITEM_SOUND_ON},
     {&SC::popupButtonSoundOff, SC::INGAME_MENU_ITEM_SOUND_OFF},
+    {&SC::popupButtonHowToPlay, SC::INGAME_MENU_ITEM_HOW_TO_PLAY},
 };
 
 constexpr int kLastRace = G::numberOfRaces;
@@ -32,7 +33,12 @@ constexpr int kRacesPerPage = 15;
 
 }  // namespace
 
+bool SkaterControl::PopupInputGuarded() const {
+    return popupShown != MENU_PAUSE && popupOpenTimer < resultsInputGuard;
+}
+
 void SkaterControl::UpdateMenuPress() {
+    popupOpenTimer += FrameSeconds();
     if (menuItemPressed != MENU_ITEM_NONE) {
         menuPressedTimer += FrameSeconds();
         if (menuPressedTimer >= menuPressedDelay) {
@@ -45,7 +51,7 @@ void SkaterControl::UpdateMenuPress() {
                               currentMenuMode == MENU_RACE_WON || currentMenuMode == MENU_RACE_LOST;
     if (!takesTouches) return;
     for (const Touch& t : GetEngine().input.Touches()) {
-        if (t.phase != TouchPhase::Began) continue;
+        if (t.phase != TouchPhase::Began || PopupInputGuarded()) continue;
         for (const ButtonItem& b : kButtonOrder) {
             SceneNode* button = this->*b.button;
             if (!CheckButtonHit(button, t.position)) continue;
@@ -86,6 +92,7 @@ void SkaterControl::RunMenuItem(int item) {
             break;
         case INGAME_MENU_ITEM_SOUND_ON: PopupSoundToggle(false); break;
         case INGAME_MENU_ITEM_SOUND_OFF: PopupSoundToggle(true); break;
+        case INGAME_MENU_ITEM_HOW_TO_PLAY: ToggleHowToPlay(); break;
         default: break;
     }
 }

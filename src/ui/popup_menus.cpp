@@ -66,6 +66,8 @@ void SkaterControl::FindPopupNodes() {
     popupButtonTryAgain = find("popupButtonTryAgain");
     popupButtonSoundOn = find("popupButtonSoundOn");
     popupButtonSoundOff = find("popupButtonSoundOff");
+    popupButtonHowToPlay = find("popupButtonHowToPlay");
+    popupHowToPlay = find("popupHowToPlay");
     loadingIcon = GetEngine().Find("loadingIcon");
     if (SceneNode* atlas = GetEngine().Find(kGuiAtlasMaterialName); atlas && atlas->renderer)
         inGameGuiAtlasMaterial = atlas->renderer->sharedMaterial;
@@ -89,7 +91,8 @@ void SkaterControl::ColourPopupLabels() {
 
 std::vector<SceneNode*> SkaterControl::PopupButtons() const {
     return {popupButtonResume, popupButtonReplay, popupButtonNext, popupButtonMainMenu,
-            popupButtonContinue, popupButtonTryAgain, popupButtonSoundOn, popupButtonSoundOff};
+            popupButtonContinue, popupButtonTryAgain, popupButtonSoundOn, popupButtonSoundOff,
+            popupButtonHowToPlay};
 }
 
 void SkaterControl::SetPopupTitleText(const std::string& theText) {
@@ -112,7 +115,8 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
          {popupRaceFlag1, popupRaceFlag2, popupRaceFlag3, popupRaceBackPanelLHS, popupRaceBackPanelRHS,
           popupLevelCompleteBackPanelLHS, popupLevelCompleteBackPanelRHS, popupLevelCompleteNoSlamsAchievement,
           popupLevelCompleteHighScoreAchievement, popupLevelCompleteAllTokensAchievement, popupTitle,
-          popupTitleShadow, popupTextScore, popupTextHighScore, popupTextScoreShadow, popupTextHighScoreShadow})
+          popupTitleShadow, popupTextScore, popupTextHighScore, popupTextScoreShadow, popupTextHighScoreShadow,
+          popupHowToPlay})
         HideGUIPart(part);
     for (SceneNode* button : PopupButtons()) HideGUIPart(button);
     ShowPopupPartsForMode(displayMenuMode);
@@ -124,6 +128,7 @@ void SkaterControl::ShowEndgameMenu(int displayMenuMode) {
     else
         currentMenuMode = MENU_ENDGAME_LOSE;
     popupShown = displayMenuMode;
+    popupOpenTimer = 0;
     showEndgameMenu = true;
     PlaceEndgameMenuByCamera();
 }
@@ -171,6 +176,7 @@ void SkaterControl::ShowPopupPartsForMode(int mode) {
             ShowLevelFlagsAlreadyHeld();
         }
         if (mode == MENU_GAME_OVER) first = popupButtonContinue;
+        if (mode == MENU_PAUSE) ShowGUIPart(popupButtonHowToPlay);
     }
     ShowGUIPart(first);
     slot(soundButton, popupButton2Pos);
@@ -194,6 +200,7 @@ void SkaterControl::HideEndgameMenu() {
     showEndgameMenu = false;
     currentMenuMode = MENU_NONE;
     popupFocus = nullptr;
+    popupRing.Hide();
     ResumeSounds();
     HoldSpinnersStill(false);
     Vec3 menu = endgameMenuParent->Position();
