@@ -110,7 +110,7 @@ void MenuScript_A::UpdateRebind() {
         if (!button) return;
         bindings.BindPad(action, column - 2, *button);
         const std::string from = TakenFrom(before.pad, bindings.pad, *button);
-        if (!from.empty()) moved = std::string(kPadShortNames[static_cast<int>(*button)]) + " moved from " + from;
+        if (!from.empty()) moved = ShortPadName(*button) + " moved from " + from;
     }
     SaveControlBindings(engine);
     rebindingCell = BUTTON_NONE;
