@@ -1,5 +1,6 @@
-// Serves build-web/ over HTTP, gzip-compressed where the browser accepts
-// it. It listens on the loopback address unless told otherwise: `--host
+// Serves build-web/ over HTTP, brotli- or gzip-compressed where the
+// browser accepts it, with validators (ETag, Last-Modified) so a second
+// fetch of an unchanged file (the service worker's install) is a 304. It listens on the loopback address unless told otherwise: `--host
 // 0.0.0.0` (make serve-web HOST=0.0.0.0) opens it to the local network,
 // for a phone on the same network.
 //   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080] [--cache-mb 256]
@@ -9,9 +10,13 @@ import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
-import { gzip } from 'node:zlib';
+import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
 
 const gzipAsync = promisify(gzip);
+const brotliAsync = promisify(brotliCompress);
+const GZIP = (bytes) => gzipAsync(bytes, { level: 9 });
+const BROTLI = (bytes) => brotliAsync(bytes, { params: {
+  [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY, [zlib.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
@@ -20,10 +25,12 @@ const TYPES = {
 const HIDDEN = ['cache', 'cmake', 'test-tools', 'test-shots'];  // the build's own folders
 
 // Compressed copies of the files served, one per file (its newest version),
-// at most maxBytes in all; the least recently served go first.
+// at most maxBytes in all; the least recently served go first. gzip -9
+// unless another compression is given.
 export class GzipCache {
-  constructor(maxBytes) {
+  constructor(maxBytes, compress = GZIP) {
     this.maxBytes = maxBytes;
+    this.compress = compress;
     this.bytes = 0;
     this.entries = new Map();  // path -> { version, gz }, oldest first
     this.pending = new Map();  // path -> { version, done } being compressed
@@ -45,7 +52,7 @@ export class GzipCache {
     }
     if (this.pending.get(path)?.version !== version) {
       const job = { version };
-      job.done = gzipAsync(bytes, { level: 9 })
+      job.done = this.compress(bytes)
         .then((gz) => this.#put(path, version, gz), () => {})
         .finally(() => { if (this.pending.get(path) === job) this.pending.delete(path); });
       this.pending.set(path, job);
@@ -86,7 +93,26 @@ function fileFor(root, url) {
   return { path };
 }
 
-async function answer(root, cache, req, res) {
+// Whether the request's validators say its copy of this version is current.
+function stillFresh(req, etag, mtime) {
+  const match = req.headers['if-none-match'];
+  if (match) return match.split(',').some((t) => t.trim().replace(/^W\//, '') === etag || t.trim() === '*');
+  const since = Date.parse(req.headers['if-modified-since'] || '');
+  return !Number.isNaN(since) && Math.floor(mtime.getTime() / 1000) <= Math.floor(since / 1000);
+}
+
+// Brotli first where accepted, then gzip, each once its copy is ready.
+function compressed(caches, req, path, version, bytes) {
+  const accepted = req.headers['accept-encoding'] || '';
+  for (const [name, cache] of [['br', caches.br], ['gzip', caches.gzip]]) {
+    if (!new RegExp(`\\b${name}\\b`).test(accepted)) continue;
+    const body = cache.get(path, version, bytes);
+    if (body) return { name, body };
+  }
+  return null;
+}
+
+async function answer(root, caches, req, res) {
   const { path, status } = fileFor(root, req.url);
   if (status) return res.writeHead(status).end();
   let info, bytes;
@@ -97,21 +123,26 @@ async function answer(root, cache, req, res) {
   } catch {
     return res.writeHead(404).end();
   }
-  const gz = /\bgzip\b/.test(req.headers['accept-encoding'] || '')
-    ? cache.get(path, `${info.mtimeMs}:${info.size}`, bytes) : null;
-  const body = gz || bytes;
-  const headers = { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
-    'Content-Length': body.length, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
-  if (gz) headers['Content-Encoding'] = 'gzip';
-  res.writeHead(200, headers).end(body);
+  const packed = compressed(caches, req, path, `${info.mtimeMs}:${info.size}`, bytes);
+  const body = packed ? packed.body : bytes;
+  // One tag a version and encoding: a plain and a compressed copy differ.
+  const etag = `"${info.size.toString(36)}-${Math.round(info.mtimeMs).toString(36)}${packed ? '-' + packed.name : ''}"`;
+  const headers = { 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding', ETag: etag,
+    'Last-Modified': info.mtime.toUTCString() };
+  if (stillFresh(req, etag, info.mtime)) return res.writeHead(304, headers).end();
+  headers['Content-Type'] = TYPES[extname(path)] || 'application/octet-stream';
+  headers['Content-Length'] = body.length;
+  if (packed) headers['Content-Encoding'] = packed.name;
+  res.writeHead(200, headers).end(req.method === 'HEAD' ? undefined : body);
 }
 
-// The server, not yet listening; its cache is server.gzipCache.
+// The server, not yet listening; its caches are server.gzipCache and
+// server.brotliCache, each bounded by cacheBytes.
 export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20 } = {}) {
   const root = resolve(dir);
-  const cache = new GzipCache(cacheBytes);
+  const caches = { gzip: new GzipCache(cacheBytes), br: new GzipCache(cacheBytes, BROTLI) };
   const server = createServer((req, res) => {
-    answer(root, cache, req, res).catch(() => {
+    answer(root, caches, req, res).catch(() => {
       if (!res.headersSent) res.writeHead(500);
       res.end();
     });
@@ -121,7 +152,8 @@ export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20 } = 
     if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
     else socket.destroy();
   });
-  server.gzipCache = cache;
+  server.gzipCache = caches.gzip;
+  server.brotliCache = caches.br;
   server.root = root;
   return server;
 }
