@@ -2,9 +2,12 @@
 // browser accepts it, with validators (ETag, Last-Modified) so a second
 // fetch of an unchanged file (the service worker's install) is a 304. It listens on the loopback address unless told otherwise: `--host
 // 0.0.0.0` (make serve-web HOST=0.0.0.0) opens it to the local network,
-// for a phone on the same network.
-//   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080] [--cache-mb 256]
+// for a phone on the same network; `--cert FILE --key FILE` serves https,
+// which a phone needs for the offline copy and an install.
+//   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080] [--cache-mb 256] [--cert F --key F]
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createServer as createHttpsServer } from 'node:https';
 import { readFile, stat } from 'node:fs/promises';
 import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -20,7 +23,7 @@ const BROTLI = (bytes) => brotliAsync(bytes, { params: {
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 const HIDDEN = ['cache', 'cmake', 'test-tools', 'test-shots'];  // the build's own folders
 
@@ -101,13 +104,14 @@ function stillFresh(req, etag, mtime) {
   return !Number.isNaN(since) && Math.floor(mtime.getTime() / 1000) <= Math.floor(since / 1000);
 }
 
-// Brotli first where accepted, then gzip, each once its copy is ready.
+// Brotli first where accepted, then gzip, each once its copy is ready and
+// only when it is the smaller (Ogg and PNG barely compress).
 function compressed(caches, req, path, version, bytes) {
   const accepted = req.headers['accept-encoding'] || '';
   for (const [name, cache] of [['br', caches.br], ['gzip', caches.gzip]]) {
     if (!new RegExp(`\\b${name}\\b`).test(accepted)) continue;
     const body = cache.get(path, version, bytes);
-    if (body) return { name, body };
+    if (body && body.length < bytes.length) return { name, body };
   }
   return null;
 }
@@ -137,16 +141,18 @@ async function answer(root, caches, req, res) {
 }
 
 // The server, not yet listening; its caches are server.gzipCache and
-// server.brotliCache, each bounded by cacheBytes.
-export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20 } = {}) {
+// server.brotliCache, each bounded by cacheBytes. With tls ({ cert, key }) it
+// speaks https.
+export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20, tls = null } = {}) {
   const root = resolve(dir);
   const caches = { gzip: new GzipCache(cacheBytes), br: new GzipCache(cacheBytes, BROTLI) };
-  const server = createServer((req, res) => {
+  const handler = (req, res) => {
     answer(root, caches, req, res).catch(() => {
       if (!res.headersSent) res.writeHead(500);
       res.end();
     });
-  });
+  };
+  const server = tls ? createHttpsServer(tls, handler) : createServer(handler);
   // A request line HTTP cannot parse: 400, and the server goes on.
   server.on('clientError', (_, socket) => {
     if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
@@ -170,14 +176,25 @@ function main(args) {
     console.error('serve-web: --port wants 0 to 65535 and --cache-mb a size in MB');
     process.exit(2);
   }
-  const server = createWebServer({ dir: option('--dir', 'build-web'), cacheBytes: cacheMb * 1024 * 1024 });
+  const cert = option('--cert', ''), key = option('--key', '');
+  let tls = null;
+  if (cert || key) {
+    try {
+      tls = { cert: readFileSync(cert), key: readFileSync(key) };
+    } catch (e) {
+      console.error(`serve-web: --cert and --key want a certificate and its key (${e.message})`);
+      process.exit(2);
+    }
+  }
+  const server = createWebServer({ dir: option('--dir', 'build-web'), cacheBytes: cacheMb * 1024 * 1024, tls });
+  const scheme = tls ? 'https' : 'http';
   server.listen(port, host, () => {
     const bound = server.address().port;
-    console.log(`serve-web: http://${host}:${bound}/ serves ${server.root}`);
+    console.log(`serve-web: ${scheme}://${host}:${bound}/ serves ${server.root}`);
     if (host === '0.0.0.0' || host === '::') {
       for (const list of Object.values(networkInterfaces()))
         for (const a of list || [])
-          if (a.family === 'IPv4' && !a.internal) console.log(`serve-web: on the network, http://${a.address}:${bound}/`);
+          if (a.family === 'IPv4' && !a.internal) console.log(`serve-web: on the network, ${scheme}://${a.address}:${bound}/`);
     }
   });
 }

@@ -85,6 +85,7 @@ Module['tricklineOnFirstFrame'] = function () {
   Module['tricklineFirstFrameMs'] = performance.now();
   var loading = document.getElementById('loading');
   if (loading) loading.style.display = 'none';
+  if (Module['tricklineFetchRest']) Module['tricklineFetchRest']();
 };
 
 // The test hook is there only when the page is opened with ?test: then a

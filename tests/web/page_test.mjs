@@ -36,9 +36,25 @@ function check(what, ok, detail = '') {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// The page read through CDP with no user gesture: puppeteer's evaluate
+// hands the page one, and sound would then start without a touch.
+const sessions = new WeakMap();
+async function peek(page, expression) {
+  const cdp = sessions.get(page);
+  if (!cdp) return page.evaluate(expression);
+  const r = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true, userGesture: false });
+  return r.result.value;
+}
+async function waitPeek(page, expression, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  while (Date.now() < end) {
+    if (await peek(page, expression)) return true;
+    await sleep(50);
+  }
+  return false;
+}
 async function status(page) {
-  const text = await page.evaluate(() => (window.Module && Module.tricklineStatus) || '{}');
-  return JSON.parse(text);
+  return JSON.parse(await peek(page, "(window.Module && Module.tricklineStatus) || '{}'"));
 }
 async function waitStatus(page, test, timeoutMs) {
   const end = Date.now() + timeoutMs;
@@ -86,11 +102,13 @@ async function openPage(browser, query = '') {
   const page = await browser.newPage();  // a browser or one of its contexts
   await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Chrome' });
   page.on('pageerror', (e) => console.log('page error: ' + e.message));
+  const cdp = await page.createCDPSession();
+  sessions.set(page, cdp);
   const started = Date.now();
   await page.goto(URL_TEST + query, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.Module && Module.tricklineFirstFrameMs, { timeout: 30000 });
-  const firstFrameMs = await page.evaluate(() => Module.tricklineFirstFrameMs);
-  return { page, cdp: await page.createCDPSession(), firstFrameMs, wallMs: Date.now() - started };
+  if (!await waitPeek(page, 'window.Module && Module.tricklineFirstFrameMs', 30000)) throw new Error('no first frame');
+  const firstFrameMs = await peek(page, 'Module.tricklineFirstFrameMs');
+  return { page, cdp, firstFrameMs, wallMs: Date.now() - started };
 }
 
 // The server compresses a file off the request path after its first
@@ -114,13 +132,16 @@ async function intoFirstLevel(page, cdp, slow = 1, name = '') {
   await waitStatus(page, (s) => s.scene === SCENE_MENU_A, 20000 * slow);
   await sleep(1500 * slow);  // the menu's entrance
   await shot(page, '02-main-menu' + name);
-  const before = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx.state : 'none');
+  const audio = "(typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx.state : 'none'";
+  const before = await peek(page, audio);
   await tap(cdp, 421, 233);
   if (!name) {
     await sleep(300);
-    const after = await page.evaluate(() => [AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none', !!document.fullscreenElement]);
-    check('sound starts on the first touch', before !== 'running' && after[0] === 'running', `${before} -> ${after[0]}`);
-    check('the first tap in landscape goes full screen', after[1]);
+    const after = await peek(page, audio);
+    const full = await peek(page, '!!document.fullscreenElement');
+    const canvas = await peek(page, "Module.canvas.width + 'x' + Module.canvas.height");
+    check('sound starts on the first touch', before === 'suspended' && after === 'running', `${before} -> ${after}`);
+    check('the first tap in landscape goes full screen', full, `canvas ${canvas}`);
   }
   await sleep(1500 * slow);
   await shot(page, '03-locations' + name);
@@ -136,8 +157,10 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, userDataDir: profile,
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--enable-webgl', '--ignore-gpu-blocklist',
-      // As a phone's browser: no sound before a gesture.
-      '--autoplay-policy=user-gesture-required',
+      // As a phone's browser: no sound before a gesture. (Here the policy
+      // named user-gesture-required holds back media elements only; an
+      // AudioContext runs under it without a gesture.)
+      '--autoplay-policy=document-user-activation-required',
       // A name that is no loopback address: plain http there is not secure.
       '--host-resolver-rules=MAP trickline.test 127.0.0.1'],
   });
@@ -260,7 +283,6 @@ async function insecurePage(browser) {
 // A first visit over a phone's link: 10 Mbit/s down, 60 ms each way, the
 // CPU slowed 4x. The figures are printed; the progress must show.
 async function throttledVisit(browser) {
-  await warmServer();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.emulate({ viewport: PHONE, userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) Mobile Chrome' });
@@ -279,7 +301,7 @@ async function throttledVisit(browser) {
   await shot(page, '00-loading-progress');
   const midway = await page.evaluate(() => document.getElementById('loading-bytes').textContent);
   await page.waitForFunction(() => Module.tricklineFirstFrameMs, { timeout: 90000 }).catch(() => {});
-  const firstFrame = Date.now() - started, movedFirst = moved;
+  const firstFrame = Date.now() - started, movedFirst = moved, filesFirst = [...beforeFirstFrame];
   const s = await waitStatus(page, (t) => t.scene === SCENE_MENU_A, 60000);
   const menu = Date.now() - started;
   const loaded = await page.evaluate(() => [Module.tricklineLoaded.length, Module.tricklineLoaded.at(-1)]);
@@ -287,7 +309,15 @@ async function throttledVisit(browser) {
     `"${midway}" midway; ${loaded[0]} steps, ${loaded[1]} bytes in the end`);
   check('over 10 Mbit/s, 60 ms with the CPU slowed 4x the main menu comes', s.scene === SCENE_MENU_A,
     `first frame ${firstFrame} ms, main menu ${menu} ms; ${(movedFirst / 1e6).toFixed(2)} MB moved before the first frame ` +
-    `(${beforeFirstFrame.join(' ')})`);
+    `(${filesFirst.join(' ')})`);
+  const later = await waitPeek(page, "Module.tricklineLaterLoaded && FS.stat('/data/sounds/soundLand.wav').size > 0", 30000);
+  const laterAt = Date.now() - started;
+  const menuMusic = await waitPeek(page, "Module.tricklineMusicFetched && Module.tricklineMusicFetched.includes('musicMenu.ogg') && " +
+    "FS.stat('/data/sounds/musicMenu.ogg').size > 0", 30000);
+  const musicAt = Date.now() - started;
+  check('the clips, then the music come after the first frame, the menu\'s piece first', later && menuMusic &&
+    !filesFirst.some((f) => /\.ogg$|^later\./.test(f)),
+    `later package in at ${laterAt} ms, menu music at ${musicAt} ms; ${(moved / 1e6).toFixed(2)} MB moved by then`);
   await context.close();
 }
 
@@ -295,10 +325,11 @@ async function run(browser) {
   const expected = JSON.parse(readFileSync(join(solutions, 'Location1/Level1.json'), 'utf8'));
   const solution = readFileSync(join(solutions, 'Location1/Level1.txt'), 'utf8');
 
+  await warmServer();  // and no compressing behind the rides' backs
   let { page, cdp, firstFrameMs, wallMs } = await openPage(browser);
   check('the first frame is drawn within 2 s', firstFrameMs < 2000, `${Math.round(firstFrameMs)} ms after navigation start, ${wallMs} ms wall`);
   await shot(page, '01-first-frame');
-  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  const canvas = await peek(page, '[Module.canvas.width, Module.canvas.height]');
   check('the canvas fills the screen at the pixel ratio', canvas[0] === 1688 && canvas[1] === 780, canvas.join('x'));
 
   let s = await intoFirstLevel(page, cdp);
@@ -323,8 +354,6 @@ async function run(browser) {
   check('the two-finger push moves the rider', after.x > before.x + 1, `x ${before.x} -> ${after.x}, speed ${before.speed} -> ${after.speed}`);
   check('the swipe with the push held starts a trick', inTrick.moveType !== before.moveType,
     `move ${before.moveType} -> ${inTrick.moveType}, state ${inTrick.gameState}`);
-  const audio = await page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx) ? AL.currentCtx.audioCtx.state : 'none');
-  check('sound runs after the first touch', audio === 'running', audio);
 
   const syncsBefore = await page.evaluate(() => Module.tricklineSyncs);
   await page.evaluate((text) => Module.tricklineReplay(text), solution);
@@ -375,7 +404,11 @@ async function run(browser) {
   await page.reload({ waitUntil: 'load' });
   const offline = await page.waitForFunction(() => window.Module && Module.tricklineFirstFrameMs, { timeout: 30000 })
     .then(() => true, () => false);
-  check('the page starts offline from its service worker', controlled && offline);
+  const music = offline && await waitPeek(page, 'Module.tricklineMusicFetched && Module.tricklineMusicFetched.length', 10000) &&
+    await waitPeek(page, "FS.readdir('/data/sounds').filter((n) => n.endsWith('.ogg')).length >= 6", 10000) &&
+    await waitPeek(page, 'Module.tricklineLaterLoaded', 1000);
+  check('the page starts offline from its service worker, its music too', controlled && offline && music,
+    `sounds ${await peek(page, "FS.readdir('/data/sounds').length")}, music ${await peek(page, "FS.readdir('/data/sounds').filter((n) => n.endsWith('.ogg')).join(' ')")}`);
   s = await waitStatus(page, (t) => t.scene === SCENE_MENU_A && kept(t), 20000);
   check('the progress is kept over a reload', s.scene === SCENE_MENU_A && kept(s),
     `levels unlocked ${s.levelsUnlocked}, best 1-1 score ${s.bestScore11}`);

@@ -5,9 +5,10 @@
 //   node --test tests/web/serve_web_test.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import { get as httpsGet } from 'node:https';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -151,6 +152,39 @@ test('an unchanged file asked with its validators is a 304, a changed one is sen
     assert.notEqual(changed.headers.get('etag'), etag);
   } finally {
     server.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
+
+test('with a certificate it serves https, and a missing one is a clear error', async (t) => {
+  const dir = folder({ 'index.html': 'secure' });
+  try {
+    const made = spawnSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '1', '-subj', '/CN=127.0.0.1',
+      '-keyout', join(dir, 'key.pem'), '-out', join(dir, 'cert.pem')], { stdio: 'ignore' });
+    if (made.status !== 0) return t.skip('no openssl to make a certificate');
+    const child = spawn(process.execPath, [script, '--dir', dir, '--port', '0', '--cert', join(dir, 'cert.pem'),
+      '--key', join(dir, 'key.pem')], { stdio: ['ignore', 'pipe', 'inherit'] });
+    try {
+      const line = await new Promise((r) => child.stdout.once('data', (d) => r(String(d))));
+      assert.match(line, /^serve-web: https:\/\/127\.0\.0\.1:\d+\//);
+      const port = Number(/:(\d+)\//.exec(line)[1]);
+      const body = await new Promise((resolve, reject) => {
+        httpsGet({ host: '127.0.0.1', port, path: '/', ca: readFileSync(join(dir, 'cert.pem')), servername: '127.0.0.1',
+          checkServerIdentity: () => undefined }, (res) => {
+          let text = '';
+          res.on('data', (d) => { text += d; });
+          res.on('end', () => resolve(text));
+        }).on('error', reject);
+      });
+      assert.equal(body, 'secure');
+    } finally {
+      child.kill();
+    }
+    const bad = spawnSync(process.execPath, [script, '--dir', dir, '--port', '0', '--cert', join(dir, 'none.pem'),
+      '--key', join(dir, 'key.pem')], { encoding: 'utf8' });
+    assert.equal(bad.status, 2);
+    assert.match(bad.stderr, /^serve-web: --cert and --key want a certificate and its key/);
+  } finally {
     rmSync(dir, { recursive: true, force: true });
   }
 });

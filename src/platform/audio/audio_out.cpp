@@ -181,8 +181,14 @@ const ClipData& AudioOut::Impl::DataFor(ResourceLoader& resources, const SoundCl
         }
     } else if (auto ogg = resources.Resolve(clip.name, {".ogg"})) {
         data.musicFile = *ogg;
+    } else {
+        // Neither (yet: the browser's page fetches the music after its
+        // first frame): silence now, looked for again the next time.
+        clips.erase(clip.name);
+        static const ClipData kSilence;
+        return kSilence;
     }
-    return data;  // neither: a stand-in clip, which plays silence
+    return data;
 }
 
 // --- Mirroring one source ------------------------------------------------------
