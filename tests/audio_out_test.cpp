@@ -115,7 +115,8 @@ TEST_F(AudioOutTest, AClipWithNoFilePlaysSilence) {
 // The browser's page writes the clips in after its first frame: a clip
 // first played before its file came is heard from its next play on.
 TEST_F(AudioOutTest, AClipWhoseFileComesLaterIsHeardOnItsNextPlay) {
-    const std::filesystem::path late = std::filesystem::temp_directory_path() / ("trickline-late-clip-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path late =
+        std::filesystem::temp_directory_path() / ("trickline-late-clip-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(late);
     std::filesystem::create_directories(late / "sounds");
     engine.resources.SetRoots({TRICKLINE_DATA_DIR, late.string()});

@@ -74,7 +74,8 @@ double Seconds(Uint64 ticks) {
 
 WindowFrames::WindowFrames(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& o,
                            DisplayInfo display)
-    : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(std::in_place, renderer, engine.resources), options_(o),
+    : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(std::in_place, renderer, engine.resources),
+      options_(o),
       display_(display), frameClockHz_(o.frameClockHz > 0 ? o.frameClockHz : PageFrameClockHz()),
       capHz_(o.fixedRun ? o.fixedRun->capHz : (kHostPacesFrames || display.vsync) ? 0 : display.refreshHz) {
     if (capHz_ && !o.fixedRun) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
