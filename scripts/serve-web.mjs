@@ -97,9 +97,12 @@ function fileFor(root, url) {
 }
 
 // Whether the request's validators say its copy of this version is current.
+// A copy in another encoding is the same file: a plain copy cached before
+// the compressed one was ready is still good.
+const VERSION_OF = (tag) => tag.trim().replace(/^W\//, '').replace(/-(br|gzip)"$/, '"');
 function stillFresh(req, etag, mtime) {
   const match = req.headers['if-none-match'];
-  if (match) return match.split(',').some((t) => t.trim().replace(/^W\//, '') === etag || t.trim() === '*');
+  if (match) return match.split(',').some((t) => t.trim() === '*' || VERSION_OF(t) === VERSION_OF(etag));
   const since = Date.parse(req.headers['if-modified-since'] || '');
   return !Number.isNaN(since) && Math.floor(mtime.getTime() / 1000) <= Math.floor(since / 1000);
 }

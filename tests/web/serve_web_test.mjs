@@ -115,6 +115,11 @@ test('brotli where accepted, gzip otherwise, each its own tag', async () => {
     assert.equal(gz.headers.get('content-encoding'), 'gzip');
     assert.equal(await br.text(), text);  // fetch undoes the encoding
     assert.notEqual(br.headers.get('etag'), gz.headers.get('etag'));
+    // A plain copy cached before the compressed one was ready is still good.
+    const plain = await fetch(`http://127.0.0.1:${port}/index.js`, { headers: { 'Accept-Encoding': 'identity' } });
+    const again = await fetch(`http://127.0.0.1:${port}/index.js`,
+      { headers: { 'Accept-Encoding': 'br', 'If-None-Match': plain.headers.get('etag') } });
+    assert.equal(again.status, 304);
     const copy = server.brotliCache.entries.get(join(server.root, 'index.js')).gz;
     assert.equal(brotliDecompressSync(copy).toString(), text);
   } finally {
