@@ -80,8 +80,9 @@ web:
 
 # Serves the page on this machine only; HOST=0.0.0.0 opens it to the
 # local network, for a phone on the same network.
+# CERT=… KEY=… serve it over https (what a phone needs for offline play).
 serve-web:
-	node scripts/serve-web.mjs --dir $(WEB) --host $(HOST) --port $(PORT)
+	node scripts/serve-web.mjs --dir $(WEB) --host $(HOST) --port $(PORT) $(if $(CERT),--cert $(CERT) --key $(KEY))
 
 # The page in headless Chromium on a phone's screen: menus, touch, a whole
 # level, the progress kept over a reload.

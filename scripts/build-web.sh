@@ -210,6 +210,7 @@ slim_data() {
   local font chars="$slim/font-chars.txt"
   cat "$ROOT"/src/*/*.cpp "$ROOT"/src/*/*.h "$stage"/Levels/*/*.txt "$stage"/RaceLevels/*.txt > "$chars" 2>/dev/null || true
   for font in "$stage"/fonts/*.ttf; do
+    [ -f "$font" ] || continue
     rel="fonts/$(basename "$font")"
     mkdir -p "$slim/fonts"
     pyftsubset "$NATIVE/data/$rel" --unicodes="$FONT_RANGES" --text-file="$chars" --layout-features='*' \
@@ -218,22 +219,47 @@ slim_data() {
     if cmp -s "$slim/$rel.tmp" "$slim/$rel"; then rm "$slim/$rel.tmp"; else mv "$slim/$rel.tmp" "$slim/$rel"; fi
   done
   (cd "$slim" && find . -type f \( -name '*.png' -o -name '*.ttf' \) | sed 's|^\./||') | while IFS= read -r rel; do
-    [ -f "$stage/$rel" ] && cp -p "$slim/$rel" "$stage/$rel"
+    if [ -f "$stage/$rel" ]; then cp -p "$slim/$rel" "$stage/$rel"; fi
   done
 }
 
-# The packaged data: build/data without CMake's own files or the build's scratch. The stamp tells
-# the link to package it again when something in it changed.
+# What the page needs only after its first frame: the sound clips (the
+# menu is built after the title), the races' ghosts and the art of the
+# locations past the first (all locked on a first visit). They go into a
+# second package, later.data, that the page loads once it has drawn.
+LATER=('./sounds/*.wav' './RecordingsBIN' './textures/location[2-9]_*')
+
+# The packaged data: build/data without CMake's own files or the build's
+# scratch, split into the first package and the later one. A stamp tells
+# the link to package its folder again when something in it changed.
 stage_data() {
-  local stage="$OUT/cmake/data"
+  local stage="$OUT/cmake/data" later="$OUT/cmake/data-later" p
   rm -rf "$stage/ghost_saves"  # left by builds that packaged it
-  mkdir -p "$stage"
+  mkdir -p "$stage" "$later"
+  # Left in the first package by builds that had them there.
+  rm -rf "$stage"/sounds/music*.ogg "$stage"/sounds/*.wav "$stage"/RecordingsBIN "$stage"/textures/location[2-9]_*
   # ghost_saves is the ghost recorder's scratch folder: its ghosts are in RecordingsBIN.
-  tar -C "$NATIVE/data" --exclude=CMakeFiles --exclude='*.cmake' --exclude=ghost_saves --exclude='*.log' -cf - . |
-    tar -C "$stage" -xf -
+  # The music is in no package: the page fetches it after the first frame
+  # (OUT/music), the menu's piece first.
+  local skip=(--exclude=CMakeFiles --exclude='*.cmake' --exclude=ghost_saves --exclude='*.log' --exclude='music*.ogg')
+  local later_skip=()
+  for p in "${LATER[@]}"; do later_skip+=(--exclude="$p"); done
+  tar -C "$NATIVE/data" "${skip[@]}" "${later_skip[@]}" -cf - . | tar -C "$stage" -xf -
+  # shellcheck disable=SC2068  # the patterns are meant to expand, in the data folder
+  (cd "$NATIVE/data" && tar "${skip[@]}" -cf - ${LATER[@]}) | tar -C "$later" -xf -
+  mkdir -p "$OUT/music"
+  cp -p "$NATIVE"/data/sounds/music*.ogg "$OUT/music/"
   slim_data "$stage"
-  if [ ! -f "$stage.stamp" ] || [ -n "$(find "$stage" -newer "$stage.stamp" -print -quit)" ]; then
-    touch "$stage.stamp"
+  slim_data "$later"
+  for p in "$stage" "$later"; do
+    if [ ! -f "$p.stamp" ] || [ -n "$(find "$p" -newer "$p.stamp" -print -quit)" ]; then
+      touch "$p.stamp"
+    fi
+  done
+  if [ ! -f "$OUT/later.data" ] || [ "$later.stamp" -nt "$OUT/later.data" ]; then
+    say "the later package"
+    (cd "$OUT/cmake" && python3 "$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py" \
+      "$OUT/later.data" --preload "data-later@/data" --js-output="$OUT/later.js" >/dev/null)
   fi
 }
 

@@ -1,29 +1,39 @@
-// Serves build-web/ over HTTP, gzip-compressed where the browser accepts
-// it. It listens on the loopback address unless told otherwise: `--host
+// Serves build-web/ over HTTP, brotli- or gzip-compressed where the
+// browser accepts it, with validators (ETag, Last-Modified) so a second
+// fetch of an unchanged file (the service worker's install) is a 304. It listens on the loopback address unless told otherwise: `--host
 // 0.0.0.0` (make serve-web HOST=0.0.0.0) opens it to the local network,
-// for a phone on the same network.
-//   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080] [--cache-mb 256]
+// for a phone on the same network; `--cert FILE --key FILE` serves https,
+// which a phone needs for the offline copy and an install.
+//   node scripts/serve-web.mjs [--dir build-web] [--host 127.0.0.1] [--port 8080] [--cache-mb 256] [--cert F --key F]
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createServer as createHttpsServer } from 'node:https';
 import { readFile, stat } from 'node:fs/promises';
 import { networkInterfaces } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
-import { gzip } from 'node:zlib';
+import { brotliCompress, constants as zlib, gzip } from 'node:zlib';
 
 const gzipAsync = promisify(gzip);
+const brotliAsync = promisify(brotliCompress);
+const GZIP = (bytes) => gzipAsync(bytes, { level: 9 });
+const BROTLI = (bytes) => brotliAsync(bytes, { params: {
+  [zlib.BROTLI_PARAM_QUALITY]: zlib.BROTLI_MAX_QUALITY, [zlib.BROTLI_PARAM_SIZE_HINT]: bytes.length } });
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.ogg': 'audio/ogg', '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 const HIDDEN = ['cache', 'cmake', 'test-tools', 'test-shots'];  // the build's own folders
 
 // Compressed copies of the files served, one per file (its newest version),
-// at most maxBytes in all; the least recently served go first.
+// at most maxBytes in all; the least recently served go first. gzip -9
+// unless another compression is given.
 export class GzipCache {
-  constructor(maxBytes) {
+  constructor(maxBytes, compress = GZIP) {
     this.maxBytes = maxBytes;
+    this.compress = compress;
     this.bytes = 0;
     this.entries = new Map();  // path -> { version, gz }, oldest first
     this.pending = new Map();  // path -> { version, done } being compressed
@@ -45,7 +55,7 @@ export class GzipCache {
     }
     if (this.pending.get(path)?.version !== version) {
       const job = { version };
-      job.done = gzipAsync(bytes, { level: 9 })
+      job.done = this.compress(bytes)
         .then((gz) => this.#put(path, version, gz), () => {})
         .finally(() => { if (this.pending.get(path) === job) this.pending.delete(path); });
       this.pending.set(path, job);
@@ -86,7 +96,30 @@ function fileFor(root, url) {
   return { path };
 }
 
-async function answer(root, cache, req, res) {
+// Whether the request's validators say its copy of this version is current.
+// A copy in another encoding is the same file: a plain copy cached before
+// the compressed one was ready is still good.
+const VERSION_OF = (tag) => tag.trim().replace(/^W\//, '').replace(/-(br|gzip)"$/, '"');
+function stillFresh(req, etag, mtime) {
+  const match = req.headers['if-none-match'];
+  if (match) return match.split(',').some((t) => t.trim() === '*' || VERSION_OF(t) === VERSION_OF(etag));
+  const since = Date.parse(req.headers['if-modified-since'] || '');
+  return !Number.isNaN(since) && Math.floor(mtime.getTime() / 1000) <= Math.floor(since / 1000);
+}
+
+// Brotli first where accepted, then gzip, each once its copy is ready and
+// only when it is the smaller (Ogg and PNG barely compress).
+function compressed(caches, req, path, version, bytes) {
+  const accepted = req.headers['accept-encoding'] || '';
+  for (const [name, cache] of [['br', caches.br], ['gzip', caches.gzip]]) {
+    if (!new RegExp(`\\b${name}\\b`).test(accepted)) continue;
+    const body = cache.get(path, version, bytes);
+    if (body && body.length < bytes.length) return { name, body };
+  }
+  return null;
+}
+
+async function answer(root, caches, req, res) {
   const { path, status } = fileFor(root, req.url);
   if (status) return res.writeHead(status).end();
   let info, bytes;
@@ -97,31 +130,39 @@ async function answer(root, cache, req, res) {
   } catch {
     return res.writeHead(404).end();
   }
-  const gz = /\bgzip\b/.test(req.headers['accept-encoding'] || '')
-    ? cache.get(path, `${info.mtimeMs}:${info.size}`, bytes) : null;
-  const body = gz || bytes;
-  const headers = { 'Content-Type': TYPES[extname(path)] || 'application/octet-stream',
-    'Content-Length': body.length, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
-  if (gz) headers['Content-Encoding'] = 'gzip';
-  res.writeHead(200, headers).end(body);
+  const packed = compressed(caches, req, path, `${info.mtimeMs}:${info.size}`, bytes);
+  const body = packed ? packed.body : bytes;
+  // One tag a version and encoding: a plain and a compressed copy differ.
+  const etag = `"${info.size.toString(36)}-${Math.round(info.mtimeMs).toString(36)}${packed ? '-' + packed.name : ''}"`;
+  const headers = { 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding', ETag: etag,
+    'Last-Modified': info.mtime.toUTCString() };
+  if (stillFresh(req, etag, info.mtime)) return res.writeHead(304, headers).end();
+  headers['Content-Type'] = TYPES[extname(path)] || 'application/octet-stream';
+  headers['Content-Length'] = body.length;
+  if (packed) headers['Content-Encoding'] = packed.name;
+  res.writeHead(200, headers).end(req.method === 'HEAD' ? undefined : body);
 }
 
-// The server, not yet listening; its cache is server.gzipCache.
-export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20 } = {}) {
+// The server, not yet listening; its caches are server.gzipCache and
+// server.brotliCache, each bounded by cacheBytes. With tls ({ cert, key }) it
+// speaks https.
+export function createWebServer({ dir = 'build-web', cacheBytes = 256 << 20, tls = null } = {}) {
   const root = resolve(dir);
-  const cache = new GzipCache(cacheBytes);
-  const server = createServer((req, res) => {
-    answer(root, cache, req, res).catch(() => {
+  const caches = { gzip: new GzipCache(cacheBytes), br: new GzipCache(cacheBytes, BROTLI) };
+  const handler = (req, res) => {
+    answer(root, caches, req, res).catch(() => {
       if (!res.headersSent) res.writeHead(500);
       res.end();
     });
-  });
+  };
+  const server = tls ? createHttpsServer(tls, handler) : createServer(handler);
   // A request line HTTP cannot parse: 400, and the server goes on.
   server.on('clientError', (_, socket) => {
     if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n');
     else socket.destroy();
   });
-  server.gzipCache = cache;
+  server.gzipCache = caches.gzip;
+  server.brotliCache = caches.br;
   server.root = root;
   return server;
 }
@@ -138,14 +179,25 @@ function main(args) {
     console.error('serve-web: --port wants 0 to 65535 and --cache-mb a size in MB');
     process.exit(2);
   }
-  const server = createWebServer({ dir: option('--dir', 'build-web'), cacheBytes: cacheMb * 1024 * 1024 });
+  const cert = option('--cert', ''), key = option('--key', '');
+  let tls = null;
+  if (cert || key) {
+    try {
+      tls = { cert: readFileSync(cert), key: readFileSync(key) };
+    } catch (e) {
+      console.error(`serve-web: --cert and --key want a certificate and its key (${e.message})`);
+      process.exit(2);
+    }
+  }
+  const server = createWebServer({ dir: option('--dir', 'build-web'), cacheBytes: cacheMb * 1024 * 1024, tls });
+  const scheme = tls ? 'https' : 'http';
   server.listen(port, host, () => {
     const bound = server.address().port;
-    console.log(`serve-web: http://${host}:${bound}/ serves ${server.root}`);
+    console.log(`serve-web: ${scheme}://${host}:${bound}/ serves ${server.root}`);
     if (host === '0.0.0.0' || host === '::') {
       for (const list of Object.values(networkInterfaces()))
         for (const a of list || [])
-          if (a.family === 'IPv4' && !a.internal) console.log(`serve-web: on the network, http://${a.address}:${bound}/`);
+          if (a.family === 'IPv4' && !a.internal) console.log(`serve-web: on the network, ${scheme}://${a.address}:${bound}/`);
     }
   });
 }

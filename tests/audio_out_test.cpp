@@ -3,6 +3,10 @@
 // plays silence rather than failing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+#include <string>
+
 #include "audio_test_support.h"
 #include "platform/log.h"
 
@@ -106,6 +110,25 @@ TEST_F(AudioOutTest, AClipWithNoFilePlaysSilence) {
     missing.Play();
     EXPECT_EQ(PeakOf(Frames(10)), 0.0f);
     EXPECT_EQ(out->VoiceCount(), 1u);
+}
+
+// The browser's page writes the clips in after its first frame: a clip
+// first played before its file came is heard from its next play on.
+TEST_F(AudioOutTest, AClipWhoseFileComesLaterIsHeardOnItsNextPlay) {
+    const std::filesystem::path late =
+        std::filesystem::temp_directory_path() / ("trickline-late-clip-" + std::to_string(std::random_device{}()));
+    std::filesystem::remove_all(late);
+    std::filesystem::create_directories(late / "sounds");
+    engine.resources.SetRoots({TRICKLINE_DATA_DIR, late.string()});
+    SoundSource& horn = AddSource("soundLateHorn", false);
+    horn.Play();
+    EXPECT_EQ(PeakOf(Frames(10)), 0.0f);
+    std::filesystem::copy_file(std::filesystem::path(TRICKLINE_DATA_DIR) / "sounds" / "soundCarHorn.wav",
+                               late / "sounds" / "soundLateHorn.wav");
+    EXPECT_EQ(PeakOf(Frames(5)), 0.0f);  // not played again yet
+    horn.Play();
+    EXPECT_GT(PeakOf(Frames(20)), 0.05f);
+    std::filesystem::remove_all(late);
 }
 
 TEST_F(AudioOutTest, AWindowAwayHoldsEverySoundAndTheGamesOwnPauseOutlastsIt) {

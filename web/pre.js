@@ -42,10 +42,50 @@ Module['tricklineSyncs'] = 0;  // completed writes to storage, for the test
   };
 })();
 
+// Sound may start only within a user's gesture, and the start of a touch
+// is none (its end is): every gesture tries until the audio runs.
+(function () {
+  var gestures = ['touchend', 'pointerup', 'click', 'keydown'];
+  function resume() {
+    var ctx = typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx;
+    if (!ctx) return;
+    if (ctx.state === 'running') {
+      gestures.forEach(function (type) { window.removeEventListener(type, resume, true); });
+      return;
+    }
+    ctx.resume().catch(function () {});
+  }
+  gestures.forEach(function (type) { window.addEventListener(type, resume, true); });
+})();
+
+// Saves kept from the browser's clearing of storage under pressure.
+if (typeof navigator !== 'undefined' && navigator.storage && navigator.storage.persist) {
+  Module['tricklineStoragePersisted'] = navigator.storage.persisted()
+    .then(function (kept) { return kept || navigator.storage.persist(); })
+    .catch(function () { return false; });
+}
+
+// A lost WebGL context comes back only if its loss is prevented; the game
+// then makes its renderer again and uploads its textures anew.
+Module['tricklineGraphicsLost'] = false;
+Module['tricklineGraphicsRestored'] = false;
+Module['tricklineGraphicsRenewed'] = 0;  // renderers made again, for the test
+if (Module['canvas']) {
+  Module['canvas'].addEventListener('webglcontextlost', function (e) {
+    e.preventDefault();
+    Module['tricklineGraphicsLost'] = true;
+  }, false);
+  Module['canvas'].addEventListener('webglcontextrestored', function () {
+    Module['tricklineGraphicsLost'] = false;
+    Module['tricklineGraphicsRestored'] = true;
+  }, false);
+}
+
 Module['tricklineOnFirstFrame'] = function () {
   Module['tricklineFirstFrameMs'] = performance.now();
   var loading = document.getElementById('loading');
   if (loading) loading.style.display = 'none';
+  if (Module['tricklineFetchRest']) Module['tricklineFetchRest']();
 };
 
 // The test hook is there only when the page is opened with ?test: then a

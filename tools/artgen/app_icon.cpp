@@ -62,6 +62,23 @@ bool DrawAppIcons(const std::filesystem::path& dir) {
         std::filesystem::create_directories(out.parent_path(), ec);
         ok = icon.Save(out) && ok;
     }
+    // A launcher may cut a maskable icon to any shape within the middle
+    // 80%: the sky fills the whole square and the icon sits inside that.
+    constexpr int kMaskable = 512;
+    Canvas maskable(kMaskable, kMaskable);
+    cairo_t* cr = maskable.cr();
+    cairo_scale(cr, kMaskable / 256.0, kMaskable / 256.0);
+    cairo_rectangle(cr, 0, 0, 256, 256);
+    FillVertical(cr, 0, Hex(0xffb347), 256, Hex(0xe2507a));
+    cairo_new_path(cr);
+    cairo_translate(cr, 128, 128);
+    cairo_scale(cr, 0.72, 0.72);
+    cairo_translate(cr, -128, -128);
+    PaintAppIcon(cr);
+    const std::filesystem::path out = dir / "maskable" / "trickline-512.png";
+    std::error_code ec;
+    std::filesystem::create_directories(out.parent_path(), ec);
+    ok = maskable.Save(out) && ok;
     return ok;
 }
 

@@ -34,6 +34,7 @@ struct Voice {
     bool seen = false;
     bool held = false;  // paused by the back end while the window is away
     std::unique_ptr<MusicStream> stream;
+    bool silent = false;  // bound to a clip with no file (yet)
 };
 
 // What a clip's resource name plays from: a decoded buffer or a music file.
@@ -181,8 +182,14 @@ const ClipData& AudioOut::Impl::DataFor(ResourceLoader& resources, const SoundCl
         }
     } else if (auto ogg = resources.Resolve(clip.name, {".ogg"})) {
         data.musicFile = *ogg;
+    } else {
+        // Neither (yet: the browser's page fetches the music after its
+        // first frame): silence now, looked for again the next time.
+        clips.erase(clip.name);
+        static const ClipData kSilence;
+        return kSilence;
     }
-    return data;  // neither: a stand-in clip, which plays silence
+    return data;
 }
 
 // --- Mirroring one source ------------------------------------------------------
@@ -200,6 +207,7 @@ void AudioOut::Impl::Bind(ResourceLoader& resources, Voice& v, const SoundSource
         if (!v.stream) Log("Music could not be opened: " + data.musicFile.string());
     }
     v.clip = s.clip.get();
+    v.silent = !data.buffer && !v.stream;
     v.playing = v.paused = false;
 }
 
@@ -252,12 +260,14 @@ void AudioOut::Impl::Mirror(ResourceLoader& resources, const SoundSource& s) {
     }
     Voice& v = it->second;
     v.seen = true;
-    if (v.clip != s.clip.get()) Bind(resources, v, s);
+    const bool restarted = s.PlayCount() != v.playCount;
+    // A clip whose file came after it was bound (the browser fetches the
+    // sounds after its first frame) is looked for again at each new play.
+    if (v.clip != s.clip.get() || (v.silent && restarted)) Bind(resources, v, s);
     alSourcef(v.source, AL_GAIN, s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f));
     alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.05f, 4.0f));
     if (!v.stream) alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
 
-    const bool restarted = s.PlayCount() != v.playCount;
     if (s.IsPlaying()) {
         if (v.paused && !restarted) {
             alSourcePlay(v.source);  // unpaused: carries on where it was

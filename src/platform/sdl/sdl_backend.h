@@ -72,6 +72,10 @@ std::optional<std::string> TakePageRequest();
 void TellPage(const std::string& json);
 // The display rate a test page asks the game to imagine (0: the real one).
 int PageFrameClockHz();
+// True while the page's WebGL context is lost: nothing can be drawn.
+bool PageGraphicsLost();
+// True once after the context came back: the renderer must be made again.
+bool TakePageGraphicsRestored();
 
 // An error the player must read before the game gives up, in a message box
 // (needs no SDL_Init); false when no box can be shown (no display).

@@ -74,12 +74,19 @@ double Seconds(Uint64 ticks) {
 
 WindowFrames::WindowFrames(SDL_Window* window, SDL_Renderer* renderer, Engine& engine, const WindowOptions& o,
                            DisplayInfo display)
-    : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(renderer, engine.resources), options_(o),
+    : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(std::in_place, renderer, engine.resources),
+      options_(o),
       display_(display), frameClockHz_(o.frameClockHz > 0 ? o.frameClockHz : PageFrameClockHz()),
       capHz_(o.fixedRun ? o.fixedRun->capHz : (kHostPacesFrames || display.vsync) ? 0 : display.refreshHz) {
     if (capHz_ && !o.fixedRun) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
     if (frameClockHz_) Log("Frame clock: a display of " + std::to_string(frameClockHz_) + " Hz, no waiting");
     RememberWindowedSize();
+}
+
+void WindowFrames::UseRenderer(SDL_Renderer* renderer) {
+    sdlRenderer_ = renderer;
+    renderer_.emplace(renderer, engine_.resources);
+    redraw_ = true;
 }
 
 void WindowFrames::RememberWindowedSize() {
@@ -229,8 +236,12 @@ bool WindowFrames::Frame() {
 void WindowFrames::Draw(bool rebuild) {
     if (rebuild) BuildDrawList(engine_, after_);  // a new size with no step to show it
     blender_.Blend(before_, after_, options_.fixedRun && !frameClockHz_ ? 1.0f : clock_.Blend(), list_);
+    if (!renderer_ || PageGraphicsLost()) {
+        redraw_ = true;  // drawn in full once it can be
+        return;
+    }
     if (redraw_ || !SamePicture(list_, shown_)) {
-        renderer_.Render(list_);
+        renderer_->Render(list_);
         SDL_RenderPresent(sdlRenderer_);
         WatchPresents();
         if (options_.onPresent) options_.onPresent(presented_);

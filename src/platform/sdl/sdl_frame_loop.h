@@ -33,6 +33,11 @@ public:
     // scripted run says stop.
     bool Frame();
     WindowState State() const { return {windowedW_, windowedH_, fullscreen_}; }
+    // A renderer made again (its GPU context was lost): the old one's
+    // textures go first, while it still exists, then the next frame
+    // uploads every texture it draws to the new one.
+    void DropRenderer() { renderer_.reset(); }
+    void UseRenderer(SDL_Renderer* renderer);
 
 private:
     struct QueuedEvent {
@@ -55,7 +60,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* sdlRenderer_;
     Engine& engine_;
-    SdlRenderer renderer_;
+    std::optional<SdlRenderer> renderer_;
     WindowOptions options_;
     DisplayInfo display_;
     int frameClockHz_;

@@ -15,4 +15,8 @@ void TellPage(const std::string&) {}
 
 int PageFrameClockHz() { return 0; }
 
+bool PageGraphicsLost() { return false; }
+
+bool TakePageGraphicsRestored() { return false; }
+
 }  // namespace tl::sdl

@@ -106,4 +106,17 @@ int PageFrameClockHz() {
     });
 }
 
+bool PageGraphicsLost() {
+    return EM_ASM_INT({ return Module.tricklineGraphicsLost ? 1 : 0; }) != 0;
+}
+
+bool TakePageGraphicsRestored() {
+    return EM_ASM_INT({
+        if (!Module.tricklineGraphicsRestored) return 0;
+        Module.tricklineGraphicsRestored = false;
+        Module.tricklineGraphicsRenewed++;
+        return 1;
+    }) != 0;
+}
+
 }  // namespace tl::sdl

@@ -176,7 +176,19 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     {
         WindowFrames w(window.get(), renderer.get(), engine, options,
                        Display(window.get(), renderer.get(), vsync));
-        RunFrames([&w] { return w.Frame(); }, options);
+        RunFrames([&] {
+            if (TakePageGraphicsRestored()) {
+                w.DropRenderer();
+                renderer.reset();
+                renderer = OpenRenderer(window.get(), vsync);
+                if (!renderer) {
+                    LogProblem(std::string("the window cannot be drawn again: ") + SDL_GetError());
+                    return false;
+                }
+                w.UseRenderer(renderer.get());
+            }
+            return w.Frame();
+        }, options);
         state = w.State();
     }
     if (options.onClose) options.onClose(state);
