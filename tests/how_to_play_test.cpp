@@ -42,18 +42,7 @@ TEST(HowToPlay, TheTableIsWrittenForTheDeviceAndTheBindings) {
     EXPECT_EQ(HowToPlayTitle(InputDevice::Gamepad), "HOW TO PLAY: GAMEPAD");
 }
 
-class HowToPlayMenu : public MenuFixture {
-protected:
-    void Press(Key key, int settleFrames = 2) {
-        engine.input.BeginFrame();
-        engine.input.KeyDown(key);
-        engine.Step(kDt);
-        engine.input.BeginFrame();
-        engine.input.KeyUp(key);
-        engine.Step(kDt);
-        Frames(settleFrames);
-    }
-};
+class HowToPlayMenu : public MenuFixture {};
 
 TEST_F(HowToPlayMenu, TheTitlesHowToPlayShowsTheTableForTheKeysInUse) {
     BootToMainMenu();

@@ -22,15 +22,6 @@ using B = MenuScript_B;
 
 class MenuKeys : public MenuFixture {
 protected:
-    void Press(Key key, int settleFrames = 2) {
-        engine.input.BeginFrame();
-        engine.input.KeyDown(key);
-        engine.Step(kDt);
-        engine.input.BeginFrame();
-        engine.input.KeyUp(key);
-        engine.Step(kDt);
-        Frames(settleFrames);
-    }
     void PressPad(PadButton button, int settleFrames = 2) {
         engine.input.BeginFrame();
         engine.input.PadButtonDown(button);

@@ -122,13 +122,16 @@ protected:
         engine.input.FingerUp(0, to);
         engine.Step(kDt);
     }
-    void BackKey() {
+    void BackKey() { Press(Key::Escape, 0); }
+    // A key pressed for one frame and let go on the next, then settleFrames more.
+    void Press(Key key, int settleFrames = 2) {
         engine.input.BeginFrame();
-        engine.input.KeyDown(Key::Escape);
+        engine.input.KeyDown(key);
         engine.Step(kDt);
         engine.input.BeginFrame();
-        engine.input.KeyUp(Key::Escape);
+        engine.input.KeyUp(key);
         engine.Step(kDt);
+        Frames(settleFrames);
     }
 
     template <class T>
