@@ -77,6 +77,7 @@ WindowFrames::WindowFrames(SDL_Window* window, SDL_Renderer* renderer, Engine& e
     : window_(window), sdlRenderer_(renderer), engine_(engine), renderer_(std::in_place, renderer, engine.resources),
       options_(o),
       display_(display), frameClockHz_(o.frameClockHz > 0 ? o.frameClockHz : PageFrameClockHz()),
+      timing_(frameClockHz_ ? Timing::Imagined : o.fixedRun ? Timing::OneStepAFrame : Timing::RealTime),
       capHz_(o.fixedRun ? o.fixedRun->capHz : (kHostPacesFrames || display.vsync) ? 0 : display.refreshHz) {
     if (capHz_ && !o.fixedRun) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
     if (frameClockHz_) Log("Frame clock: a display of " + std::to_string(frameClockHz_) + " Hz, no waiting");
@@ -147,7 +148,7 @@ bool WindowFrames::PollEvents(const PointerMapping& mapping) {
 // came. A real display's input goes to the step whose time it came in;
 // an imagined display's all to the frame's first step.
 void WindowFrames::FeedEvents(int k, int steps) {
-    const bool stamped = !options_.fixedRun && !frameClockHz_;
+    const bool stamped = timing_ == Timing::RealTime;
     while (!events_.empty()) {
         const Uint32 at = events_.front().event.common.timestamp;
         const double ago = static_cast<double>(static_cast<Sint32>(nowTicks_ - at)) / 1000.0;
@@ -180,11 +181,10 @@ double WindowFrames::RealFrameSeconds() {
 // frame's time, real or imagined, decides.
 int WindowFrames::StepsThisFrame() {
     nowTicks_ = SDL_GetTicks();
-    const bool oneStepAFrame = options_.fixedRun && !frameClockHz_;
-    if (oneStepAFrame || frameClockHz_) {
+    if (timing_ != Timing::RealTime) {
         Pace();
         last_ = SDL_GetPerformanceCounter();
-        if (oneStepAFrame) return 1;
+        if (timing_ == Timing::OneStepAFrame) return 1;
     }
     const int steps = clock_.AddFrame(frameClockHz_ ? 1.0 / frameClockHz_ : RealFrameSeconds());
     if (clock_.FramesCut() > 0 && !cutLogged_) {
@@ -201,8 +201,8 @@ bool WindowFrames::RunStep(int k, int steps) {
     FeedEvents(k, steps);
     if (options_.fixedRun && options_.fixedRun->feed) options_.fixedRun->feed(step_, engine_.input);
     if (options_.beforeStep) options_.beforeStep(engine_);
-    const bool oneStepAFrame = options_.fixedRun && !frameClockHz_;
-    engine_.Step(oneStepAFrame ? options_.fixedRun->frameSeconds : static_cast<float>(kStepSeconds));
+    engine_.Step(timing_ == Timing::OneStepAFrame ? options_.fixedRun->frameSeconds
+                                                     : static_cast<float>(kStepSeconds));
     if (options_.afterStep) options_.afterStep(engine_);
     const bool stop = options_.fixedRun && options_.fixedRun->stop && options_.fixedRun->stop(step_);
     ++step_;
@@ -235,7 +235,7 @@ bool WindowFrames::Frame() {
 
 void WindowFrames::Draw(bool rebuild) {
     if (rebuild) BuildDrawList(engine_, after_);  // a new size with no step to show it
-    blender_.Blend(before_, after_, options_.fixedRun && !frameClockHz_ ? 1.0f : clock_.Blend(), list_);
+    blender_.Blend(before_, after_, timing_ == Timing::OneStepAFrame ? 1.0f : clock_.Blend(), list_);
     if (!renderer_ || PageGraphicsLost()) {
         redraw_ = true;  // drawn in full once it can be
         return;
@@ -248,7 +248,7 @@ void WindowFrames::Draw(bool rebuild) {
         ++presented_;
         std::swap(list_, shown_);
         redraw_ = false;
-    } else if (!capHz_ && !options_.fixedRun && !frameClockHz_ && !kHostPacesFrames) {
+    } else if (timing_ == Timing::RealTime && !capHz_ && !kHostPacesFrames) {
         // No present to wait on: sleep out the refresh instead.
         const double elapsed = last_ ? Seconds(SDL_GetPerformanceCounter() - *last_) : 0;
         SDL_Delay(static_cast<Uint32>(FrameCapWait(elapsed, display_.refreshHz) * 1000));
@@ -261,7 +261,7 @@ void WindowFrames::WatchPresents() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const std::optional<Uint64> was = lastPresent_;
     lastPresent_ = now;
-    if (capHz_ || options_.fixedRun || frameClockHz_ || kHostPacesFrames || !was) return;
+    if (timing_ != Timing::RealTime || capHz_ || kHostPacesFrames || !was) return;
     if (!presentCheck_.Presented(Seconds(now - *was), display_.refreshHz)) return;
     capHz_ = display_.refreshHz;
     Log("Presenting does not wait for the display; frames capped at " + std::to_string(capHz_) + " Hz");

@@ -64,6 +64,10 @@ private:
     WindowOptions options_;
     DisplayInfo display_;
     int frameClockHz_;
+    // What a frame's time is: the real clock's (input stamped by it), an
+    // imagined display's, or a scripted run's one step a frame.
+    enum class Timing { RealTime, Imagined, OneStepAFrame };
+    Timing timing_;
     int capHz_;
     long frame_ = 0, step_ = 0, presented_ = 0;
 
