@@ -1,6 +1,6 @@
 # The two commands of README.md: `make play` and `make check`.
 # `make check` builds and runs every test, then builds them again with
-# AddressSanitizer and UndefinedBehaviorSanitizer (errors fatal) in
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer (errors fatal) in
 # build-asan and runs them all a second time. `make test` is the first
 # half alone; `make fuzz` runs each libFuzzer target (FUZZ_SECONDS each).
 BUILD ?= build
@@ -35,8 +35,13 @@ test: build
 
 check: test check-sanitized
 
+# The sanitized half is compiled by clang, so every check builds the game
+# with both compilers (the first half uses the system's default, gcc).
+SANITIZE_CC ?= clang
+SANITIZE_CXX ?= clang++
 check-sanitized: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DTRICKLINE_SANITIZE=ON -DTRICKLINE_BUILD_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DTRICKLINE_SANITIZE=ON -DTRICKLINE_BUILD_BENCH=OFF \
+	  -DCMAKE_C_COMPILER=$(SANITIZE_CC) -DCMAKE_CXX_COMPILER=$(SANITIZE_CXX)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)

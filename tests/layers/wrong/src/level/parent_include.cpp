@@ -1,0 +1,2 @@
+// The rider reached through ../: refused like the plain path.
+#include "../rider/skater_control.h"

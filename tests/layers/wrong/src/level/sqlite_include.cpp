@@ -1,0 +1,2 @@
+// SQLite belongs to the store's back end alone.
+#include <sqlite3.h>

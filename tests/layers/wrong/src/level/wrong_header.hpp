@@ -1,0 +1,2 @@
+// A header of another extension is read too.
+#include "ui/menu_common.h"
