@@ -82,7 +82,7 @@ TEST_F(AchievementsTest, PercentagesCutTowardZero) {
     Globals().achievementValues[1][7] = GS::ACHIEVE_TYPE_SCORE | GS::ACHIEVE_TYPE_LIVES;
     EXPECT_EQ(Globals().GetTotalNumberOfAchievementsForLocation(2), 44);
     EXPECT_EQ(Globals().GetTotalAchievementsPercentageForLocation(2), 97);
-    Globals().achievementValues[0][0] = GS::ACHIEVE_TYPE_SHROOM;  // never counts
+    Globals().achievementValues[0][0] = 8;  // a bit no flag uses: never counts
     EXPECT_EQ(Globals().GetTotalNumberOfAchievementsForLocation(1), 0);
     EXPECT_EQ(Globals().GetTotalAchievementsPercentageForLocation(1), 0);
 }

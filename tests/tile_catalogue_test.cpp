@@ -283,10 +283,7 @@ TEST(TileFlags, OnlyTheNamedClassesAnswerTrue) {
         EXPECT_EQ(t->IsVehicle(*n), number >= 88 && number <= 93);
         EXPECT_TRUE(t->ApplyRotation(*n));
         EXPECT_FALSE(t->IsLedge(*n));
-        EXPECT_FALSE(t->IsRolling());
         EXPECT_EQ(t->GetSlope(), 0);
-        EXPECT_EQ(t->GetTargetRotation(), 0);
-        EXPECT_EQ(t->TestCollision(*n), Tile::COLLISION_NONE);
         EXPECT_FALSE(t->CheckCollision(*n));
         const bool grinds = everywhere(*t, [&](Tile& tile) { return tile.IsGrind(*n); });
         const bool rail = (number >= 70 && number <= 84) ||

@@ -32,10 +32,8 @@ public:
     LevelSetup() = default;
 
     // Scene-wired templates and materials (the in-game scene sets them).
-    std::vector<SceneNode*> tileList;  // not used by the loader
     SceneNode* tokenLIFE = nullptr;
     std::string fastShader;            // given to the tile material
-    SceneNode* shroomMaster = nullptr;  // not used by the loader
     SceneNode* boulderMaster = nullptr;
     SceneNode* skullBoulderMaster = nullptr;
     SceneNode* carMaster = nullptr;
@@ -64,7 +62,6 @@ public:
     std::vector<Vec2> checkPoints;   // (column, row), load order
     std::vector<Vec2> finishPoints;  // (column, row), load order
     bool addMovingObjects = true;    // false: no obstacles, no fire objects
-    SceneNode* debugText = nullptr;  // not used
     int carCount = 0;                // cars created; not reset between loads
     float tileWidth = 10;
     float tileHeight = 10;

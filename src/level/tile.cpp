@@ -21,16 +21,13 @@ bool Tile::IsLedge(const SceneNode&) const { return false; }
 bool Tile::IsJumpTile() const { return false; }
 bool Tile::CheckSlam(const SceneNode&) { return false; }
 bool Tile::CheckBoost(const SceneNode&) const { return false; }
-bool Tile::IsRolling() const { return false; }
 int Tile::GetTileID() const { return -1; }
 float Tile::GetSlope() const { return 0; }
 float Tile::GetSlopeAtCollisionPoint(const SceneNode&) const { return 0; }
 bool Tile::IsCurvedTile() const { return false; }
 bool Tile::IsVehicle(const SceneNode&) const { return false; }
-int Tile::TestCollision(const SceneNode&) const { return COLLISION_NONE; }
 bool Tile::CheckCollision(const SceneNode&) const { return false; }
 bool Tile::CheckCollision(SceneNode&, const SceneNode&, bool) const { return false; }
-float Tile::GetTargetRotation() const { return 0; }
 
 float Tile::GetSkaterRotationXAdjustment(const SceneNode& rider) const {
     return rider.EulerAngles().z / 360.0f;

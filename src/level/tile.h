@@ -61,19 +61,16 @@ public:
     virtual bool IsJumpTile() const;
     virtual bool CheckSlam(const SceneNode& probe);
     virtual bool CheckBoost(const SceneNode& rider) const;
-    virtual bool IsRolling() const;
     virtual int GetTileID() const;
     virtual float GetSlope() const;
     virtual float GetSlopeAtCollisionPoint(const SceneNode& probe) const;
     virtual bool IsCurvedTile() const;
     virtual bool IsVehicle(const SceneNode& rider) const;
-    virtual int TestCollision(const SceneNode& rider) const;
     virtual bool CheckCollision(const SceneNode& rider) const;
     // True when the probe touches the surface; the rider node has then been
     // moved vertically so that the probe lies on it. forceSnapTo also pulls
     // a probe that is above the surface down onto it.
     virtual bool CheckCollision(SceneNode& rider, const SceneNode& probe, bool forceSnapTo) const;
-    virtual float GetTargetRotation() const;
 
     int GetTileIndex() const { return mTileIndex; }
     void SetTileIndex(int tIndex) { mTileIndex = tIndex; }

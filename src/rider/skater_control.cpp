@@ -30,7 +30,6 @@ void SkaterControl::SetUpScene() {
     Globals().timesPlayed = SaturatingAdd(Globals().timesPlayed, 1);
     Globals().SaveTimesPlayed();
     soundFreeHub->volume = freeHubFullVolume;
-    Globals().IsIpadAspect();  // every device takes the phone layout below
     if (Globals().soundMenuMusic) {
         if (Scene* scene = Globals().soundMenuMusic->GetScene()) scene->Destroy(Globals().soundMenuMusic);
         Globals().soundMenuMusic = nullptr;

@@ -146,7 +146,6 @@ public:
     static constexpr int INGAME_MENU_ITEM_CONTINUE = 7;
     static constexpr int INGAME_MENU_ITEM_TRY_AGAIN = 8;
     static constexpr int INGAME_MENU_ITEM_HOW_TO_PLAY = 9;
-    static constexpr int INGAME_MENU_ITEM_INSTANT_REPLAY = 1991;
 
     static constexpr int JOY_CENTER = 0;
     static constexpr int JOY_NORTH = 1;

@@ -77,7 +77,7 @@ void SkaterControl::JudgeLevelScore() {
         Globals().SetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart, score);
     const int target = G::levelScoresToBeat[static_cast<size_t>(locationNumberAtStart - 1)]
                                            [static_cast<size_t>(levelNumberAtStart - 1)];
-    if (score - Globals().levelSelectLevelStartScore >= target) {
+    if (score >= target) {
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_SCORE);
         achievedScore = true;
     }
@@ -184,7 +184,7 @@ void SkaterControl::OnReachedFinish() {
         return;
     }
     finishedLevel = true;  // the race clock stops
-    const int scoreValue = static_cast<int>(Globals().levelSelectCurrentScore) - Globals().levelSelectLevelStartScore;
+    const int scoreValue = static_cast<int>(Globals().levelSelectCurrentScore);
     {
         // The whole outcome in one save: a game killed at the finish keeps
         // all of it or none, and another game on the folder is merged with.

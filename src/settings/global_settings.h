@@ -81,7 +81,6 @@ public:
     static constexpr int ACHIEVE_TYPE_TOKENS = 1;  // all tokens collected
     static constexpr int ACHIEVE_TYPE_SCORE = 2;   // score target reached
     static constexpr int ACHIEVE_TYPE_LIVES = 4;   // finished without a slam
-    static constexpr int ACHIEVE_TYPE_SHROOM = 8;  // never awarded
 
     // Screen classes.
     static constexpr int DEVICE_UNKNOWN = 0;
@@ -180,7 +179,6 @@ public:
 
     // Level-select game (saved with guard hashes).
     float levelSelectCurrentScore = 0;         // run score, whole numbers
-    int levelSelectLevelStartScore = 0;        // subtracted at the finish; stays 0
     int levelSelectNumberOfLives = 5;
     float levelSelectCurrentCheckpointXPos = 0;  // world units
     float levelSelectCurrentCheckpointYPos = 0;  // world units

@@ -28,7 +28,6 @@ inline constexpr const char* kCheckpointX = "LEVEL_SELECT_CURRENT_CHECKPOINT_X";
 inline constexpr const char* kCheckpointY = "LEVEL_SELECT_CURRENT_CHECKPOINT_Y";
 inline constexpr const char* kTokensTotal = "LEVEL_SELECT_TOKENS_TOTAL";
 inline constexpr const char* kTokensLevel = "LEVEL_SELECT_TOKENS_LEVEL";
-inline constexpr const char* kLevelStartScore = "LEVEL_SELECT_LEVEL_START_SCORE";
 inline constexpr const char* kLevelSlamCount = "LEVEL_SELECT_LEVEL_SLAM_COUNT";
 
 inline constexpr const char* kLevelsUnlockedPrefix = "LEVELS_UNLOCKED_";

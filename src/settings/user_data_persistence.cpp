@@ -106,7 +106,6 @@ void GlobalSettings::LoadLevelSelectUserData() {
     soundVolume = std::clamp(prefs_.GetFloat(keys::kSoundVolume), 0.0f, 100.0f);  // percent
     timesPlayed = LoadClamped(prefs_, keys::kTimesPlayed, 0, INT_MAX);
     LoadLocationCounts(*this, prefs_);
-    levelSelectLevelStartScore = LoadClamped(prefs_, keys::kLevelStartScore, 0, INT_MAX);
     levelSelectLevelSlamCount = LoadClamped(prefs_, keys::kLevelSlamCount, 0, INT_MAX);
     levelSelectAutoMode = LoadFlag(prefs_, keys::kAutoMode);
     showControls = LoadFlag(prefs_, keys::kShowControls);
@@ -159,9 +158,7 @@ void GlobalSettings::AddLevelSelectSlamCount() {
 }
 
 void GlobalSettings::ResetLevelSelectLevelValues() {
-    levelSelectLevelStartScore = 0;
     levelSelectLevelSlamCount = 0;
-    prefs_.SetInt(keys::kLevelStartScore, 0);
     prefs_.SetInt(keys::kLevelSlamCount, 0);
     prefs_.Flush();
 }

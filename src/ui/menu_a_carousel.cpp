@@ -122,7 +122,7 @@ void MenuScript_A::UpdateSlidingToLocation() {
     SetLocationDotPosition(slidingToLocationNumber);
 }
 
-void MenuScript_A::SwipeSus() {
+void MenuScript_A::DragCarousel() {
     for (const Touch& t : GetEngine().input.Touches()) {
         switch (t.phase) {
             case TouchPhase::Began:

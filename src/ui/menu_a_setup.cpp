@@ -114,7 +114,7 @@ void MenuScript_A::StepFrame() {
         if (!buttonPressed && !showLoadingIngame && !keysTaken) UpdateKeyFocus();
     }
     if (slidingToLocation) UpdateSlidingToLocation();
-    if (currentMenuMode == MENU_LOCATION && !locationBackButtonPressed) SwipeSus();
+    if (currentMenuMode == MENU_LOCATION && !locationBackButtonPressed) DragCarousel();
     if (!keysTaken) CheckAndroidBackButton();
 }
 

@@ -83,7 +83,7 @@ public:
     void LockUnlockLocationPanels();
     bool IsLocationLocked(int locationNumber) const;
     void PopulateLocationPanelTexts();
-    void SwipeSus();
+    void DragCarousel();  // a finger sliding the carousel's panels
     void OnDragStart(Vec2 touchPosition);
     void UpdateLocationDrag(Vec2 touchPosition);
     void OnDragEnd(Vec2 touchPosition);
