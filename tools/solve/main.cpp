@@ -200,7 +200,8 @@ int main(int argc, char** argv) {
     if (scriptIn.empty() && r.solved)
         fig["idlePushesDropped"] = {{"airborne", idle.airborne}, {"atTopSpeed", idle.atTopSpeed}};
     if (scriptIn.empty() && r.solved && centreMax > 0)
-        fig["centred"] = {{"moved", centred.moved}, {"trials", centred.trials}, {"heldBefore", centred.before},
+        fig["centred"] = {{"moved", centred.moved}, {"dropped", centred.dropped}, {"trials", centred.trials},
+                          {"heldBefore", centred.before},
                           {"heldAfter", centred.after}};
     if (r.solved && toleranceMax > 0) {
         const solve::ToleranceFigures t = solve::SummariseTolerances(
