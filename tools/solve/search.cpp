@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "jitter.h"
+
 namespace solve {
 namespace {
 
@@ -18,13 +20,14 @@ struct Candidate {
     std::vector<Action> actions;
     Outcome outcome;
     double value = -1e18;
+    int robust = 0;  // jittered replays that held (see Judge)
 };
 
 double Value(const Outcome& o, Goal goal) {
     if (!o.ran) return -1e18;
     double v = o.x * 0.5;  // progress breaks ties; the score leads
     if (goal == Goal::AllFlags) v += o.tokens * 1500.0 + o.score;
-    if (o.slams > 0) v -= 1e9;
+    v -= 1e9 * o.slams;  // each slam: a jittered ride that slams twice is worse than once
     return v;
 }
 
@@ -53,13 +56,72 @@ std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng
     return out;
 }
 
-bool Better(const Outcome& a, const Outcome& b, Goal goal) {
-    auto rank = [&](const Outcome& o) {
+// A finished script: the goal first, then how many of its jittered
+// replays still meet it, then the score.
+bool Better(const Candidate& a, const Candidate& b, Goal goal) {
+    auto rank = [&](const Candidate& c) {
+        const Outcome& o = c.outcome;
         const int flags = (o.finished ? 8 : 0) + o.noSlamsFlag + o.tokensFlag + o.scoreFlag;
-        return std::make_pair(goal == Goal::Finish ? (o.finished && o.slams == 0) * 8 + o.finished : flags,
-                              static_cast<double>(o.score) - o.frames * 0.01);
+        return std::make_tuple(goal == Goal::Finish ? (o.finished && o.slams == 0) * 8 + o.finished : flags, c.robust,
+                               static_cast<double>(o.score) - o.frames * 0.01);
     };
     return rank(a) > rank(b);
+}
+
+// Each script ridden exactly and then `trials` times jittered, as
+// consecutive tasks. Every window draws afresh (the same draws for all its
+// candidates): a script that survives only a few fixed draws is no better
+// for a person.
+std::vector<Task> RidesOf(const std::vector<std::vector<Action>>& scripts, const SearchOptions& opt, long window,
+                          long maxFrames) {
+    std::vector<Task> tasks;
+    for (const std::vector<Action>& s : scripts) {
+        tasks.push_back({s, maxFrames});
+        for (int t = 0; t < opt.robustTrials; ++t) {
+            const unsigned long long trial = (opt.seed * 1000003ULL + static_cast<unsigned long long>(window)) * 64 +
+                                             static_cast<unsigned long long>(t);
+            tasks.push_back({SearchJittered(s, opt.robustShift, trial), maxFrames});
+        }
+    }
+    return tasks;
+}
+
+// The finished scripts that met the goal, ridden whole finalTrials times
+// jittered: the one that keeps the goal most often wins (the score breaks
+// ties), not the one a few short draws favoured.
+Candidate MostRobust(const AttemptRunner& runner, const RunSetup& setup, std::vector<Candidate> finishers,
+                     const SearchOptions& opt) {
+    std::stable_sort(finishers.begin(), finishers.end(),
+                     [&](const Candidate& a, const Candidate& b) { return Better(a, b, opt.goal); });
+    if (finishers.size() > static_cast<size_t>(opt.finalists)) finishers.resize(static_cast<size_t>(opt.finalists));
+    if (opt.finalTrials == 0 || finishers.size() < 2) return finishers.front();
+    std::vector<Task> tasks;
+    for (const Candidate& c : finishers)
+        for (int t = 0; t < opt.finalTrials; ++t) {
+            std::mt19937_64 rng(opt.seed * 7919 + static_cast<unsigned long long>(t));
+            tasks.push_back({Jittered(c.actions, opt.robustShift, rng), 0});
+        }
+    const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
+    for (size_t i = 0; i < finishers.size(); ++i) {
+        finishers[i].robust = 0;
+        for (int t = 0; t < opt.finalTrials; ++t)
+            finishers[i].robust += Meets(outcomes[i * static_cast<size_t>(opt.finalTrials) + static_cast<size_t>(t)], opt.goal);
+    }
+    return *std::max_element(finishers.begin(), finishers.end(),
+                             [&](const Candidate& a, const Candidate& b) { return Better(b, a, opt.goal); });
+}
+
+// A candidate judged by its exact ride and its jittered ones: the value is
+// their mean, so one jittered slam weighs more than any score.
+Candidate Judge(std::vector<Action> actions, const Outcome* rides, int trials, Goal goal) {
+    Candidate c{std::move(actions), rides[0], 0, 0};
+    for (int t = 0; t <= trials; ++t) c.value += Value(rides[t], goal) / (trials + 1);
+    // A jittered ride holds when it slams no more than the exact one (slams
+    // before the first checkpoint cost no flag) and, past the finish, still
+    // meets the goal.
+    for (int t = 1; t <= trials; ++t)
+        c.robust += rides[t].ran && rides[t].slams <= rides[0].slams && (!rides[0].finished || Meets(rides[t], goal));
+    return c;
 }
 
 }  // namespace
@@ -79,41 +141,50 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
     SearchResult result;
     std::vector<Candidate> beam(1);
     int windowsWithoutProgress = 0;
+    const int per = 1 + opt.robustTrials;
+    Candidate best;
+    std::vector<Candidate> finishers;
     for (long from = kFirstActionFrame; from < opt.horizon && !beam.empty(); from += opt.window) {
         const long to = from + opt.window;
-        std::vector<Task> tasks;
+        std::vector<std::vector<Action>> scripts;
         for (const Candidate& c : beam)
-            for (int b = 0; b < opt.branches; ++b)
-                tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to), to + opt.lookahead});
+            for (int b = 0; b < opt.branches; ++b) scripts.push_back(b == 0 ? c.actions : Extend(c.actions, rng, from, to));
+        const std::vector<Task> tasks = RidesOf(scripts, opt, from, to + opt.lookahead);
         std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs, deadline);
         result.attempts += std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.ran; });
         std::vector<Candidate> next;
         bool progressed = false;
-        for (size_t i = 0; i < tasks.size(); ++i) {
-            const Outcome& o = outcomes[i];
+        for (size_t i = 0; i < scripts.size(); ++i) {
+            const Outcome& o = outcomes[i * per];
             if (o.ran && o.x > result.furthestX + 1) {
                 result.furthestX = o.x;
                 progressed = true;
             }
+            Candidate c = Judge(scripts[i], &outcomes[i * per], opt.robustTrials, opt.goal);
             if (o.finished) {
-                if (!result.outcome.ran || Better(o, result.outcome, opt.goal)) {
-                    result.actions = tasks[i].actions;
-                    result.outcome = o;
-                    result.solved = Meets(o, opt.goal);
-                }
+                if (Meets(o, opt.goal)) finishers.push_back(c);
+                if (!best.outcome.ran || Better(c, best, opt.goal)) best = c;
                 continue;
             }
-            next.push_back({tasks[i].actions, o, Value(o, opt.goal)});
+            next.push_back(std::move(c));
+        }
+        if (!finishers.empty()) best = MostRobust(runner, setup, finishers, opt);
+        if (best.outcome.ran) {
+            result.actions = best.actions;
+            result.outcome = best.outcome;
+            result.solved = Meets(best.outcome, opt.goal);
         }
         std::stable_sort(next.begin(), next.end(),
                          [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
         if (next.size() > static_cast<size_t>(opt.beamWidth)) next.resize(static_cast<size_t>(opt.beamWidth));
         beam = std::move(next);
         if (opt.progress && !beam.empty()) {
-            const Outcome& best = beam.front().outcome;
-            opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(best.x)) + ", score " +
-                         std::to_string(best.score) + ", tokens " + std::to_string(best.tokens) + ", slams " +
-                         std::to_string(best.slams) + (result.solved ? " (solved)" : ""));
+            const Candidate& lead = beam.front();
+            const Outcome& o = lead.outcome;
+            opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(o.x)) + ", score " +
+                         std::to_string(o.score) + ", tokens " + std::to_string(o.tokens) + ", slams " +
+                         std::to_string(o.slams) + ", jittered " + std::to_string(lead.robust) + "/" +
+                         std::to_string(opt.robustTrials) + (result.solved ? " (solved)" : ""));
         }
         windowsWithoutProgress = progressed ? 0 : windowsWithoutProgress + 1;
         if (!result.solved && windowsWithoutProgress >= opt.stallWindows) {
