@@ -266,6 +266,37 @@ TEST_F(MainMenu, SettingsActAtOnceAndPersistAcrossStarts) {
     EXPECT_TRUE(later.showGhostGap);
 }
 
+// The window's full screen, as a back end offers it: a switch that shows
+// its state and changes it; with no window to change there is no switch.
+TEST_F(MainMenu, FullScreenIsASwitchOnlyWhereAWindowOffersIt) {
+    bool full = false;
+    int changes = 0;
+    engine.fullScreen = {[&] { return full; },
+                         [&](bool on) {
+                             full = on;
+                             ++changes;
+                         }};
+    BootToMainMenu();
+    Tap("mainMenuOptionsButton");
+    A* menu = MenuA();
+    ASSERT_EQ(menu->currentMenuMode, A::MENU_SETTINGS);
+    ASSERT_TRUE(IsShown(menu->settingsOnOffFullScreenButton));
+    EXPECT_TRUE(IsShown(menu->settingsCaptionFullScreen));
+    EXPECT_EQ(menu->settingsOnOffFullScreenButton->renderer->sharedMaterial, menu->offButtonMaterial);
+    TapAt(ScreenPointOf("settingsOnOffFullScreenButton"), 0);
+    EXPECT_TRUE(full);
+    EXPECT_EQ(menu->settingsOnOffFullScreenButton->renderer->sharedMaterial, menu->onButtonMaterial);
+    TapAt(ScreenPointOf("settingsOnOffFullScreenButton"), 0);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(changes, 2);
+    // The window goes (a headless run has none): the switch goes with it.
+    engine.fullScreen = {};
+    menu->PopulateSettingsMenu();
+    EXPECT_FALSE(IsShown(menu->settingsOnOffFullScreenButton));
+    EXPECT_FALSE(IsShown(menu->settingsCaptionFullScreen));
+    EXPECT_FALSE(IsFocusable(menu->settingsOnOffFullScreenButton));
+}
+
 TEST_F(MainMenu, TheInfoButtonShowsTheCreditsWhichATapLeaves) {
     BootToMainMenu();
     Tap("mainMenuOptionsButton");

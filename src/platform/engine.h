@@ -38,6 +38,16 @@ struct SceneLoad {
     float progress = 0;  // 0 to 1
 };
 
+// Full screen, where the back end that owns the window offers it; empty
+// with no window (the settings then show no switch). On a desktop it is
+// the window's own state, saved with the window; in a browser, whether a
+// tap in landscape takes the page to full screen.
+struct FullScreenSwitch {
+    std::function<bool()> isOn;
+    std::function<void(bool on)> set;
+    explicit operator bool() const { return isOn && set; }
+};
+
 struct RaycastHit {
     SceneNode* node = nullptr;
     float distance = 0;
@@ -68,6 +78,7 @@ public:
     std::function<void(std::string_view)> logSink;
     // The whole mix, in percent (the volume slider), over every source's own volume.
     float masterVolume = 100;
+    FullScreenSwitch fullScreen;
 
     void SetScreenSize(ScreenSize size);
 

@@ -152,20 +152,21 @@ void BuildSettings(Scene& scene) {
         AtlasPicture(scene, screen, s.button, {90, s.y, 0}, kArtSwitchOn, true, on);
     }
     // The race switches, in a column of their own on the right.
+    // The race switches, the ride tips and full screen (shown only where a
+    // window can change it), in a column of their own on the right.
     const struct {
         const char* caption;
+        const char* node;
         const char* button;
         float y;
-    } raceSwitches[] = {{"RACE OWN BEST", "settingsOnOffOwnBestButton", 80},
-                        {"GHOST GAP", "settingsOnOffGhostGapButton", 4}};
-    for (const auto& s : raceSwitches) {
-        MenuLabel(scene, screen, std::string("settingsCaption") + s.caption, {220, s.y + 28, 0}, 13, s.caption,
-                  kMenuCream);
+    } rightSwitches[] = {{"RACE OWN BEST", "settingsCaptionRACE OWN BEST", "settingsOnOffOwnBestButton", 88},
+                         {"GHOST GAP", "settingsCaptionGHOST GAP", "settingsOnOffGhostGapButton", 36},
+                         {"RIDE TIPS", "settingsCaptionTIPS", "settingsOnOffTipsButton", -16},
+                         {"FULL SCREEN", "settingsCaptionFULL SCREEN", "settingsOnOffFullScreenButton", -68}};
+    for (const auto& s : rightSwitches) {
+        MenuLabel(scene, screen, s.node, {220, s.y + 26, 0}, 13, s.caption, kMenuCream);
         AtlasPicture(scene, screen, s.button, {220, s.y, 0}, kArtSwitchOn, true, off);
     }
-    // The ride tips, under the race switches.
-    MenuLabel(scene, screen, "settingsCaptionTIPS", {220, -34, 0}, 13, "RIDE TIPS", kMenuCream);
-    AtlasPicture(scene, screen, "settingsOnOffTipsButton", {220, -62, 0}, kArtSwitchOn, true, on);
     SettingRow(scene, screen, "CONTROLS", -30);
     AtlasPicture(scene, screen, "settingsControlsPanelAuto", {100, -30, 0}, kArtAuto, true);
     AtlasPicture(scene, screen, "settingsControlsPanelManual", {100, -30, 0}, kArtManual, true);

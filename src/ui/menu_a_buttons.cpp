@@ -39,9 +39,6 @@ constexpr ButtonRow kSettingsButtons[] = {
     {&M::settingsInfoButton, M::BUTTON_SETTINGS_INFO},
     {&M::settingsKeysButton, M::BUTTON_SETTINGS_KEYS},
 };
-constexpr SceneNode* M::*kSwitches[] = {&M::settingsOnOffSoundButton, &M::settingsOnOffScreamButton,
-                                        &M::settingsOnOffControlsButton, &M::settingsOnOffOwnBestButton,
-                                        &M::settingsOnOffGhostGapButton, &M::settingsOnOffTipsButton};
 constexpr ButtonRow kServicesButtons[] = {{&M::servicesBackButton, M::BUTTON_SERVICES_BACK}};
 constexpr ButtonRow kControlsButtons[] = {{&M::controlsBackButton, M::BUTTON_CONTROLS_BACK},
                                           {&M::controlsRestoreButton, M::BUTTON_CONTROLS_RESTORE}};
@@ -67,8 +64,8 @@ void MenuScript_A::CheckForButtonPress() {
                 if (id != BUTTON_NONE) locationBackButtonPressed = true;
                 break;
             case MENU_SETTINGS:
-                for (int i = 0; i < static_cast<int>(std::size(kSwitches)); ++i)
-                    if (CheckButtonHit(GetEngine(), camera, this->*kSwitches[i], t.position)) {
+                for (int i = 0; i < static_cast<int>(std::size(kSettingSwitches)); ++i)
+                    if (CheckButtonHit(GetEngine(), camera, this->*kSettingSwitches[i], t.position)) {
                         ToggleSwitch(i);
                         return;
                     }

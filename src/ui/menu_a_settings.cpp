@@ -1,4 +1,4 @@
-// The settings screen: five switches that act on the touch, the control
+// The settings screen: the switches that act on the touch, the control
 // mode and ride choice buttons; every change is saved at once.
 #include "platform/engine.h"
 #include "settings/game_session.h"
@@ -28,6 +28,15 @@ void MenuScript_A::PopulateSettingsMenu() {
     ShowSwitch(settingsOnOffOwnBestButton, gs.raceAgainstOwnBest ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffGhostGapButton, gs.showGhostGap ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffTipsButton, TipsShown(GetEngine()) ? onButtonMaterial : offButtonMaterial);
+    // Full screen only where a window can change it (not headless).
+    if (const FullScreenSwitch& full = GetEngine().fullScreen) {
+        ShowGUIButton(settingsOnOffFullScreenButton);
+        ShowGUIButton(settingsCaptionFullScreen);
+        ShowSwitch(settingsOnOffFullScreenButton, full.isOn() ? onButtonMaterial : offButtonMaterial);
+    } else {
+        HideGUIButton(settingsOnOffFullScreenButton);
+        HideGUIButton(settingsCaptionFullScreen);
+    }
     // The panel shown names the mode in force; touching it changes to the other.
     if (gs.levelSelectAutoMode)
         ShowOne(settingsControlsPanelAuto, settingsControlsPanelManual);
@@ -41,7 +50,7 @@ void MenuScript_A::PopulateSettingsMenu() {
 }
 
 // 0 sound, 1 scream, 2 control display, 3 racing the own best, 4 the ghost
-// gap, 5 the ride tips.
+// gap, 5 the ride tips, 6 full screen.
 void MenuScript_A::ToggleSwitch(int switchIndex) {
     Engine& engine = GetEngine();
     GlobalSettings& gs = Globals(engine);
@@ -58,6 +67,10 @@ void MenuScript_A::ToggleSwitch(int switchIndex) {
         case 3: gs.raceAgainstOwnBest = !gs.raceAgainstOwnBest; break;
         case 4: gs.showGhostGap = !gs.showGhostGap; break;
         case 5: SetTipsShown(engine, !TipsShown(engine)); break;
+        case 6:
+            if (!engine.fullScreen) return;
+            engine.fullScreen.set(!engine.fullScreen.isOn());
+            break;
         default: return;
     }
     PopulateSettingsMenu();

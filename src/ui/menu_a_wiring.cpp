@@ -36,6 +36,8 @@ bool MenuScript_A::WireScene() {
     settingsOnOffOwnBestButton = f.Node("settingsOnOffOwnBestButton");
     settingsOnOffGhostGapButton = f.Node("settingsOnOffGhostGapButton");
     settingsOnOffTipsButton = f.Node("settingsOnOffTipsButton");
+    settingsOnOffFullScreenButton = f.Node("settingsOnOffFullScreenButton");
+    settingsCaptionFullScreen = f.Node("settingsCaptionFULL SCREEN");
     mainMenuHowToPlayButton = f.Node("mainMenuHowToPlayButton");
     onButtonMaterial = f.MaterialOf("onButtonMaterial");
     offButtonMaterial = f.MaterialOf("offButtonMaterial");

@@ -162,6 +162,8 @@ public:
     SceneNode* settingsOnOffOwnBestButton = nullptr;
     SceneNode* settingsOnOffGhostGapButton = nullptr;
     SceneNode* settingsOnOffTipsButton = nullptr;
+    SceneNode* settingsOnOffFullScreenButton = nullptr;
+    SceneNode* settingsCaptionFullScreen = nullptr;
     std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
     SceneNode* settingsControlsPanelAuto = nullptr;
     SceneNode* settingsControlsPanelManual = nullptr;
@@ -227,5 +229,12 @@ private:
     void MoveLoadingPanelTo(SceneNode* cameraNode);
     float FrameSeconds() const;
 };
+
+// The settings' switches in ToggleSwitch's order, for touches and keys alike.
+inline constexpr SceneNode* MenuScript_A::*kSettingSwitches[] = {
+    &MenuScript_A::settingsOnOffSoundButton,      &MenuScript_A::settingsOnOffScreamButton,
+    &MenuScript_A::settingsOnOffControlsButton,   &MenuScript_A::settingsOnOffOwnBestButton,
+    &MenuScript_A::settingsOnOffGhostGapButton,   &MenuScript_A::settingsOnOffTipsButton,
+    &MenuScript_A::settingsOnOffFullScreenButton};
 
 }  // namespace tl

@@ -72,6 +72,10 @@ std::optional<std::string> TakePageRequest();
 void TellPage(const std::string& json);
 // The display rate a test page asks the game to imagine (0: the real one).
 int PageFrameClockHz();
+// In a browser: whether a tap enters full screen (the player's setting,
+// kept by the page), and changing it (off also leaves full screen).
+bool PageFullScreenWanted();
+void SetPageFullScreenWanted(bool on);
 // True while the page's WebGL context is lost: nothing can be drawn.
 bool PageGraphicsLost();
 // True once after the context came back: the renderer must be made again.

@@ -82,7 +82,18 @@ WindowFrames::WindowFrames(SDL_Window* window, SDL_Renderer* renderer, Engine& e
     if (capHz_ && !o.fixedRun) Log("No vsync; frames capped at " + std::to_string(capHz_) + " Hz");
     if (frameClockHz_) Log("Frame clock: a display of " + std::to_string(frameClockHz_) + " Hz, no waiting");
     RememberWindowedSize();
+    // The page keeps its own full screen (entered on a tap, a gesture the
+    // browser demands); the desktop window is switched here, as F11 does.
+    if (kHostPacesFrames)
+        engine_.fullScreen = {PageFullScreenWanted, SetPageFullScreenWanted};
+    else
+        engine_.fullScreen = {[this] { return fullscreen_; },
+                              [this](bool on) {
+                                  if (on != fullscreen_) ToggleFullscreen();
+                              }};
 }
+
+WindowFrames::~WindowFrames() { engine_.fullScreen = {}; }
 
 void WindowFrames::UseRenderer(SDL_Renderer* renderer) {
     sdlRenderer_ = renderer;

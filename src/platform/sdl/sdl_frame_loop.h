@@ -32,6 +32,9 @@ public:
     // One frame; false once the game quits, the window is closed or a
     // scripted run says stop.
     bool Frame();
+    ~WindowFrames();
+    WindowFrames(const WindowFrames&) = delete;
+    WindowFrames& operator=(const WindowFrames&) = delete;
     WindowState State() const { return {windowedW_, windowedH_, fullscreen_}; }
     // A renderer made again (its GPU context was lost): the old one's
     // textures go first, while it still exists, then the next frame

@@ -14,6 +14,8 @@ std::optional<std::string> TakePageRequest() { return std::nullopt; }
 void TellPage(const std::string&) {}
 
 int PageFrameClockHz() { return 0; }
+bool PageFullScreenWanted() { return false; }
+void SetPageFullScreenWanted(bool) {}
 
 bool PageGraphicsLost() { return false; }
 

@@ -106,6 +106,25 @@ int PageFrameClockHz() {
     });
 }
 
+bool PageFullScreenWanted() {
+    return EM_ASM_INT({ return Module.tricklineFullscreen ? 1 : 0; }) != 0;
+}
+
+void SetPageFullScreenWanted(bool on) {
+    EM_ASM(
+        {
+            Module.tricklineFullscreen = !!$0;
+            try {
+                localStorage.setItem('trickline-fullscreen', $0 ? 'on' : 'off');
+            } catch (e) {
+            }
+            if (!$0 && document.fullscreenElement && document.exitFullscreen)
+                document.exitFullscreen().catch(function() {});
+            if ($0 && Module.tricklineGoFullscreen) Module.tricklineGoFullscreen();
+        },
+        on ? 1 : 0);
+}
+
 bool PageGraphicsLost() {
     return EM_ASM_INT({ return Module.tricklineGraphicsLost ? 1 : 0; }) != 0;
 }
