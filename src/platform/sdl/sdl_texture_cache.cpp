@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_blend.h"
 #include "platform/sdl/sdl_image.h"
 #include "platform/texture.h"
 
@@ -254,27 +255,27 @@ bool TextureCache::RoomForCell(size_t bytes, uint64_t frame) {
 
 // Drawn by the renderer itself as the quad would be on screen, so the copy
 // holds the very pixels a direct draw would have filtered.
-SDL_Texture* TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h,
-                                uint64_t frame, bool& made) {
+TextureCache::CellCopy TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h,
+                                          uint64_t frame, bool& made) {
     made = false;
     auto source = entries_.find(&texture);
     if (w < 1 || h < 1 || source == entries_.end() || !source->second.texture || source->second.failed)
-        return nullptr;
+        return {};
     const Entry& e = source->second;
     const CellKey key{&texture, uv0.x, uv0.y, uv1.x, uv1.y, w, h};
     auto found = cells_.find(key);
     if (found != cells_.end() && found->second.version == e.version && found->second.data == e.data) {
         found->second.lastFrame = frame;
-        return found->second.texture.get();
+        return {found->second.texture.get(), found->second.pixels.empty() ? nullptr : found->second.pixels.data()};
     }
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (found != cells_.end()) {
         cellBytes_ -= bytes;
         cells_.erase(found);
     }
-    if (!RoomForCell(bytes, frame)) return nullptr;
+    if (!RoomForCell(bytes, frame)) return {};
     TexturePtr copy(SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!copy) return nullptr;
+    if (!copy) return {};
     made = true;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const SDL_Color white{255, 255, 255, 255};
@@ -288,15 +289,28 @@ SDL_Texture* TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoi
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, 255);
-    const bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0 &&
-                    SDL_RenderGeometry(renderer_, picture, quad, 4, triangles, 6) == 0;
+    std::vector<uint32_t> pixels(cellPixels_ ? static_cast<size_t>(w) * static_cast<size_t>(h) : 0);
+    bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0 &&
+              SDL_RenderGeometry(renderer_, picture, quad, 4, triangles, 6) == 0;
+    if (ok && cellPixels_) {
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+        Premultiply(pixels.data(), pixels.size());
+    }
     SDL_SetRenderTarget(renderer_, before);
-    if (!ok) return nullptr;
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);  // drawn one to one
+    if (!ok) return {};
+    if (cellPixels_) copy.reset();  // the pixels are the copy now
+    if (copy) SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);  // drawn one to one
     CellEntry& cell = cells_[key];
-    cell = {std::move(copy), e.version, e.data, frame};
+    cell = {std::move(copy), std::move(pixels), e.version, e.data, frame};
     cellBytes_ += bytes;
-    return cell.texture.get();
+    return {cell.texture.get(), cell.pixels.empty() ? nullptr : cell.pixels.data()};
+}
+
+void TextureCache::SetCellPixels(bool on) {
+    if (on == cellPixels_) return;
+    cellPixels_ = on;
+    cells_.clear();
+    cellBytes_ = 0;
 }
 
 }  // namespace tl::sdl

@@ -41,8 +41,17 @@ public:
     // borrow from its neighbours at its edges. Keyed by size, not place: a
     // quad that moves by a fraction of a pixel keeps its copy. nullptr when
     // the copies would pass their memory budget; made as in Scaled.
-    SDL_Texture* Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h, uint64_t frame,
-                      bool& made);
+    // With SetCellPixels(true) the copy is read back and kept as
+    // premultiplied pixels for the caller's own blend (texture null);
+    // otherwise as a texture (pixels null).
+    struct CellCopy {
+        SDL_Texture* texture = nullptr;
+        const uint32_t* pixels = nullptr;  // w x h, 0xAARRGGBB premultiplied
+    };
+    CellCopy Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h, uint64_t frame,
+                  bool& made);
+    // How cell copies are kept from now on; a change drops those made.
+    void SetCellPixels(bool on);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
@@ -92,6 +101,7 @@ private:
     };
     struct CellEntry {
         TexturePtr texture;
+        std::vector<uint32_t> pixels;
         uint32_t version = 0;
         const uint8_t* data = nullptr;
         uint64_t lastFrame = 0;
@@ -109,6 +119,7 @@ private:
     std::unordered_map<const Texture*, SurfacePtr> decoded_;  // by DecodeAhead, for Fill
     std::unordered_map<CellKey, CellEntry, CellHash> cells_;
     size_t cellBytes_ = 0;
+    bool cellPixels_ = false;
 };
 
 }  // namespace tl::sdl
