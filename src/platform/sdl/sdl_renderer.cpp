@@ -88,6 +88,7 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    textures_.SetScreenSize(w, h);
     const CameraPass* first = list.passes.empty() ? nullptr : &list.passes.front();
     SDL_Rect v = first ? ToPixels(first->viewport) : SDL_Rect{};
     const bool whole = first && first->clearColor && v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h;
@@ -226,7 +227,8 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
     }
     const bool wholePicture = WholePictureQuad(list);
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture && prescale_ && !wholePicture) {
+    const bool filtered = head.texture && head.texture->filterMode != FilterMode::Point;
+    if (texture && prescale_ && (!wholePicture || (filtered && CutIntoStrips(texture)))) {
         DrawCells(*head.texture, texture, mode);
         return std::max(next, first + 1);
     }
@@ -360,6 +362,44 @@ bool SdlRenderer::WholePictureQuad(const DrawList& list) const {
     }
     constexpr float kEdge = 1e-4f;
     return u0 < kEdge && v0 < kEdge && u1 > 1 - kEdge && v1 > 1 - kEdge;
+}
+
+// A background is wider than the screen: a copy of it whole at its scale
+// on screen was most of the memory (2880 x 720, 8 MB, at 1280 x 720).
+// Strips of it are copied as cells, so only those on screen are kept.
+// They are cut at fixed texels, so a strip keeps its copy as the picture
+// scrolls.
+bool SdlRenderer::CutIntoStrips(SDL_Texture* texture) {
+    constexpr int kStripTexels = 256;
+    std::array<int, 4> corners{};
+    int tw = 0, th = 0;
+    if (batch_.size() != 6 || !UprightQuad(vertices_, batch_.data(), corners) ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0)
+        return false;
+    SDL_Vertex lo, hi;
+    QuadBounds(vertices_, corners, lo, hi);
+    for (int c : corners) {
+        const SDL_Color& k = vertices_[static_cast<size_t>(c)].color;
+        if (k.r != lo.color.r || k.g != lo.color.g || k.b != lo.color.b || k.a != lo.color.a) return false;
+    }
+    if (hi.tex_coord.x <= lo.tex_coord.x || hi.tex_coord.y <= lo.tex_coord.y) return false;  // mirrored
+    const float x0 = lo.position.x, width = hi.position.x - lo.position.x;
+    const float du = hi.tex_coord.x - lo.tex_coord.x;
+    batch_.clear();
+    for (int t0 = 0; t0 < tw; t0 += kStripTexels) {
+        const float f0 = static_cast<float>(t0) / static_cast<float>(tw);
+        const float f1 = static_cast<float>(std::min(tw, t0 + kStripTexels)) / static_cast<float>(tw);
+        const float sx0 = x0 + std::round(width * f0), sx1 = x0 + std::round(width * f1);
+        if (sx1 <= sx0) continue;
+        const float u0 = lo.tex_coord.x + du * f0, u1 = lo.tex_coord.x + du * f1;
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.push_back({{sx0, lo.position.y}, lo.color, {u0, lo.tex_coord.y}});
+        vertices_.push_back({{sx1, lo.position.y}, lo.color, {u1, lo.tex_coord.y}});
+        vertices_.push_back({{sx1, hi.position.y}, lo.color, {u1, hi.tex_coord.y}});
+        vertices_.push_back({{sx0, hi.position.y}, lo.color, {u0, hi.tex_coord.y}});
+        for (int k : {0, 1, 2, 2, 3, 0}) batch_.push_back(first + k);
+    }
+    return true;
 }
 
 // SDL's software renderer filters every pixel of a scaled copy, every

@@ -63,6 +63,9 @@ private:
     void DrawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::vector<int>& indices);
     // The texture to draw the batch with so that SDL copies it unscaled.
     SDL_Texture* OneToOne(const Texture& source, SDL_Texture* texture);
+    // Cuts the batch's one quad, showing a whole picture, into strips for
+    // DrawCells; false when it is no plain upright quad.
+    bool CutIntoStrips(SDL_Texture* texture);
     void SnapTexelsToPixels(int w, int h);
     bool WholePictureQuad(const DrawList& list) const;
     bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;

@@ -240,8 +240,8 @@ size_t TextureCache::CellHash::operator()(const CellKey& k) const {
 // Copies not drawn this frame go first, the longest undrawn first: while a
 // camera zooms every frame asks for new sizes, and the old ones are done.
 bool TextureCache::RoomForCell(size_t bytes, uint64_t frame) {
-    if (bytes > kCellBytes) return false;
-    while (cellBytes_ + bytes > kCellBytes) {
+    if (bytes > cellBudget_) return false;
+    while (cellBytes_ + bytes > cellBudget_) {
         auto oldest = cells_.end();
         for (auto it = cells_.begin(); it != cells_.end(); ++it)
             if (it->second.lastFrame < frame && (oldest == cells_.end() || it->second.lastFrame < oldest->second.lastFrame))
@@ -304,6 +304,11 @@ TextureCache::CellCopy TextureCache::Cell(const Texture& texture, SDL_FPoint uv0
     cell = {std::move(copy), std::move(pixels), e.version, e.data, frame};
     cellBytes_ += bytes;
     return {cell.texture.get(), cell.pixels.empty() ? nullptr : cell.pixels.data()};
+}
+
+// Two screens: a background and a midground, each with a strip to spare.
+void TextureCache::SetScreenSize(int w, int h) {
+    cellBudget_ = kCellBytes + 2 * static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
 }
 
 void TextureCache::SetCellPixels(bool on) {

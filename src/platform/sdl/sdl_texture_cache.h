@@ -62,8 +62,11 @@ public:
         return n;
     }
     size_t CellCopies() const { return cells_.size(); }
-    // Memory the cell copies hold at most, in bytes.
+    // Memory the cell copies hold at most, in bytes: this much for an
+    // atlas's cells and the HUD's pictures, and room besides for the strips
+    // of backgrounds on a screen of the given size.
     static constexpr size_t kCellBytes = 6u << 20;
+    void SetScreenSize(int w, int h);
 
 private:
     struct Entry {
@@ -119,6 +122,7 @@ private:
     std::unordered_map<const Texture*, SurfacePtr> decoded_;  // by DecodeAhead, for Fill
     std::unordered_map<CellKey, CellEntry, CellHash> cells_;
     size_t cellBytes_ = 0;
+    size_t cellBudget_ = kCellBytes;
     bool cellPixels_ = false;
 };
 
