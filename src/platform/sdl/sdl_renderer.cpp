@@ -112,6 +112,7 @@ void SdlRenderer::DecodeNewTextures(const DrawList& list) {
         for (const DrawCommand& cmd : pass.commands)
             if (cmd.texture) textureList_.push_back(cmd.texture);
     textures_.DecodeAhead(textureList_);
+    textures_.UploadDecoded(frame_);
 }
 
 // Whole pixels: two meshes that share an edge then cover it exactly once.

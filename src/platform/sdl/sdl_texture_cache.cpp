@@ -24,6 +24,18 @@ SDL_ScaleMode ScaleModeFor(FilterMode mode) {
     return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
 }
 
+// RGBA32 to ARGB8888 (or RGB888, whose fourth byte is unused) on a
+// little-endian machine: red and blue trade places.
+void SwapRedAndBlue(uint8_t* rows, int width, int height, size_t pitch) {
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(rows + pitch * static_cast<size_t>(y));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+        }
+    }
+}
+
 bool AllOpaque(const uint8_t* rgba, int width, int height, size_t pitch) {
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rgba + pitch * static_cast<size_t>(y);
@@ -65,6 +77,12 @@ void TextureCache::DecodeAhead(const std::vector<const Texture*>& textures) {
 #endif
     for (size_t i = 0; i < todo.size(); ++i)
         if (out[i]) decoded_[todo[i]] = std::move(out[i]);
+}
+
+void TextureCache::UploadDecoded(uint64_t frame) {
+    std::vector<const Texture*> todo;
+    for (const auto& kv : decoded_) todo.push_back(kv.first);
+    for (const Texture* t : todo) Get(*t, frame);  // Fill takes each out of decoded_
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame, bool* opaque) {
@@ -152,7 +170,11 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
         SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
     }
     std::vector<uint8_t> converted;
-    if (format != SDL_PIXELFORMAT_RGBA32) {
+    const bool inPlace = decoded && SDL_BYTEORDER == SDL_LIL_ENDIAN && pitch % 4 == 0 &&
+                         (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+    if (inPlace) {  // the decoded copy is ours: no second one
+        SwapRedAndBlue(static_cast<uint8_t*>(decoded->pixels), texture.width, texture.height, pitch);
+    } else if (format != SDL_PIXELFORMAT_RGBA32) {
         const size_t rowBytes = static_cast<size_t>(texture.width) * 4;
         converted.resize(rowBytes * static_cast<size_t>(texture.height));
         if (SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, rgba, static_cast<int>(pitch),

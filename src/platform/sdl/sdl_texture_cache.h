@@ -28,6 +28,10 @@ public:
     // Decodes side by side the files of those textures that the next Get
     // calls will upload: a level's first frame needs several at once.
     void DecodeAhead(const std::vector<const Texture*>& textures);
+    // Uploads what DecodeAhead decoded, each decoded copy freed as its
+    // upload is made: before a frame's copies are made, so that the two
+    // are not held together.
+    void UploadDecoded(uint64_t frame);
     // A copy of a texture Get gave this frame, resampled once to w x h: a
     // texture drawn at one scale frame after frame is then copied pixel for
     // pixel instead of filtered anew every frame. nullptr until the size
