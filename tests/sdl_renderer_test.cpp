@@ -155,10 +155,12 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
 // once and then copied pixel for pixel: the same picture as before. One
 // whose size keeps changing is never copied.
 // A picture shown whole (a background) is copied in strips at its size on
-// screen; they must join into what filtering it whole draws, and a zoom
-// must not pile up copies.
-TEST_F(SdlRendererTest, APictureShownWholeIsDrawnFromStripsThatLookTheSame) {
-    constexpr int kTexels = 600;  // three strips
+// screen once that size has held: they must join into what filtering it
+// whole draws, and a zoom must make no copies.
+TEST_F(SdlRendererTest, APictureHeldAtOneScaleIsDrawnFromStripsThatLookTheSame) {
+    constexpr int kTexels = 600;
+    constexpr size_t kStrips = (kTexels + sdl::SdlRenderer::kStripTexels - 1) / sdl::SdlRenderer::kStripTexels;
+    static_assert(kStrips > 1);
     auto texture = std::make_shared<Texture>(Texture::Solid("gradient", kTexels, 8, Color::Black()));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < kTexels; ++x)
@@ -178,16 +180,20 @@ TEST_F(SdlRendererTest, APictureShownWholeIsDrawnFromStripsThatLookTheSame) {
             }
         return worst;
     };
+    EXPECT_EQ(worstDifference(), 0);
+    EXPECT_EQ(target.Renderer().CellCopies(), 0u);  // not on a first frame
+    for (int i = 0; i < 40; ++i) target.Frame();
+    EXPECT_EQ(target.Renderer().CellCopies(), kStrips);
     EXPECT_LE(worstDifference(), 3);
-    EXPECT_EQ(target.Renderer().CellCopies(), 3u);
-    EXPECT_EQ(reference.Renderer().CellCopies(), 0u);
 
     for (int i = 0; i < 40; ++i) {
         quad->localScale = {1 + 0.01f * static_cast<float>(i), 1, 1};  // zoomed a little every frame
         EXPECT_LE(worstDifference(), 3) << "zoom " << i;
     }
+    EXPECT_EQ(target.Renderer().CellCopies(), kStrips);  // the old strips, none made for the zoom
     for (int i = 0; i < static_cast<int>(sdl::SdlRenderer::kKeepFrames) + 2; ++i) target.Frame();
-    EXPECT_EQ(target.Renderer().CellCopies(), 3u);  // the zoom's copies are freed
+    EXPECT_EQ(target.Renderer().CellCopies(), kStrips);  // the new size's, the old ones freed
+    EXPECT_LE(worstDifference(), 3);
 }
 
 // A quad kept just past an edge (the cull leaves a margin) shares its draw

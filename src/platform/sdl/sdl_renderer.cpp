@@ -229,7 +229,7 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
     const bool wholePicture = WholePictureQuad(list);
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const bool filtered = head.texture && head.texture->filterMode != FilterMode::Point;
-    if (texture && prescale_ && (!wholePicture || (filtered && CutIntoStrips(texture)))) {
+    if (texture && prescale_ && (!wholePicture || (filtered && CutIntoStrips(*head.texture, texture)))) {
         DrawCells(*head.texture, texture, mode);
         return std::max(next, first + 1);
     }
@@ -369,9 +369,8 @@ bool SdlRenderer::WholePictureQuad(const DrawList& list) const {
 // on screen was most of the memory (2880 x 720, 8 MB, at 1280 x 720).
 // Strips of it are copied as cells, so only those on screen are kept.
 // They are cut at fixed texels, so a strip keeps its copy as the picture
-// scrolls.
-bool SdlRenderer::CutIntoStrips(SDL_Texture* texture) {
-    constexpr int kStripTexels = 256;
+// scrolls. Like a whole copy, they wait for the size to hold.
+bool SdlRenderer::CutIntoStrips(const Texture& source, SDL_Texture* texture) {
     std::array<int, 4> corners{};
     int tw = 0, th = 0;
     if (batch_.size() != 6 || !UprightQuad(vertices_, batch_.data(), corners) ||
@@ -385,6 +384,9 @@ bool SdlRenderer::CutIntoStrips(SDL_Texture* texture) {
     }
     if (hi.tex_coord.x <= lo.tex_coord.x || hi.tex_coord.y <= lo.tex_coord.y) return false;  // mirrored
     const float x0 = lo.position.x, width = hi.position.x - lo.position.x;
+    // Until then it is filtered whole (cut to the viewport) as any picture.
+    if (!textures_.SizeHeld(source, static_cast<int>(width), static_cast<int>(hi.position.y - lo.position.y), frame_))
+        return false;
     const float du = hi.tex_coord.x - lo.tex_coord.x;
     batch_.clear();
     for (int t0 = 0; t0 < tw; t0 += kStripTexels) {

@@ -21,6 +21,9 @@ class SdlRenderer {
 public:
     // Frames a texture or text line may go undrawn before it is freed.
     static constexpr uint64_t kKeepFrames = 180;
+    // Width of the strips a picture shown whole is copied in, in texels:
+    // narrow, so little of the strips at the screen's edges is off it.
+    static constexpr int kStripTexels = 128;
 
     // The resources must outlive the renderer (the font is found through them).
     SdlRenderer(SDL_Renderer* renderer, const ResourceLoader& resources);
@@ -65,7 +68,7 @@ private:
     SDL_Texture* OneToOne(const Texture& source, SDL_Texture* texture);
     // Cuts the batch's one quad, showing a whole picture, into strips for
     // DrawCells; false when it is no plain upright quad.
-    bool CutIntoStrips(SDL_Texture* texture);
+    bool CutIntoStrips(const Texture& source, SDL_Texture* texture);
     void SnapTexelsToPixels(int w, int h);
     bool WholePictureQuad(const DrawList& list) const;
     bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;

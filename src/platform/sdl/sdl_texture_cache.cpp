@@ -195,21 +195,28 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
 
 // Resampled by the renderer itself, into a target of the window's own
 // pixel format, which blits fastest.
-SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made) {
-    // Made only once the size has held this long: not on the first frame,
-    // whose time the player waits for, nor while the texture is zoomed.
+// Only once the size has held this long: not on the first frame, whose
+// time the player waits for, nor while the texture is zoomed.
+bool TextureCache::SizeHeld(const Texture& texture, int w, int h, uint64_t frame) {
     constexpr uint64_t kSettleFrames = 30;
+    auto it = entries_.find(&texture);
+    if (it == entries_.end()) return false;
+    Entry& e = it->second;
+    if (e.wantW != w || e.wantH != h || e.wantVersion != e.version) {
+        e.wantW = w, e.wantH = h, e.wantVersion = e.version, e.wantSince = frame;
+        return false;
+    }
+    return frame >= e.wantSince + kSettleFrames;
+}
+
+SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made) {
     made = false;
     auto it = entries_.find(&texture);
     if (it == entries_.end() || !it->second.texture || it->second.failed) return nullptr;
     Entry& e = it->second;
     if (e.scaled && e.scaledW == w && e.scaledH == h && e.scaledVersion == e.version && e.scaledData == e.data)
         return e.scaled.get();
-    if (e.wantW != w || e.wantH != h || e.wantVersion != e.version) {
-        e.wantW = w, e.wantH = h, e.wantVersion = e.version, e.wantSince = frame;
-        return nullptr;
-    }
-    if (frame < e.wantSince + kSettleFrames) return nullptr;
+    if (!SizeHeld(texture, w, h, frame)) return nullptr;
     e.scaled.reset(SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h));
     e.wantSince = frame;  // a failure is tried again only after as long
     if (!e.scaled) return nullptr;
@@ -328,9 +335,12 @@ TextureCache::CellCopy TextureCache::Cell(const Texture& texture, SDL_FPoint uv0
     return {cell.texture.get(), cell.pixels.empty() ? nullptr : cell.pixels.data()};
 }
 
-// Two screens: a background and a midground, each with a strip to spare.
+// Measured on level 1-1: the background and midground strips on screen,
+// an atlas's cells at the camera's zoom and the HUD's pictures take up to
+// three screens of pixels; fewer, and some are filtered every frame again.
 void TextureCache::SetScreenSize(int w, int h) {
-    cellBudget_ = kCellBytes + 2 * static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+    const size_t screen = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+    cellBudget_ = std::max(kCellBytes, screen * 3);
 }
 
 void TextureCache::SetCellPixels(bool on) {

@@ -38,6 +38,9 @@ public:
     // has held for a while (not on a first frame, nor while zooming).
     // made says whether it was made now (the renderer's target was switched).
     SDL_Texture* Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made);
+    // Whether a texture Get gave has been drawn at w x h long enough to be
+    // worth copies at that size (the rule Scaled keeps).
+    bool SizeHeld(const Texture& texture, int w, int h, uint64_t frame);
     // The part of a texture Get gave this frame that one upright quad shows
     // (uv0 at its top-left corner, uv1 at its bottom-right), resampled once
     // to the quad's w x h pixels on screen, so that it is drawn one to one.
@@ -66,9 +69,8 @@ public:
         return n;
     }
     size_t CellCopies() const { return cells_.size(); }
-    // Memory the cell copies hold at most, in bytes: this much for an
-    // atlas's cells and the HUD's pictures, and room besides for the strips
-    // of backgrounds on a screen of the given size.
+    // Memory the cell copies hold at most, in bytes: this much, or more
+    // on a large screen (see SetScreenSize).
     static constexpr size_t kCellBytes = 6u << 20;
     void SetScreenSize(int w, int h);
 
