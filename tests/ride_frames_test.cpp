@@ -1,6 +1,7 @@
-// A ride's frames drawn from the copies resampled once against the same
-// frames filtered anew from the pictures every frame, as they were drawn
-// before the copies: the two must agree pixel for pixel, within rounding.
+// A ride's frames drawn from the copies resampled once (blended by SDL and
+// by the renderer's own loop) against the same frames filtered anew from
+// the pictures every frame, as they were drawn before the copies: they
+// must agree pixel for pixel, within rounding.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -77,10 +78,19 @@ TEST(RideFramesTest, CopiesResampledOnceDrawWhatFilteringEveryFrameDrew) {
     sdl::InstallImageDecoder(engine.resources);
     ASSERT_TRUE(StartInGame(engine, o, error)) << error;
 
-    Target copies, reference;
-    ASSERT_TRUE(copies.sdl && reference.sdl) << SDL_GetError();
-    sdl::SdlRenderer fast(copies.sdl.get(), engine.resources), slow(reference.sdl.get(), engine.resources);
+    Target sdlBlend, ownBlend, reference;
+    ASSERT_TRUE(sdlBlend.sdl && ownBlend.sdl && reference.sdl) << SDL_GetError();
+    sdl::SdlRenderer bySdl(sdlBlend.sdl.get(), engine.resources), byOwn(ownBlend.sdl.get(), engine.resources);
+    sdl::SdlRenderer slow(reference.sdl.get(), engine.resources);
+    bySdl.SetOwnBlend(false);
+    byOwn.SetTargetSurface(ownBlend.surface.get());
     slow.SetPrescaling(false);
+    struct Path {
+        const char* name;
+        Target& target;
+        sdl::SdlRenderer& renderer;
+    };
+    const Path paths[] = {{"SDL's blend", sdlBlend, bySdl}, {"own blend", ownBlend, byOwn}};
     DrawList list;
     long compared = 0;
     for (long frame = 0; frame < kFrames; ++frame) {
@@ -88,20 +98,27 @@ TEST(RideFramesTest, CopiesResampledOnceDrawWhatFilteringEveryFrameDrew) {
         script->Apply(frame, engine.input);
         engine.Step(1.0f / 60.0f);
         BuildDrawList(engine, list);
-        fast.Render(list);
         slow.Render(list);
-        SDL_RenderPresent(copies.sdl.get());  // the software renderer draws what it queued
-        SDL_RenderPresent(reference.sdl.get());
+        SDL_RenderPresent(reference.sdl.get());  // the software renderer draws what it queued
+        for (const Path& p : paths) {
+            p.renderer.Render(list);
+            SDL_RenderPresent(p.target.sdl.get());
+        }
         if (frame % kEvery) continue;
-        const Difference d = Compare(copies.surface.get(), reference.surface.get());
         ++compared;
-        EXPECT_LE(d.offPixels, static_cast<long>(kOffPixelsShare * kWidth * kHeight))
-            << "frame " << frame << ": worst channel off by " << d.worst;
-        EXPECT_LE(d.mean, kMeanTolerance) << "frame " << frame;
+        for (const Path& p : paths) {
+            const Difference d = Compare(p.target.surface.get(), reference.surface.get());
+            EXPECT_LE(d.offPixels, static_cast<long>(kOffPixelsShare * kWidth * kHeight))
+                << p.name << ", frame " << frame << ": worst channel off by " << d.worst;
+            EXPECT_LE(d.mean, kMeanTolerance) << p.name << ", frame " << frame;
+        }
     }
     EXPECT_EQ(compared, (kFrames + kEvery - 1) / kEvery);
-    // The comparison means something only if copies were drawn.
-    EXPECT_GT(fast.CellCopies(), 10u);
+    // The comparison means something only if copies were drawn, each path its own way.
+    EXPECT_GT(bySdl.CellCopies(), 10u);
+    EXPECT_GT(byOwn.CellCopies(), 10u);
+    EXPECT_FALSE(bySdl.OwnBlend());
+    EXPECT_TRUE(byOwn.OwnBlend());
     EXPECT_EQ(slow.CellCopies(), 0u);
 }
 

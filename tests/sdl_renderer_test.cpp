@@ -154,34 +154,46 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgain) {
 // A whole opaque picture drawn at one scale frame after frame is resampled
 // once and then copied pixel for pixel: the same picture as before. One
 // whose size keeps changing is never copied.
-TEST_F(SdlRendererTest, APictureHeldAtOneScaleIsResampledOnceAndLooksTheSame) {
-    auto texture = std::make_shared<Texture>(Texture::Solid("gradient", 16, 8, Color::Black()));
+// A picture shown whole (a background) is copied in strips at its size on
+// screen once that size has held: they must join into what filtering it
+// whole draws, and a zoom must make no copies.
+TEST_F(SdlRendererTest, APictureHeldAtOneScaleIsDrawnFromStripsThatLookTheSame) {
+    constexpr int kTexels = 600;
+    constexpr size_t kStrips = (kTexels + sdl::SdlRenderer::kStripTexels - 1) / sdl::SdlRenderer::kStripTexels;
+    static_assert(kStrips > 1);
+    auto texture = std::make_shared<Texture>(Texture::Solid("gradient", kTexels, 8, Color::Black()));
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x)
-            texture->SetPixel(x, y, {static_cast<float>(x) / 15, static_cast<float>(y) / 7, 0.5f, 1});
+        for (int x = 0; x < kTexels; ++x)
+            texture->SetPixel(x, y, {static_cast<float>(x) / (kTexels - 1), static_cast<float>(y) / 7, 0.5f, 1});
     auto material = std::make_shared<Material>();
     material->mainTexture = texture;
     SceneNode* quad = AddQuad(200, material);
-    test::OffscreenTarget target(engine);
-    const test::Pixels scaledEachFrame = target.Frame();
-    EXPECT_EQ(target.Renderer().ScaledTextureCopies(), 0u);  // not on a first frame
-    test::Pixels copied;
-    for (int i = 0; i < 40; ++i) copied = target.Frame();
-    EXPECT_EQ(target.Renderer().ScaledTextureCopies(), 1u);
-    int worst = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const Rgba a = scaledEachFrame.At(x, y), b = copied.At(x, y);
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    EXPECT_LE(worst, 3);
+    test::OffscreenTarget target(engine), reference(engine);
+    reference.Renderer().SetPrescaling(false);
+    auto worstDifference = [&] {
+        const test::Pixels copied = target.Frame(), filtered = reference.Draw();
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgba a = copied.At(x, y), b = filtered.At(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        return worst;
+    };
+    EXPECT_EQ(worstDifference(), 0);
+    EXPECT_EQ(target.Renderer().CellCopies(), 0u);  // not on a first frame
+    for (int i = 0; i < 40; ++i) target.Frame();
+    EXPECT_EQ(target.Renderer().CellCopies(), kStrips);
+    EXPECT_LE(worstDifference(), 3);
 
     for (int i = 0; i < 40; ++i) {
         quad->localScale = {1 + 0.01f * static_cast<float>(i), 1, 1};  // zoomed a little every frame
-        target.Frame();
+        EXPECT_LE(worstDifference(), 3) << "zoom " << i;
     }
-    EXPECT_EQ(target.Renderer().ScaledTextureCopies(), 1u);  // the old copy, none made for the zoom
-    EXPECT_TRUE(test::Near(target.Frame().At(kWidth / 2, kHeight / 2), scaledEachFrame.At(kWidth / 2, kHeight / 2), 3));
+    EXPECT_EQ(target.Renderer().CellCopies(), kStrips);  // the old strips, none made for the zoom
+    for (int i = 0; i < static_cast<int>(sdl::SdlRenderer::kKeepFrames) + 2; ++i) target.Frame();
+    EXPECT_EQ(target.Renderer().CellCopies(), kStrips);  // the new size's, the old ones freed
+    EXPECT_LE(worstDifference(), 3);
 }
 
 // A quad kept just past an edge (the cull leaves a margin) shares its draw

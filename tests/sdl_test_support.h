@@ -111,7 +111,9 @@ public:
           surface_(SDL_CreateRGBSurfaceWithFormat(0, engine.screen.width, engine.screen.height, 32,
                                                   SDL_PIXELFORMAT_ARGB8888)),
           sdl_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr),
-          renderer_(sdl_.get(), engine.resources) {}
+          renderer_(sdl_.get(), engine.resources) {
+        renderer_.SetTargetSurface(surface_.get());  // blended as the window blends
+    }
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/sdl/sdl_blend.h"
+
 namespace tl::sdl {
 
 namespace {
@@ -86,12 +88,16 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    textures_.SetScreenSize(w, h);
     const CameraPass* first = list.passes.empty() ? nullptr : &list.passes.front();
     SDL_Rect v = first ? ToPixels(first->viewport) : SDL_Rect{};
     const bool whole = first && first->clearColor && v.x <= 0 && v.y <= 0 && v.x + v.w >= w && v.y + v.h >= h;
     SDL_Color c = whole ? ToSdl(first->backgroundColor) : SDL_Color{0, 0, 0, 255};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    queued_ = true;
+    surface_ = prescale_ ? DirectSurface() : nullptr;
+    textures_.SetCellPixels(surface_ != nullptr);
     ConvertVertices(list);
     DecodeNewTextures(list);
     for (size_t p = 0; p < list.passes.size(); ++p) DrawPass(list, list.passes[p], p == 0 && whole);
@@ -106,6 +112,7 @@ void SdlRenderer::DecodeNewTextures(const DrawList& list) {
         for (const DrawCommand& cmd : pass.commands)
             if (cmd.texture) textureList_.push_back(cmd.texture);
     textures_.DecodeAhead(textureList_);
+    textures_.UploadDecoded(frame_);
 }
 
 // Whole pixels: two meshes that share an edge then cover it exactly once.
@@ -131,11 +138,13 @@ void SdlRenderer::DrawPass(const DrawList& list, const CameraPass& pass, bool cl
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &viewport);  // RenderClear would ignore the clip
+        queued_ = true;
     }
     for (size_t i = 0; i < pass.commands.size();) {
         const DrawCommand& cmd = pass.commands[i];
         if (cmd.kind == DrawKind::Text) {
             text_.Draw(cmd, frame_);
+            queued_ = true;
             ++i;
         } else {
             i = DrawBatch(list, pass.commands, i);
@@ -219,7 +228,8 @@ size_t SdlRenderer::DrawBatch(const DrawList& list, const std::vector<DrawComman
     }
     const bool wholePicture = WholePictureQuad(list);
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture && prescale_ && !wholePicture) {
+    const bool filtered = head.texture && head.texture->filterMode != FilterMode::Point;
+    if (texture && prescale_ && (!wholePicture || (filtered && CutIntoStrips(*head.texture, texture)))) {
         DrawCells(*head.texture, texture, mode);
         return std::max(next, first + 1);
     }
@@ -236,6 +246,7 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::v
     else SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    queued_ = true;
     ++geometryCalls_;
 }
 
@@ -247,18 +258,23 @@ void SdlRenderer::DrawCells(const Texture& source, SDL_Texture* texture, SDL_Ble
     for (size_t q = 0; q + 6 <= batch_.size(); q += 6) {
         SDL_Rect where{};
         SDL_Color color{};
-        SDL_Texture* cell = CellFor(source, &batch_[q], where, color);
-        if (!cell) {
+        const TextureCache::CellCopy cell = CellFor(source, &batch_[q], where, color);
+        if (!cell.texture && !cell.pixels) {
             pending_.insert(pending_.end(), batch_.begin() + static_cast<long>(q), batch_.begin() + static_cast<long>(q) + 6);
             continue;
         }
         ClipUprightQuads(ToPixels(viewport_), pending_);
         DrawTriangles(texture, mode, pending_);
         pending_.clear();
-        SDL_SetTextureBlendMode(cell, mode);
-        SDL_SetTextureColorMod(cell, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(cell, color.a);
-        SDL_RenderCopy(renderer_, cell, nullptr, &where);
+        if (cell.pixels) {
+            BlendCopy(cell.pixels, where, color, mode);
+            continue;
+        }
+        SDL_SetTextureBlendMode(cell.texture, mode);
+        SDL_SetTextureColorMod(cell.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(cell.texture, color.a);
+        SDL_RenderCopy(renderer_, cell.texture, nullptr, &where);
+        queued_ = true;
         ++geometryCalls_;
     }
     for (size_t k = batch_.size() - batch_.size() % 6; k < batch_.size(); ++k) pending_.push_back(batch_[k]);
@@ -266,15 +282,16 @@ void SdlRenderer::DrawCells(const Texture& source, SDL_Texture* texture, SDL_Ble
     DrawTriangles(texture, mode, pending_);
 }
 
-SDL_Texture* SdlRenderer::CellFor(const Texture& source, const int* six, SDL_Rect& where, SDL_Color& color) {
+TextureCache::CellCopy SdlRenderer::CellFor(const Texture& source, const int* six, SDL_Rect& where,
+                                            SDL_Color& color) {
     std::array<int, 4> corners{};
-    if (!UprightQuad(vertices_, six, corners)) return nullptr;
+    if (!UprightQuad(vertices_, six, corners)) return {};
     const SDL_Vertex& a = vertices_[static_cast<size_t>(corners[0])];
     for (int c : corners) {
         const SDL_Vertex& v = vertices_[static_cast<size_t>(c)];
         const SDL_Color& k = v.color;
-        if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return nullptr;
-        if (v.tex_coord.x < 0 || v.tex_coord.x > 1 || v.tex_coord.y < 0 || v.tex_coord.y > 1) return nullptr;
+        if (k.r != a.color.r || k.g != a.color.g || k.b != a.color.b || k.a != a.color.a) return {};
+        if (v.tex_coord.x < 0 || v.tex_coord.x > 1 || v.tex_coord.y < 0 || v.tex_coord.y > 1) return {};
     }
     SDL_Vertex lo, hi;
     QuadBounds(vertices_, corners, lo, hi);
@@ -283,15 +300,55 @@ SDL_Texture* SdlRenderer::CellFor(const Texture& source, const int* six, SDL_Rec
     const long pixels = static_cast<long>(where.w) * where.h;
     const SDL_Rect view = ToPixels(viewport_);
     // One wholly outside is cut to nothing with the triangles: no copy for it.
-    if (pixels < 1 || pixels > kMaxScaledPixels || !SDL_HasIntersection(&where, &view)) return nullptr;
+    if (pixels < 1 || pixels > kMaxScaledPixels || !SDL_HasIntersection(&where, &view)) return {};
     color = a.color;
     bool made = false;
-    SDL_Texture* cell = textures_.Cell(source, lo.tex_coord, hi.tex_coord, where.w, where.h, frame_, made);
+    const TextureCache::CellCopy cell = textures_.Cell(source, lo.tex_coord, hi.tex_coord, where.w, where.h, frame_, made);
     if (made) {  // the copy was drawn into: the pass's clip goes back
         const SDL_Rect clip = ToPixels(viewport_);
         SDL_RenderSetClipRect(renderer_, &clip);
     }
     return cell;
+}
+
+// Only a software renderer's own surface, in the channel order of the
+// copies, at one pixel a pixel.
+SDL_Surface* SdlRenderer::DirectSurface() const {
+    if (!ownBlend_ || SDL_GetRenderTarget(renderer_)) return nullptr;
+    SDL_Surface* s = target_;
+    if (!s) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        s = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!s || !s->pixels || s->format->BytesPerPixel != 4 || s->pitch % 4 != 0 ||
+        (s->format->format != SDL_PIXELFORMAT_RGB888 && s->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return nullptr;
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return sx == 1 && sy == 1 && w == s->w && h == s->h ? s : nullptr;
+}
+
+// What SDL has queued is drawn first, then the copy straight into the
+// surface, cut to the pass.
+void SdlRenderer::BlendCopy(const uint32_t* pixels, const SDL_Rect& where, SDL_Color color, SDL_BlendMode mode) {
+    if (queued_) SDL_RenderFlush(renderer_);
+    queued_ = false;
+    const SDL_Rect view = ToPixels(viewport_), bounds{0, 0, surface_->w, surface_->h};
+    SDL_Rect clip{}, r{};
+    if (!SDL_IntersectRect(&view, &bounds, &clip) || !SDL_IntersectRect(&where, &clip, &r)) return;
+    const bool lock = SDL_MUSTLOCK(surface_);
+    if (lock && SDL_LockSurface(surface_) != 0) return;
+    const size_t srcPitch = static_cast<size_t>(where.w), dstPitch = static_cast<size_t>(surface_->pitch) / 4;
+    const uint32_t* src = pixels + static_cast<size_t>(r.y - where.y) * srcPitch + static_cast<size_t>(r.x - where.x);
+    uint32_t* dst = static_cast<uint32_t*>(surface_->pixels) + static_cast<size_t>(r.y) * dstPitch + static_cast<size_t>(r.x);
+    const Tint tint{color.r, color.g, color.b, color.a};
+    if (mode == SDL_BLENDMODE_NONE) CopyOver(src, srcPitch, dst, dstPitch, r.w, r.h, tint);
+    else BlendOver(src, srcPitch, dst, dstPitch, r.w, r.h, tint);
+    if (lock) SDL_UnlockSurface(surface_);
 }
 
 // One quad showing its whole texture (a background): resampled whole, its
@@ -306,6 +363,46 @@ bool SdlRenderer::WholePictureQuad(const DrawList& list) const {
     }
     constexpr float kEdge = 1e-4f;
     return u0 < kEdge && v0 < kEdge && u1 > 1 - kEdge && v1 > 1 - kEdge;
+}
+
+// A background is wider than the screen: a copy of it whole at its scale
+// on screen was most of the memory (2880 x 720, 8 MB, at 1280 x 720).
+// Strips of it are copied as cells, so only those on screen are kept.
+// They are cut at fixed texels, so a strip keeps its copy as the picture
+// scrolls. Like a whole copy, they wait for the size to hold.
+bool SdlRenderer::CutIntoStrips(const Texture& source, SDL_Texture* texture) {
+    std::array<int, 4> corners{};
+    int tw = 0, th = 0;
+    if (batch_.size() != 6 || !UprightQuad(vertices_, batch_.data(), corners) ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0)
+        return false;
+    SDL_Vertex lo, hi;
+    QuadBounds(vertices_, corners, lo, hi);
+    for (int c : corners) {
+        const SDL_Color& k = vertices_[static_cast<size_t>(c)].color;
+        if (k.r != lo.color.r || k.g != lo.color.g || k.b != lo.color.b || k.a != lo.color.a) return false;
+    }
+    if (hi.tex_coord.x <= lo.tex_coord.x || hi.tex_coord.y <= lo.tex_coord.y) return false;  // mirrored
+    const float x0 = lo.position.x, width = hi.position.x - lo.position.x;
+    // Until then it is filtered whole (cut to the viewport) as any picture.
+    if (!textures_.SizeHeld(source, static_cast<int>(width), static_cast<int>(hi.position.y - lo.position.y), frame_))
+        return false;
+    const float du = hi.tex_coord.x - lo.tex_coord.x;
+    batch_.clear();
+    for (int t0 = 0; t0 < tw; t0 += kStripTexels) {
+        const float f0 = static_cast<float>(t0) / static_cast<float>(tw);
+        const float f1 = static_cast<float>(std::min(tw, t0 + kStripTexels)) / static_cast<float>(tw);
+        const float sx0 = x0 + std::round(width * f0), sx1 = x0 + std::round(width * f1);
+        if (sx1 <= sx0) continue;
+        const float u0 = lo.tex_coord.x + du * f0, u1 = lo.tex_coord.x + du * f1;
+        const int first = static_cast<int>(vertices_.size());
+        vertices_.push_back({{sx0, lo.position.y}, lo.color, {u0, lo.tex_coord.y}});
+        vertices_.push_back({{sx1, lo.position.y}, lo.color, {u1, lo.tex_coord.y}});
+        vertices_.push_back({{sx1, hi.position.y}, lo.color, {u1, hi.tex_coord.y}});
+        vertices_.push_back({{sx0, hi.position.y}, lo.color, {u0, hi.tex_coord.y}});
+        for (int k : {0, 1, 2, 2, 3, 0}) batch_.push_back(first + k);
+    }
+    return true;
 }
 
 // SDL's software renderer filters every pixel of a scaled copy, every

@@ -21,6 +21,9 @@ class SdlRenderer {
 public:
     // Frames a texture or text line may go undrawn before it is freed.
     static constexpr uint64_t kKeepFrames = 180;
+    // Width of the strips a picture shown whole is copied in, in texels:
+    // narrow, so little of the strips at the screen's edges is off it.
+    static constexpr int kStripTexels = 128;
 
     // The resources must outlive the renderer (the font is found through them).
     SdlRenderer(SDL_Renderer* renderer, const ResourceLoader& resources);
@@ -36,6 +39,14 @@ public:
     // to the viewport first (SDL then filters them whole): slow, but the
     // exact picture to compare the copies with.
     void SetPrescaling(bool on) { prescale_ = on; }
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer
+    // draws into; a window's is found by itself. On such a surface of the
+    // same channel order the copies are blended by our own loop.
+    void SetTargetSurface(SDL_Surface* surface) { target_ = surface; }
+    // Off, SDL blits the copies (to compare with).
+    void SetOwnBlend(bool on) { ownBlend_ = on; }
+    // Whether the last frame blended the copies itself.
+    bool OwnBlend() const { return surface_ != nullptr; }
     // SDL draw calls the last frame made for meshes and particles.
     size_t GeometryCalls() const { return geometryCalls_; }
 
@@ -48,10 +59,16 @@ private:
     // on screen, the rest as triangles, in the batch's order.
     void DrawCells(const Texture& source, SDL_Texture* texture, SDL_BlendMode mode);
     // The copy one upright quad of the batch is drawn from, and where; nullptr for none.
-    SDL_Texture* CellFor(const Texture& source, const int* six, SDL_Rect& where, SDL_Color& color);
+    TextureCache::CellCopy CellFor(const Texture& source, const int* six, SDL_Rect& where, SDL_Color& color);
+    // The surface this frame's copies are blended into by our own loop; nullptr for SDL's.
+    SDL_Surface* DirectSurface() const;
+    void BlendCopy(const uint32_t* pixels, const SDL_Rect& where, SDL_Color color, SDL_BlendMode mode);
     void DrawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::vector<int>& indices);
     // The texture to draw the batch with so that SDL copies it unscaled.
     SDL_Texture* OneToOne(const Texture& source, SDL_Texture* texture);
+    // Cuts the batch's one quad, showing a whole picture, into strips for
+    // DrawCells; false when it is no plain upright quad.
+    bool CutIntoStrips(const Texture& source, SDL_Texture* texture);
     void SnapTexelsToPixels(int w, int h);
     bool WholePictureQuad(const DrawList& list) const;
     bool OpaqueVertices(const DrawList& list, const DrawCommand& command) const;
@@ -70,6 +87,10 @@ private:
     uint64_t frame_ = 0;
     size_t geometryCalls_ = 0;
     bool prescale_ = true;
+    bool ownBlend_ = true;
+    SDL_Surface* target_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // this frame's, see DirectSurface
+    bool queued_ = false;             // SDL holds draws not yet made
 };
 
 }  // namespace tl::sdl

@@ -77,6 +77,7 @@ bool RenderScreenshot(Engine& engine, long frames, float frameSeconds, const std
     BuildDrawList(engine, list);
     {
         SdlRenderer renderer(software.get(), engine.resources);
+        renderer.SetTargetSurface(surface.get());  // drawn as the window draws
         renderer.Render(list);
     }
     SDL_RenderPresent(software.get());

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_blend.h"
 #include "platform/sdl/sdl_image.h"
 #include "platform/texture.h"
 
@@ -21,6 +22,18 @@ bool Drawable(const Texture& t) { return HasPixels(t) || (t.encoded && t.width >
 
 SDL_ScaleMode ScaleModeFor(FilterMode mode) {
     return mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+// RGBA32 to ARGB8888 (or RGB888, whose fourth byte is unused) on a
+// little-endian machine: red and blue trade places.
+void SwapRedAndBlue(uint8_t* rows, int width, int height, size_t pitch) {
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(rows + pitch * static_cast<size_t>(y));
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (p & 0xff00ff00u) | (p & 0xffu) << 16 | (p >> 16 & 0xffu);
+        }
+    }
 }
 
 bool AllOpaque(const uint8_t* rgba, int width, int height, size_t pitch) {
@@ -64,6 +77,12 @@ void TextureCache::DecodeAhead(const std::vector<const Texture*>& textures) {
 #endif
     for (size_t i = 0; i < todo.size(); ++i)
         if (out[i]) decoded_[todo[i]] = std::move(out[i]);
+}
+
+void TextureCache::UploadDecoded(uint64_t frame) {
+    std::vector<const Texture*> todo;
+    for (const auto& kv : decoded_) todo.push_back(kv.first);
+    for (const Texture* t : todo) Get(*t, frame);  // Fill takes each out of decoded_
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture, uint64_t frame, bool* opaque) {
@@ -151,7 +170,11 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
         SDL_SetTextureScaleMode(e.texture.get(), e.scaleMode);
     }
     std::vector<uint8_t> converted;
-    if (format != SDL_PIXELFORMAT_RGBA32) {
+    const bool inPlace = decoded && SDL_BYTEORDER == SDL_LIL_ENDIAN && pitch % 4 == 0 &&
+                         (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+    if (inPlace) {  // the decoded copy is ours: no second one
+        SwapRedAndBlue(static_cast<uint8_t*>(decoded->pixels), texture.width, texture.height, pitch);
+    } else if (format != SDL_PIXELFORMAT_RGBA32) {
         const size_t rowBytes = static_cast<size_t>(texture.width) * 4;
         converted.resize(rowBytes * static_cast<size_t>(texture.height));
         if (SDL_ConvertPixels(texture.width, texture.height, SDL_PIXELFORMAT_RGBA32, rgba, static_cast<int>(pitch),
@@ -172,21 +195,28 @@ bool TextureCache::Fill(const Texture& texture, Entry& e) {
 
 // Resampled by the renderer itself, into a target of the window's own
 // pixel format, which blits fastest.
-SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made) {
-    // Made only once the size has held this long: not on the first frame,
-    // whose time the player waits for, nor while the texture is zoomed.
+// Only once the size has held this long: not on the first frame, whose
+// time the player waits for, nor while the texture is zoomed.
+bool TextureCache::SizeHeld(const Texture& texture, int w, int h, uint64_t frame) {
     constexpr uint64_t kSettleFrames = 30;
+    auto it = entries_.find(&texture);
+    if (it == entries_.end()) return false;
+    Entry& e = it->second;
+    if (e.wantW != w || e.wantH != h || e.wantVersion != e.version) {
+        e.wantW = w, e.wantH = h, e.wantVersion = e.version, e.wantSince = frame;
+        return false;
+    }
+    return frame >= e.wantSince + kSettleFrames;
+}
+
+SDL_Texture* TextureCache::Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made) {
     made = false;
     auto it = entries_.find(&texture);
     if (it == entries_.end() || !it->second.texture || it->second.failed) return nullptr;
     Entry& e = it->second;
     if (e.scaled && e.scaledW == w && e.scaledH == h && e.scaledVersion == e.version && e.scaledData == e.data)
         return e.scaled.get();
-    if (e.wantW != w || e.wantH != h || e.wantVersion != e.version) {
-        e.wantW = w, e.wantH = h, e.wantVersion = e.version, e.wantSince = frame;
-        return nullptr;
-    }
-    if (frame < e.wantSince + kSettleFrames) return nullptr;
+    if (!SizeHeld(texture, w, h, frame)) return nullptr;
     e.scaled.reset(SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h));
     e.wantSince = frame;  // a failure is tried again only after as long
     if (!e.scaled) return nullptr;
@@ -239,8 +269,8 @@ size_t TextureCache::CellHash::operator()(const CellKey& k) const {
 // Copies not drawn this frame go first, the longest undrawn first: while a
 // camera zooms every frame asks for new sizes, and the old ones are done.
 bool TextureCache::RoomForCell(size_t bytes, uint64_t frame) {
-    if (bytes > kCellBytes) return false;
-    while (cellBytes_ + bytes > kCellBytes) {
+    if (bytes > cellBudget_) return false;
+    while (cellBytes_ + bytes > cellBudget_) {
         auto oldest = cells_.end();
         for (auto it = cells_.begin(); it != cells_.end(); ++it)
             if (it->second.lastFrame < frame && (oldest == cells_.end() || it->second.lastFrame < oldest->second.lastFrame))
@@ -254,27 +284,27 @@ bool TextureCache::RoomForCell(size_t bytes, uint64_t frame) {
 
 // Drawn by the renderer itself as the quad would be on screen, so the copy
 // holds the very pixels a direct draw would have filtered.
-SDL_Texture* TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h,
-                                uint64_t frame, bool& made) {
+TextureCache::CellCopy TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h,
+                                          uint64_t frame, bool& made) {
     made = false;
     auto source = entries_.find(&texture);
     if (w < 1 || h < 1 || source == entries_.end() || !source->second.texture || source->second.failed)
-        return nullptr;
+        return {};
     const Entry& e = source->second;
     const CellKey key{&texture, uv0.x, uv0.y, uv1.x, uv1.y, w, h};
     auto found = cells_.find(key);
     if (found != cells_.end() && found->second.version == e.version && found->second.data == e.data) {
         found->second.lastFrame = frame;
-        return found->second.texture.get();
+        return {found->second.texture.get(), found->second.pixels.empty() ? nullptr : found->second.pixels.data()};
     }
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (found != cells_.end()) {
         cellBytes_ -= bytes;
         cells_.erase(found);
     }
-    if (!RoomForCell(bytes, frame)) return nullptr;
+    if (!RoomForCell(bytes, frame)) return {};
     TexturePtr copy(SDL_CreateTexture(renderer_, TargetFormat(), SDL_TEXTUREACCESS_TARGET, w, h));
-    if (!copy) return nullptr;
+    if (!copy) return {};
     made = true;
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const SDL_Color white{255, 255, 255, 255};
@@ -288,15 +318,36 @@ SDL_Texture* TextureCache::Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoi
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, 255);
-    const bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0 &&
-                    SDL_RenderGeometry(renderer_, picture, quad, 4, triangles, 6) == 0;
+    std::vector<uint32_t> pixels(cellPixels_ ? static_cast<size_t>(w) * static_cast<size_t>(h) : 0);
+    bool ok = SDL_SetRenderTarget(renderer_, copy.get()) == 0 &&
+              SDL_RenderGeometry(renderer_, picture, quad, 4, triangles, 6) == 0;
+    if (ok && cellPixels_) {
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+        Premultiply(pixels.data(), pixels.size());
+    }
     SDL_SetRenderTarget(renderer_, before);
-    if (!ok) return nullptr;
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);  // drawn one to one
+    if (!ok) return {};
+    if (cellPixels_) copy.reset();  // the pixels are the copy now
+    if (copy) SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);  // drawn one to one
     CellEntry& cell = cells_[key];
-    cell = {std::move(copy), e.version, e.data, frame};
+    cell = {std::move(copy), std::move(pixels), e.version, e.data, frame};
     cellBytes_ += bytes;
-    return cell.texture.get();
+    return {cell.texture.get(), cell.pixels.empty() ? nullptr : cell.pixels.data()};
+}
+
+// Measured on level 1-1: the background and midground strips on screen,
+// an atlas's cells at the camera's zoom and the HUD's pictures take up to
+// three screens of pixels; fewer, and some are filtered every frame again.
+void TextureCache::SetScreenSize(int w, int h) {
+    const size_t screen = static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+    cellBudget_ = std::max(kCellBytes, screen * 3);
+}
+
+void TextureCache::SetCellPixels(bool on) {
+    if (on == cellPixels_) return;
+    cellPixels_ = on;
+    cells_.clear();
+    cellBytes_ = 0;
 }
 
 }  // namespace tl::sdl

@@ -28,12 +28,19 @@ public:
     // Decodes side by side the files of those textures that the next Get
     // calls will upload: a level's first frame needs several at once.
     void DecodeAhead(const std::vector<const Texture*>& textures);
+    // Uploads what DecodeAhead decoded, each decoded copy freed as its
+    // upload is made: before a frame's copies are made, so that the two
+    // are not held together.
+    void UploadDecoded(uint64_t frame);
     // A copy of a texture Get gave this frame, resampled once to w x h: a
     // texture drawn at one scale frame after frame is then copied pixel for
     // pixel instead of filtered anew every frame. nullptr until the size
     // has held for a while (not on a first frame, nor while zooming).
     // made says whether it was made now (the renderer's target was switched).
     SDL_Texture* Scaled(const Texture& texture, int w, int h, uint64_t frame, bool& made);
+    // Whether a texture Get gave has been drawn at w x h long enough to be
+    // worth copies at that size (the rule Scaled keeps).
+    bool SizeHeld(const Texture& texture, int w, int h, uint64_t frame);
     // The part of a texture Get gave this frame that one upright quad shows
     // (uv0 at its top-left corner, uv1 at its bottom-right), resampled once
     // to the quad's w x h pixels on screen, so that it is drawn one to one.
@@ -41,8 +48,17 @@ public:
     // borrow from its neighbours at its edges. Keyed by size, not place: a
     // quad that moves by a fraction of a pixel keeps its copy. nullptr when
     // the copies would pass their memory budget; made as in Scaled.
-    SDL_Texture* Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h, uint64_t frame,
-                      bool& made);
+    // With SetCellPixels(true) the copy is read back and kept as
+    // premultiplied pixels for the caller's own blend (texture null);
+    // otherwise as a texture (pixels null).
+    struct CellCopy {
+        SDL_Texture* texture = nullptr;
+        const uint32_t* pixels = nullptr;  // w x h, 0xAARRGGBB premultiplied
+    };
+    CellCopy Cell(const Texture& texture, SDL_FPoint uv0, SDL_FPoint uv1, int w, int h, uint64_t frame,
+                  bool& made);
+    // How cell copies are kept from now on; a change drops those made.
+    void SetCellPixels(bool on);
     // Drops textures not drawn during the last keepFrames frames.
     void Evict(uint64_t frame, uint64_t keepFrames);
     size_t Size() const { return entries_.size(); }
@@ -53,8 +69,10 @@ public:
         return n;
     }
     size_t CellCopies() const { return cells_.size(); }
-    // Memory the cell copies hold at most, in bytes.
+    // Memory the cell copies hold at most, in bytes: this much, or more
+    // on a large screen (see SetScreenSize).
     static constexpr size_t kCellBytes = 6u << 20;
+    void SetScreenSize(int w, int h);
 
 private:
     struct Entry {
@@ -92,6 +110,7 @@ private:
     };
     struct CellEntry {
         TexturePtr texture;
+        std::vector<uint32_t> pixels;
         uint32_t version = 0;
         const uint8_t* data = nullptr;
         uint64_t lastFrame = 0;
@@ -109,6 +128,8 @@ private:
     std::unordered_map<const Texture*, SurfacePtr> decoded_;  // by DecodeAhead, for Fill
     std::unordered_map<CellKey, CellEntry, CellHash> cells_;
     size_t cellBytes_ = 0;
+    size_t cellBudget_ = kCellBytes;
+    bool cellPixels_ = false;
 };
 
 }  // namespace tl::sdl

@@ -1,0 +1,86 @@
+// A picture blended one to one over a window-sized XRGB surface: SDL's
+// blitter (straight alpha, ARGB over XRGB) against the renderer's own loop
+// (premultiplied), on the same pixels.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl/sdl_blend.h"
+
+namespace {
+
+constexpr int kW = 1280, kH = 720;
+
+// Half the picture see-through in steps, as a layer's edges and holes are.
+std::vector<uint32_t> Picture() {
+    std::vector<uint32_t> p(static_cast<size_t>(kW) * kH);
+    for (size_t i = 0; i < p.size(); ++i) {
+        const uint32_t a = (i / 7) % 3 == 0 ? 255 : static_cast<uint32_t>((i * 37) % 256);
+        p[i] = a << 24 | static_cast<uint32_t>((i * 2654435761u) & 0xffffffu);
+    }
+    return p;
+}
+
+void SdlBlend(benchmark::State& state) {
+    std::vector<uint32_t> pixels = Picture();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_BlitSurface(src, nullptr, dst, nullptr);
+        benchmark::DoNotOptimize(dst->pixels);
+    }
+    state.SetItemsProcessed(state.iterations() * kW * kH);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+void OwnBlend(benchmark::State& state) {
+    std::vector<uint32_t> pixels = Picture();
+    tl::sdl::Premultiply(pixels.data(), pixels.size());
+    std::vector<uint32_t> dst(pixels.size(), 0xff336699u);
+    const tl::sdl::Tint tint{};
+    for (auto _ : state) {
+        tl::sdl::BlendOver(pixels.data(), kW, dst.data(), kW, kW, kH, tint);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kW * kH);
+}
+
+void OwnBlendTinted(benchmark::State& state) {
+    std::vector<uint32_t> pixels = Picture();
+    tl::sdl::Premultiply(pixels.data(), pixels.size());
+    std::vector<uint32_t> dst(pixels.size(), 0xff336699u);
+    const tl::sdl::Tint tint{255, 200, 100, 180};
+    for (auto _ : state) {
+        tl::sdl::BlendOver(pixels.data(), kW, dst.data(), kW, kW, kH, tint);
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kW * kH);
+}
+
+void SdlBlendTinted(benchmark::State& state) {
+    std::vector<uint32_t> pixels = Picture();
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(src, 255, 200, 100);
+    SDL_SetSurfaceAlphaMod(src, 180);
+    for (auto _ : state) {
+        SDL_BlitSurface(src, nullptr, dst, nullptr);
+        benchmark::DoNotOptimize(dst->pixels);
+    }
+    state.SetItemsProcessed(state.iterations() * kW * kH);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+}
+
+}  // namespace
+
+BENCHMARK(SdlBlend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OwnBlend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SdlBlendTinted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OwnBlendTinted)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();
