@@ -31,6 +31,7 @@ int Tile::TestCollision(const SceneNode&) const { return COLLISION_NONE; }
 bool Tile::CheckCollision(const SceneNode&) const { return false; }
 bool Tile::CheckCollision(SceneNode&, const SceneNode&, bool) const { return false; }
 float Tile::GetTargetRotation() const { return 0; }
+bool Tile::IsOnOrUnderSurface(Vec3) const { return false; }
 
 float Tile::GetSkaterRotationXAdjustment(const SceneNode& rider) const {
     return rider.EulerAngles().z / 360.0f;
