@@ -61,6 +61,24 @@ bool ShapedTile::CheckCollision(SceneNode& rider, const SceneNode& probe, bool f
     return Touch(Measure(probe.Position()), rider, probe, forceSnapTo);
 }
 
+// The unforced contact rule of Touch, asked without moving anything.
+bool ShapedTile::IsOnOrUnderSurface(Vec3 point) const {
+    const TileShape& s = *shape_;
+    if (s.custom) return false;
+    const Probe p = Measure(point);
+    if (s.range && !s.range(p)) return false;
+    const TilePart& part = !s.split || s.split(p) ? s.part : s.otherPart;
+    if (part.contact == Contact::Always || part.contact == Contact::Reports) return true;
+    if (!part.rest) return false;
+    const float t = part.test ? part.test(p) : part.rest(p);
+    switch (part.contact) {
+        case Contact::Strict:
+        case Contact::Unforced: return p.d > t;
+        case Contact::Inclusive: return p.d >= t;
+        default: return false;
+    }
+}
+
 bool ShapedTile::IsGrind(const SceneNode& rider) const {
     return shape_->grind && shape_->grind(Measure(rider.Position()));
 }

@@ -28,6 +28,7 @@ bool Tile::IsCurvedTile() const { return false; }
 bool Tile::IsVehicle(const SceneNode&) const { return false; }
 bool Tile::CheckCollision(const SceneNode&) const { return false; }
 bool Tile::CheckCollision(SceneNode&, const SceneNode&, bool) const { return false; }
+bool Tile::IsOnOrUnderSurface(Vec3) const { return false; }
 
 float Tile::GetSkaterRotationXAdjustment(const SceneNode& rider) const {
     return rider.EulerAngles().z / 360.0f;

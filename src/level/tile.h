@@ -71,6 +71,10 @@ public:
     // moved vertically so that the probe lies on it. forceSnapTo also pulls
     // a probe that is above the surface down onto it.
     virtual bool CheckCollision(SceneNode& rider, const SceneNode& probe, bool forceSnapTo) const;
+    // True when a point lies on or under the surface, as a falling probe
+    // there would touch it; nothing moves. False for tiles whose contact is
+    // not a surface.
+    virtual bool IsOnOrUnderSurface(Vec3 point) const;
 
     int GetTileIndex() const { return mTileIndex; }
     void SetTileIndex(int tIndex) { mTileIndex = tIndex; }

@@ -75,6 +75,7 @@ public:
     bool IsVehicle(const SceneNode&) const override { return shape_->vehicle; }
     using Tile::CheckCollision;
     bool CheckCollision(SceneNode& rider, const SceneNode& probe, bool forceSnapTo) const override;
+    bool IsOnOrUnderSurface(Vec3 point) const override;
 
     const TileShape& Shape() const { return *shape_; }
     // The local measures of a world point against the current tilePos.

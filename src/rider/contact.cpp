@@ -37,7 +37,25 @@ void SkaterControl::FindCurrentTiles() {
     tilePos = GetCurrentTileIndex(POINT_MID);
     tilePosRear = GetCurrentTileIndex(POINT_REAR);
     currTile = GetTileAtIndex(tilePos);
+    if (currentMoveType == MOVE_GRINDING && !(currTile && currTile->IsGrind(*theSkater)))
+        if (Tile* rail = RailDippingIntoCell(tilePos)) currTile = rail;
     currRearTile = GetTileAtIndex(tilePosRear);
+}
+
+// A rail's line can run a little under its own cell (the lower piece of a
+// handrail ends below it, by the grind depth and the buffer): wheels on
+// that stretch are in the cell below and still on the rail.
+Tile* SkaterControl::RailDippingIntoCell(Vec2 cell) {
+    constexpr float kLargestDip = 3;  // world units: buffer plus the deepest grind depth
+    Tile* above = GetTileAtIndex(Vec2{cell.x, cell.y - 1});
+    if (!above || !above->IsGrind(*theSkater)) return nullptr;
+    const Vec3 wheels = collisionPoint->Position();
+    const float bottom = above->tilePos.y - tileHeight / 2;
+    if (wheels.y < bottom - kLargestDip) return nullptr;
+    // The line at the wheels' x lies between the cell's bottom edge and the dip.
+    const bool lineUnderCell = !above->IsOnOrUnderSurface({wheels.x, bottom, wheels.z});
+    const bool lineWithinDip = above->IsOnOrUnderSurface({wheels.x, bottom - kLargestDip, wheels.z});
+    return lineUnderCell && lineWithinDip ? above : nullptr;
 }
 
 void SkaterControl::TestCollision(Tile* currentTile) {

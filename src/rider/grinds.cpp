@@ -2,6 +2,7 @@
 // sits at, and the reach test that lets a grind trick be asked for.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "rider/skater_control.h"
 
@@ -47,6 +48,39 @@ void SkaterControl::OnGrindStart() {
         grindDepth = IsDeepGrindTrick(currentTrick) ? grindDepths.smith : grindDepths.normal;
     }
     currTile->CheckCollision(*theSkater, *collisionPoint, true);
+}
+
+namespace {
+constexpr float kSweepSpacing = 0.25f;  // world units between the tested points, well under the slam buffer
+}  // namespace
+
+// Tests only where the step's end would not catch by itself, so a grind
+// the end of the step finds starts just as before. A rail's line can lie
+// under its own cell (the lower piece of a handrail ends below it), so the
+// cell above each point is asked too.
+void SkaterControl::CatchGrindOnTheWay(Vec3 from) {
+    const Vec3 to = collisionPoint->Position();
+    if (Tile* end = GetTileAtIndex(GetTileIndexByCoords(to.x, to.y)))
+        if (end->IsGrind(*theSkater) && end->IsOnOrUnderSurface(to) && !end->CheckSlam(*collisionPoint)) return;
+    const int n = std::max(1, static_cast<int>(std::ceil(Distance(from, to) / kSweepSpacing)));
+    const Vec3 riderAtEnd = theSkater->Position();
+    Vec3 previous = from;
+    for (int i = 1; i <= n; ++i) {
+        const Vec3 at = Lerp(from, to, static_cast<float>(i) / static_cast<float>(n));
+        theSkater->SetPosition(riderAtEnd + (at - to));
+        const Vec2 cell = GetTileIndexByCoords(at.x, at.y);
+        for (int up = 0; up <= 1; ++up) {
+            Tile* tile = GetTileAtIndex(Vec2{cell.x, cell.y - static_cast<float>(up)});
+            if (!tile || !tile->IsGrind(*theSkater)) continue;
+            if (!tile->IsOnOrUnderSurface(at) || tile->IsOnOrUnderSurface(previous)) continue;
+            // A rail met in the cell above is caught here: the lookup after
+            // the step finds only the cell the wheels are in.
+            if (up == 1) TestCollision(tile);
+            return;
+        }
+        previous = at;
+    }
+    theSkater->SetPosition(riderAtEnd);
 }
 
 bool SkaterControl::IsInRangeOfGrindableTile() {

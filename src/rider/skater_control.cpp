@@ -179,9 +179,11 @@ void SkaterControl::RunStep() {
         gameStarted = true;
     }
     UpdateControls();
+    const Vec3 wheelsBefore = collisionPoint->Position();
     UpdateMovement();
     UpdateMovingObjects();
     UpdateCheckOutOfBounds();
+    if (currentMoveType == MOVE_FALLING) CatchGrindOnTheWay(wheelsBefore);
     FindCurrentTiles();
     UpdateDetectToken();
     UpdateDetectBoost();

@@ -333,6 +333,9 @@ public:
     Tile* GetTileAtIndex(Vec2 cell) { return GetTileAtIndex(int(cell.x), int(cell.y), false); }
     Vec2 GetTilePositionFromXY(float xp, float yp) const;
     void FindCurrentTiles();
+    // The grind tile of the cell above `cell` when the wheels are on the
+    // stretch of its rail that runs under that cell; nullptr otherwise.
+    Tile* RailDippingIntoCell(Vec2 cell);
     void TestCollision(Tile* currentTile);
     void UpdateRotation(Tile* currentTile);
     void UpdateRotation(float rotationAmount, int tileID);
@@ -374,6 +377,10 @@ public:
 
     void OnGrindStart();
     bool IsInRangeOfGrindableTile();
+    // A falling rider whose wheels crossed a rail's line since `from` (the
+    // wheels' position at the step's start) is put back where they crossed
+    // it and catches it: the same rail catches at any step length.
+    void CatchGrindOnTheWay(Vec3 from);
 
     // ==== 9. Camera follow and parallax (camera_follow.cpp) ==============
     float mainCameraOffsetX = 10;
