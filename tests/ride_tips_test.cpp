@@ -131,9 +131,9 @@ TEST(RideTips, TheWordingIsForTheDeviceInUse) {
         {Tip::Trick, InputDevice::Keyboard, &keys, false, true, "SHIFT + ↗ for a kickflip"},
         {Tip::Rail, InputDevice::Keyboard, &keys, false, false, "Over the rail, CTRL + ↗ to grind"},
         {Tip::Car, InputDevice::Touch, &keys, false, false, "Tap the right half to hop onto the car"},
-        {Tip::Kicker, InputDevice::Keyboard, &keys, true, false, "No SPACE before the kicker: let it throw you over the gap"},
-        {Tip::Kicker, InputDevice::Gamepad, &keys, true, false, "No A before the kicker: let it throw you over the gap"},
-        {Tip::Kicker, InputDevice::Touch, &keys, true, false, "No tap before the kicker: let it throw you over the gap"},
+        {Tip::Kicker, InputDevice::Keyboard, &keys, true, false, "Hold ◀ up the kicker, no SPACE"},
+        {Tip::Kicker, InputDevice::Gamepad, &keys, true, false, "Hold LB up the kicker, no A"},
+        {Tip::Kicker, InputDevice::Touch, &keys, true, false, "Push up the kicker, no tap"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TipText(c.tip, {c.device, c.bindings, c.autoMode, c.skater}), c.want) << TipName(c.tip);

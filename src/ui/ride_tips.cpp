@@ -146,9 +146,9 @@ std::string TipText(Tip tip, const TipWording& how) {
             if (how.autoMode) return touch ? "Tap the right half over the rail to grind" : hop + " over the rail to grind";
             if (touch) return "Over the rail, swipe a diagonal to grind";
             return "Over the rail, " + KeyText(how, Action::GrindModifier) + " + ↗ to grind";
+        // A hop before the lip throws the launch away: short, to fit a portrait screen.
         case Tip::Kicker:
-            return touch ? "No tap before the kicker: let it throw you over the gap"
-                         : "No " + hop + " before the kicker: let it throw you over the gap";
+            return touch ? "Push up the kicker, no tap" : "Hold " + KeyText(how, Action::Push) + " up the kicker, no " + hop;
         case Tip::Gap:
             return touch ? "Keep pushing to clear the gap" : "Keep " + KeyText(how, Action::Push) + " held to clear the gap";
         case Tip::Car: return touch ? "Tap the right half to hop onto the car" : hop + " to hop onto the car";
