@@ -355,11 +355,21 @@ TEST_F(MenuShapes, UprightWindowsLayEachScreenOutInAColumn) {
             Frames(2);
             const Camera* cam = engine.Find(s.camera)->camera.get();
             SCOPED_TRACE(std::string(s.camera) + " at " + at);
-            EXPECT_GT(cam->PixelRect().height, 0.95f * static_cast<float>(shape.height)) << "a band, not the window";
+            EXPECT_GT(cam->PixelRect().height, 0.85f * static_cast<float>(shape.height)) << "a 16:9 band, not the window";
             const Box all = BoxOf(cam, s.controls);
             EXPECT_GT(all.x1 - all.x0, 0.6f * static_cast<float>(shape.width)) << "controls across";
             if (s.stacked) {
                 EXPECT_GT(all.y1 - all.y0, all.x1 - all.x0) << "taller than wide: a column";
+            }
+            // The taller view shows nothing of the screens above and below it.
+            const Rect view = cam->PixelRect();
+            for (const char* back : {"settingsBackButton", "controlsBackButton", "servicesBackButton"}) {
+                const SceneNode* b = engine.Find(back);
+                if (!b || b->Parent() == engine.Find(s.camera)) continue;
+                const Box box = BoxOf(cam, b);
+                EXPECT_FALSE(box.x1 > view.x && box.x0 < view.x + view.width && box.y1 > view.y &&
+                             box.y0 < view.y + view.height)
+                    << back << " shows";
             }
             for (size_t i = 0; i < s.controls.size(); ++i) {
                 const Box b = BoxOf(cam, s.controls[i]);

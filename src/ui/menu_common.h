@@ -38,7 +38,9 @@ void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, Sce
 // limits (a band when the window is taller still).
 struct PortraitView {
     float width = 350;
-    float minHalfHeight = 310, maxHalfHeight = 400;
+    // Past 350 the corner-pinned back buttons of the screens above and
+    // below would reach into the view.
+    float minHalfHeight = 310, maxHalfHeight = 350;
 };
 void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode, const PortraitView& portrait = {});
 
