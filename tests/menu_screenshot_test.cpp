@@ -308,6 +308,8 @@ TEST_F(MenuShapes, EveryMenuFitsEachWindowShape) {
         if (shape.height > shape.width) {
             const Box box = BoxOf(menu->levelSelectMenuCamera->camera.get(), {grid.begin() + 1, grid.end()});
             EXPECT_GT(box.x1 - box.x0, 0.75f * static_cast<float>(shape.width)) << shape.width << " x " << shape.height;
+            const Box races = BoxOf(menu->levelSelectMenuCamera->camera.get(), menu->raceBackButton);
+            EXPECT_TRUE(races.y1 < 0 || races.y0 > static_cast<float>(shape.height)) << "the race pages' back button shows";
         }
     }
 }

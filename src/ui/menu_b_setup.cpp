@@ -123,8 +123,9 @@ void MenuScript_B::PlaceCornerButtons() {
     cornersPlacedFor = engine.screen;
     portraitLayout.Apply(MenuInPortrait(engine));
     // The grid keeps its five columns, across the whole width of a portrait
-    // window: nothing else of this scene stands near enough to show.
-    const PortraitView wholeGrid{kPortraitGridWidth, 175, 600};
+    // window: nothing else of this scene stands near enough to show
+    // (Taller than 480 would reach the race pages' back button, 1000 below.)
+    const PortraitView wholeGrid{kPortraitGridWidth, 175, 480};
     FitMenuCameraToScreen(engine, levelSelectMenuCamera, wholeGrid);
     FitMenuCameraToScreen(engine, raceMenuCamera, wholeGrid);
     Camera* levelCamera = levelSelectMenuCamera->camera.get();
