@@ -3,6 +3,9 @@
 // show their state, and the text is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "menu_test_support.h"
 #include "platform/sdl/sdl_backend.h"
 #include "art/menu_layout.h"
@@ -184,6 +187,37 @@ TEST_F(MenuShots, LevelGridRacePagesCreditsAndTheAccountScreens) {
 // grid lies whole inside its camera's part of the screen at each shape.
 class MenuShapes : public MenuFixture {
 protected:
+    // A node's drawn rectangle on the screen, by its mesh's corners.
+    struct Box {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        void Add(Vec3 p) { x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y); }
+        bool Overlaps(const Box& o) const { return x0 < o.x1 - 1 && o.x0 < x1 - 1 && y0 < o.y1 - 1 && o.y0 < y1 - 1; }
+        bool Holds(Vec3 p) const { return p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1; }
+    };
+    static Box BoxOf(const Camera* cam, const SceneNode* n) {
+        Box b;
+        if (n->renderer && n->renderer->mesh)
+            for (const Vec3& v : n->renderer->mesh->vertices) b.Add(cam->WorldToScreenPoint(n->TransformPoint(v)));
+        return b;
+    }
+    static Box BoxOf(const Camera* cam, const std::vector<const SceneNode*>& nodes) {
+        Box all;
+        for (const SceneNode* n : nodes) {
+            const Box b = BoxOf(cam, n);
+            all.Add({b.x0, b.y0, 0});
+            all.Add({b.x1, b.y1, 0});
+        }
+        return all;
+    }
+    std::vector<const SceneNode*> Nodes(std::initializer_list<std::string> names) {
+        std::vector<const SceneNode*> out;
+        for (const std::string& name : names) {
+            const SceneNode* n = engine.Find(name);
+            EXPECT_NE(n, nullptr) << name;
+            if (n) out.push_back(n);
+        }
+        return out;
+    }
     // Names the parts of `names` that reach outside what camera shows.
     std::string Outside(const std::string& cameraName, std::initializer_list<const char*> names) {
         std::vector<const SceneNode*> nodes;
@@ -230,7 +264,7 @@ TEST_F(MenuShapes, EveryMenuFitsEachWindowShape) {
         MenuA()->SetMenuMode(MenuScript_A::MENU_MAIN);
         Frames(2);
         EXPECT_EQ(Outside("mainMenuCamera", {"mainMenuPlayButton", "mainMenuOptionsButton", "mainMenuAchievementsButton",
-                                             "mainMenuLeaderboardButton"}),
+                                             "mainMenuLeaderboardButton", "mainMenuHowToPlayButton"}),
                   "")
             << "title at " << at;
         MenuA()->SetMenuMode(MenuScript_A::MENU_SETTINGS);
@@ -238,9 +272,16 @@ TEST_F(MenuShapes, EveryMenuFitsEachWindowShape) {
         EXPECT_EQ(Outside("settingsMenuCamera",
                           {"settingsBackButton", "settingsInfoButton", "settingsKeysButton", "settingsMusicButton",
                            "settingsOnOffSoundButton", "settingsOnOffScreamButton", "settingsOnOffControlsButton",
-                           "settingsOnOffGhostGapButton", "settingsOnOffOwnBestButton", "settingsVolumeSlider"}),
+                           "settingsOnOffGhostGapButton", "settingsOnOffOwnBestButton", "settingsVolumeSlider",
+                           "settingsOnOffTipsButton", "settingsVolumeBar", "settingsChooseBackPanel"}),
                   "")
             << "settings at " << at;
+        MenuA()->SetMenuMode(MenuScript_A::MENU_CONTROLS);
+        Frames(2);
+        EXPECT_EQ(Outside("controlsMenuCamera", {"controlsBackButton", "controlsCell0_0", "controlsCell0_3",
+                                                 "controlsCell10_0", "controlsCell10_3", "controlsRestoreButton"}),
+                  "")
+            << "controls at " << at;
         MenuA()->SetMenuMode(MenuScript_A::MENU_LOCATION);
         MenuA()->JumpToLocation(1);
         Frames(2);
@@ -258,9 +299,101 @@ TEST_F(MenuShapes, EveryMenuFitsEachWindowShape) {
         std::vector<const SceneNode*> grid = {menu->levelSelectBackButton};
         for (SceneNode* b : menu->levelSelectButtons)
             if (b && IsShown(b)) grid.push_back(b);
+        for (SceneNode* b : menu->levelSelectButtonsLocked)
+            if (b && IsShown(b)) grid.push_back(b);
         ASSERT_GT(grid.size(), 1u);
         EXPECT_EQ(Outside("levelSelectMenuCamera", grid), "")
             << "level grid at " << shape.width << " x " << shape.height;
+        // Upright, the grid's five columns fill the width, not a band's.
+        if (shape.height > shape.width) {
+            const Box box = BoxOf(menu->levelSelectMenuCamera->camera.get(), {grid.begin() + 1, grid.end()});
+            EXPECT_GT(box.x1 - box.x0, 0.75f * static_cast<float>(shape.width)) << shape.width << " x " << shape.height;
+            const Box races = BoxOf(menu->levelSelectMenuCamera->camera.get(), menu->raceBackButton);
+            EXPECT_TRUE(races.y1 < 0 || races.y0 > static_cast<float>(shape.height)) << "the race pages' back button shows";
+        }
+    }
+}
+
+// Upright windows: each screen is a column that fills the window's height
+// (no 16:9 band), its controls using most of the width and never on top of
+// one another or of a caption; the controls' pad table sits under its keys.
+// Turned back, every control is where the landscape layout put it.
+TEST_F(MenuShapes, UprightWindowsLayEachScreenOutInAColumn) {
+    BootToMainMenu();
+    MenuScript_A* menu = MenuA();
+    struct Screen {
+        int mode;
+        const char* camera;
+        std::vector<const SceneNode*> controls, captions;
+        bool stacked = true;  // the title keeps its row of three icons under the play button
+    };
+    std::vector<Screen> screens = {
+        {MenuScript_A::MENU_MAIN, "mainMenuCamera",
+         Nodes({"mainMenuPlayButton", "mainMenuOptionsButton", "mainMenuAchievementsButton",
+                "mainMenuLeaderboardButton", "mainMenuHowToPlayButton"}),
+         Nodes({"mainMenuServicesNote", "mainMenuSaveNote"}), false},
+        {MenuScript_A::MENU_SETTINGS, "settingsMenuCamera",
+         Nodes({"settingsOnOffSoundButton", "settingsOnOffScreamButton", "settingsOnOffControlsButton",
+                "settingsOnOffTipsButton", "settingsOnOffOwnBestButton", "settingsOnOffGhostGapButton",
+                "settingsControlsPanelAuto", "settingsChooseBackPanel", "settingsVolumeBar", "settingsMusicButton",
+                "settingsInfoButton", "settingsKeysButton", "settingsBackButton"}),
+         Nodes({"settingsTitle", "settingsCaptionSOUND", "settingsCaptionSCREAM", "settingsCaptionSHOW CONTROLS",
+                "settingsCaptionTIPS", "settingsCaptionRACE OWN BEST", "settingsCaptionGHOST GAP",
+                "settingsCaptionCONTROLS", "settingsCaptionRIDE", "settingsVolumeCaption"})},
+        {MenuScript_A::MENU_CONTROLS, "controlsMenuCamera",
+         Nodes({"controlsCell0_0", "controlsCell0_1", "controlsCell10_2", "controlsCell10_3", "controlsRestoreButton",
+                "controlsBackButton"}),
+         Nodes({"controlsTitle", "controlsKeysHeader", "controlsPadHeader", "controlsCaption0", "controlsPadCaption10"})},
+    };
+    std::map<const SceneNode*, Vec3> landscape;
+    for (const Screen& s : screens)
+        for (const auto* list : {&s.controls, &s.captions})
+            for (const SceneNode* n : *list) landscape[n] = n->localPosition;
+    for (const ScreenSize shape : {ScreenSize{720, 1280}, ScreenSize{1080, 2400}}) {
+        const std::string at = std::to_string(shape.width) + " x " + std::to_string(shape.height);
+        engine.SetScreenSize(shape);
+        for (const Screen& s : screens) {
+            menu->SetMenuMode(s.mode);
+            Frames(2);
+            const Camera* cam = engine.Find(s.camera)->camera.get();
+            SCOPED_TRACE(std::string(s.camera) + " at " + at);
+            EXPECT_GT(cam->PixelRect().height, 0.85f * static_cast<float>(shape.height)) << "a 16:9 band, not the window";
+            const Box all = BoxOf(cam, s.controls);
+            EXPECT_GT(all.x1 - all.x0, 0.6f * static_cast<float>(shape.width)) << "controls across";
+            if (s.stacked) {
+                EXPECT_GT(all.y1 - all.y0, all.x1 - all.x0) << "taller than wide: a column";
+            }
+            // The taller view shows nothing of the screens above and below it.
+            const Rect view = cam->PixelRect();
+            for (const char* back : {"settingsBackButton", "controlsBackButton", "servicesBackButton"}) {
+                const SceneNode* b = engine.Find(back);
+                if (!b || b->Parent() == engine.Find(s.camera)) continue;
+                const Box box = BoxOf(cam, b);
+                EXPECT_FALSE(box.x1 > view.x && box.x0 < view.x + view.width && box.y1 > view.y &&
+                             box.y0 < view.y + view.height)
+                    << back << " shows";
+            }
+            for (size_t i = 0; i < s.controls.size(); ++i) {
+                const Box b = BoxOf(cam, s.controls[i]);
+                for (size_t j = i + 1; j < s.controls.size(); ++j)
+                    EXPECT_FALSE(b.Overlaps(BoxOf(cam, s.controls[j])))
+                        << s.controls[i]->name << " over " << s.controls[j]->name;
+                for (const SceneNode* c : s.captions)
+                    EXPECT_FALSE(b.Holds(cam->WorldToScreenPoint(c->Position()))) << c->name << " on " << s.controls[i]->name;
+            }
+        }
+        // The pad's buttons for an action sit in the keys' columns, all of them
+        // under the keys' last row.
+        const Camera* cam = menu->controlsMenuCamera->camera.get();
+        auto screen = [&](int a, int c) { return cam->WorldToScreenPoint(menu->controlsCells[a][c]->Position()); };
+        for (int a : {0, 10}) EXPECT_NEAR(screen(a, 2).x, screen(a, 0).x, 1) << "action " << a << " at " << at;
+        EXPECT_LT(screen(0, 2).y, screen(10, 0).y) << at;
+    }
+    engine.SetScreenSize({1280, 720});
+    Frames(2);
+    for (const auto& [n, was] : landscape) {
+        EXPECT_FLOAT_EQ(n->localPosition.x, was.x) << n->name;
+        EXPECT_FLOAT_EQ(n->localPosition.y, was.y) << n->name;
     }
 }
 

@@ -1,7 +1,7 @@
 // Offscreen screenshots of 1-1 ridden by its committed solution at the
 // window shapes players use: the HUD's icons are in every shot, the earth
-// is drawn in every filled cell and under every surface, and the sky
-// reaches both side edges.
+// is drawn in every filled cell and under every surface down to the
+// screen's bottom, and the sky reaches both side edges.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "rider/skater_control.h"
 #include "scenes/progress_at_start.h"
 #include "settings/game_session.h"
+#include "game_fixture.h"
 #include "sdl_test_support.h"
 #include "test_support.h"
 
@@ -154,10 +155,45 @@ TEST_P(RideShots, IconsAndGroundInEveryShot) {
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, RideShots,
                          ::testing::Values(ScreenSize{640, 360}, ScreenSize{844, 390}, ScreenSize{1280, 720},
-                                           ScreenSize{2000, 720}, ScreenSize{1920, 1080}),
+                                           ScreenSize{2000, 720}, ScreenSize{1920, 1080}, ScreenSize{720, 1280},
+                                           ScreenSize{1080, 2400}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A level three rows deep: floor over two rows of fill. Behind the
+// level-complete popup the screen's bottom rows show earth at every shape,
+// never the scenery below the level.
+class LowGroundShots : public InGameFixture {};
+
+TEST_F(LowGroundShots, TheEarthReachesTheScreensBottomBehindThePopup) {
+    std::vector<std::vector<int>> rows(3, std::vector<int>(60, kRockTileId));
+    rows[0].assign(60, 1);
+    rows.insert(rows.begin(), std::vector<int>(60, 0));
+    const fs::path dir = FreshTempDir("low_ground_shots");
+    StartWith({.levelText = LevelText(rows),
+               .showControls = false,
+               .prepare =
+                   [](Engine& e) {
+                       e.resources.SetRoots({TRICKLINE_DATA_DIR});
+                       sdl::InstallImageDecoder(e.resources);
+                   }});
+    RunUntilRolling();
+    rider->ShowEndgameMenu(SkaterControl::MENU_LEVEL_COMPLETE);
+    for (const ScreenSize shape : {ScreenSize{1280, 720}, ScreenSize{720, 1280}, ScreenSize{1080, 2400}}) {
+        const std::string at = std::to_string(shape.width) + "x" + std::to_string(shape.height);
+        engine->SetScreenSize(shape);
+        const std::string file = (dir / (at + ".png")).string();
+        std::string error;
+        ASSERT_TRUE(sdl::RenderScreenshot(*engine, 2, kDt, file, error)) << error;
+        const Pixels shot = LoadPng(file);
+        ASSERT_FALSE(shot.Empty());
+        int earth = 0, seen = 0;
+        for (int y = shot.height - 6; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; x += 4, ++seen) earth += Earth(shot.At(x, y));
+        EXPECT_GT(earth, seen * 9 / 10) << "earth in the bottom six rows at " << at;
+    }
+}
 
 }  // namespace
 }  // namespace tl::test

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "level/fill_tiles.h"
 #include "level/level_map.h"
 #include "level/tile_classes.h"
 #include "settings/tip_prefs.h"
@@ -44,6 +45,54 @@ TEST(RideTips, TheLevelsFirstRailCarAndGapAreFound) {
     for (const auto& x : none.x) EXPECT_FALSE(x);
 }
 
+// A kicker's gap is found by its shape, whatever its columns hold; other
+// drops and gaps are not the kicker's.
+TEST(RideTips, AGapStraightAfterAKickerIsTheKickersTip) {
+    constexpr int kLaunch = 116, kRise = 30, kHalfFloor = 1;
+    // Ground on row 2 of 6, a kicker at column 4; columns 5 up to farSide hold
+    // only `floor` (row 5).
+    auto level = [](int kicker, int floor, int farSide) {
+        LevelMap map(6, 16);
+        for (int c = 0; c < 16; ++c) {
+            if (c >= 5 && c < farSide) {
+                if (floor) map(5, c) = floor;
+            } else {
+                map(2, c) = kHalfFloor;
+                for (int r = 3; r < 6; ++r) map(r, c) = kRockTileId;
+            }
+        }
+        map(2, 4) = kicker;
+        return FindLevelFirsts(map, 10, std::nullopt, std::nullopt);
+    };
+    const struct {
+        const char* what;
+        int kicker, floor, farSide;
+        std::optional<float> kickerX, landX, gapX;
+    } cases[] = {
+        {"a kicker, a pit with a rock floor", kLaunch, kRockTileId, 8, 40.0f, 80.0f, std::nullopt},
+        {"a rising slope, a creek bed to ride", kRise, kHalfFloor, 8, 40.0f, 80.0f, std::nullopt},
+        {"a kicker over empty columns", kLaunch, 0, 8, 40.0f, 80.0f, std::nullopt},
+        {"flat ground before an empty gap", kHalfFloor, 0, 8, std::nullopt, std::nullopt, 50.0f},
+        {"flat ground before a dip to ride through", kHalfFloor, kHalfFloor, 8, std::nullopt, std::nullopt,
+         std::nullopt},
+        {"a kicker, then the ground goes on lower", kLaunch, kHalfFloor, 16, std::nullopt, std::nullopt,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const LevelFirsts f = level(c.kicker, c.floor, c.farSide);
+        EXPECT_EQ(f.x[static_cast<size_t>(Tip::Kicker)], c.kickerX) << c.what;
+        EXPECT_EQ(f.kickerLandX, c.landX) << c.what;
+        EXPECT_EQ(f.x[static_cast<size_t>(Tip::Gap)], c.gapX) << c.what;
+    }
+    // The kicker's tip shows on the way to it and goes once the rider is on it.
+    const LevelFirsts f = level(kLaunch, kRockTileId, 8);
+    std::array<bool, kTipCount> done{};
+    done[static_cast<size_t>(Tip::Push)] = done[static_cast<size_t>(Tip::Hop)] = true;
+    EXPECT_EQ(TipDue(done, f, 40 - kTipLead - 1, 10, true), std::nullopt);
+    EXPECT_EQ(TipDue(done, f, 40 - kTipLead, 10, true), Tip::Kicker);
+    EXPECT_EQ(TipDue(done, f, 51, 10, true), std::nullopt);
+}
+
 TEST(RideTips, TheDueTipFollowsWhatIsLearntAndWhereTheRiderIs) {
     LevelFirsts f;
     f.x[static_cast<size_t>(Tip::Rail)] = 200.0f;
@@ -82,6 +131,9 @@ TEST(RideTips, TheWordingIsForTheDeviceInUse) {
         {Tip::Trick, InputDevice::Keyboard, &keys, false, true, "SHIFT + ↗ for a kickflip"},
         {Tip::Rail, InputDevice::Keyboard, &keys, false, false, "Over the rail, CTRL + ↗ to grind"},
         {Tip::Car, InputDevice::Touch, &keys, false, false, "Tap the right half to hop onto the car"},
+        {Tip::Kicker, InputDevice::Keyboard, &keys, true, false, "Hold ◀ up the kicker, no SPACE"},
+        {Tip::Kicker, InputDevice::Gamepad, &keys, true, false, "Hold LB up the kicker, no A"},
+        {Tip::Kicker, InputDevice::Touch, &keys, true, false, "Push up the kicker, no tap"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TipText(c.tip, {c.device, c.bindings, c.autoMode, c.skater}), c.want) << TipName(c.tip);
@@ -100,6 +152,15 @@ protected:
         engine->input.KeyUp(Key::Left);
         engine->Step(kDt);
     }
+    void PressHop() {
+        engine->input.BeginFrame();
+        engine->input.KeyDown(Key::Space);
+        engine->Step(kDt);
+        engine->input.BeginFrame();
+        engine->input.KeyUp(Key::Space);
+        Frames(30);
+    }
+    std::string KeyHint() { return rider->keyHintText ? rider->keyHintText->text : "(no label)"; }
 };
 
 TEST_F(RideTipsRun, APushTipShowsUntilPushedAndNeverAgain) {
@@ -117,6 +178,33 @@ TEST_F(RideTipsRun, APushTipShowsUntilPushedAndNeverAgain) {
     rider->ShowEndgameMenu(SC::MENU_PAUSE);
     Frames(1);
     EXPECT_EQ(Tip(), "");
+}
+
+// The touch buttons and their key labels step aside at the first key; the
+// keys stay in a line of their own until pushed and hopped, tips on or off.
+TEST_F(RideTipsRun, TheKeysStayInAHintUntilPushedAndHopped) {
+    for (bool autoMode : {true, false}) {
+        StartWith({.levelText = FlatLevel(300), .autoMode = autoMode});
+        if (!autoMode) SetTipsShown(*engine, false), LoadInGameScene(FlatLevel(300));
+        RunUntilRolling();
+        EXPECT_EQ(KeyHint(), "") << "touch only so far: the buttons are there";
+        HoldPush(60);
+        ASSERT_FALSE(rider->ControlGraphicsShown()) << "the buttons stepped aside";
+        EXPECT_EQ(KeyHint(), autoMode ? "LEFT: PUSH     SPACE: TRICK" : "LEFT: PUSH     SPACE: HOP");
+        rider->ShowEndgameMenu(SC::MENU_PAUSE);
+        Frames(1);
+        EXPECT_EQ(KeyHint(), "") << "not over a popup";
+        rider->HideEndgameMenu();
+        Frames(1);
+        EXPECT_NE(KeyHint(), "");
+        PressHop();
+        EXPECT_TRUE(TipDone(*engine, "HOP"));
+        EXPECT_EQ(KeyHint(), "") << "pushed and hopped";
+        LoadInGameScene(FlatLevel(300));
+        RunUntilRolling();
+        HoldPush(10);
+        EXPECT_EQ(KeyHint(), "") << "learnt in an earlier ride";
+    }
 }
 
 TEST_F(RideTipsRun, TipsTurnedOffShowNothing) {

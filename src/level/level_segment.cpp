@@ -111,6 +111,8 @@ void LevelSetup::LoadMapSegment(int tileXStart, int tileYStart, int tileXEnd, in
             if (id <= kHighestTileId) AddTile(corner, tileWidth, tileHeight, id);
         }
     }
+    // The lowest drawn row (an odd last row is not drawn).
+    if (anyCell && tileYEnd >= tilesHigh - tilesHigh % 2) AddEarthBelow(tileYEnd - 1, tileXStart, tileXEnd);
     if (anyCell) BuildMesh();
 }
 

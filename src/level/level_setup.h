@@ -106,7 +106,10 @@ public:
     // Loads columns [tileXStart, tileXEnd) of rows [tileYStart, tileYEnd).
     void LoadMapSegment(int tileXStart, int tileYStart, int tileXEnd, int tileYEnd);
     // Appends one quad with top-left corner pos showing tileIndex's picture.
-    void AddTile(Vec3 pos, float width, float height, int tileIndex);
+    void AddTile(Vec3 pos, float width, float height, int tileIndex, float inset = kAtlasInset);
+    // Under the fill of the lowest drawn row, the same earth reaching far
+    // down, so a tall window never sees below the level.
+    void AddEarthBelow(int row, int tileXStart, int tileXEnd);
     // Turns the buffers into a mesh on a new node stored in obj.
     void BuildMesh();
 

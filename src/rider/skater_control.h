@@ -556,7 +556,12 @@ public:
         TextLabel* shadow = nullptr;
     };
     std::vector<KeyLabel> keyLabels;
+    // The same keys in one line under the tips once the buttons have
+    // stepped aside, until the player has pushed and hopped.
+    TextLabel* keyHintText = nullptr;
+    TextLabel* keyHintShadow = nullptr;
     void SetUpKeyLabels();
+    std::string KeyHintText(InputDevice device) const;
 
     // Ride tips (ride_tips_step.cpp): the line shown, the level's firsts
     // (found once the level has loaded) and the saved done marks.

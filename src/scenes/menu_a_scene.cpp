@@ -6,6 +6,7 @@
 #include "scenes/menu_scene_parts.h"
 #include "scenes/menu_scenes.h"
 #include "ui/decorative_animators.h"
+#include "ui/menu_common.h"
 #include "ui/menu_script_a.h"
 
 namespace tl {
@@ -116,6 +117,9 @@ void BuildControls(Scene& scene) {
         const float y = 88 - 17.5f * static_cast<float>(a);
         MenuLabel(scene, screen, "controlsCaption" + std::to_string(a), {-70, y, 0}, 11, kCaptions[a], kMenuCream,
                   TextAnchor::MiddleRight);
+        // The pad's own captions, for a portrait window's second table; parked off screen.
+        MenuLabel(scene, screen, "controlsPadCaption" + std::to_string(a), {-70 - kMenuHideOffset, y, 0}, 11,
+                  kCaptions[a], kMenuCream, TextAnchor::MiddleRight);
         for (int c = 0; c < MenuScript_A::kControlsColumns; ++c)
             LabelButton(scene, screen, "controlsCell" + std::to_string(a) + "_" + std::to_string(c),
                         {kColumnX[c], y, 0}, 60, 15, 10, "-");

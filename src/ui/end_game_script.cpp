@@ -1,16 +1,22 @@
 #include "ui/end_game_script.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "settings/game_session.h"
 #include "ui/menu_common.h"
+#include "ui/menu_portrait.h"
 #include "ui/menu_wiring.h"
 
 namespace tl {
 
 namespace {
 constexpr float kWideScreenStretch = 1.3f;
+constexpr float kLandscapeHalfHeight = 5;  // the scene's camera as built
 const Color kBackgroundTint{0.8f, 0.8f, 0.8f, 1};
 const Color kShadowColor{0, 0, 0, 1};
+constexpr float kCreditsViewWidth = 11;                          // world units: the widest line and a margin
+constexpr float kBackgroundWidth = 19, kBackgroundHeight = 9.5f;  // as the scene builds it
 }  // namespace
 
 bool EndGameScript::WireScene() {
@@ -37,6 +43,8 @@ void EndGameScript::SetUpScene() {
     GlobalSettings& gs = Globals(engine);
     HideGUIButton(loadingHourglass);
     if (gs.IsIphone5Aspect()) endgameBackground->localScale.x *= kWideScreenStretch;
+    backgroundScale = endgameBackground->localScale;
+    FitToWindow();
     ShowGUIButton(loadingHourglass);
     gs.SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 1, 1, loadingHourglass,
                                     mainCamera->camera ? mainCamera->camera.get() : nullptr);
@@ -59,8 +67,23 @@ void EndGameScript::SetUpScene() {
     if (TextLabel* s = LabelOf(textTitleShadow)) s->text = CreditsTitle();
 }
 
+void EndGameScript::FitToWindow() {
+    const Engine& engine = GetEngine();
+    fittedFor = engine.screen;
+    Camera* camera = mainCamera->camera.get();
+    if (!camera) return;
+    camera->orthographicSize = kLandscapeHalfHeight;
+    endgameBackground->localScale = backgroundScale;
+    if (!MenuInPortrait(engine)) return;
+    const float aspect = static_cast<float>(engine.screen.width) / static_cast<float>(engine.screen.height);
+    camera->orthographicSize = std::max(kLandscapeHalfHeight, kCreditsViewWidth / 2 / aspect);
+    const float cover = std::max(kCreditsViewWidth / kBackgroundWidth, 2 * camera->orthographicSize / kBackgroundHeight);
+    endgameBackground->localScale = {cover, cover, backgroundScale.z};
+}
+
 void EndGameScript::StepFrame() {
     Engine& engine = GetEngine();
+    if (!(engine.screen == fittedFor)) FitToWindow();
     const float dt = engine.time.deltaTime;
     if (!pauseFinished) {
         pauseTimer += dt;

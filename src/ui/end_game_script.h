@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/behaviour.h"
+#include "platform/camera.h"
 
 namespace tl {
 
@@ -37,6 +38,11 @@ public:
     bool pauseFinished = false;
     float timeSinceStart = 0;
     bool loadMenuNextFrame = false;
+    // An upright window: the view as wide as the widest credits line and
+    // the background covering it; a landscape one keeps the view as built.
+    ScreenSize fittedFor{0, 0};
+    Vec3 backgroundScale{1, 1, 1};
+    void FitToWindow();
 };
 
 // The credits text: the team, and every library and font the game ships

@@ -1,6 +1,8 @@
 // The bound key or pad button over each touch button, so a player on a
 // keyboard or a pad sees which input stands for it: LEFT over PUSH, SPACE
-// over TRICK. Rebinding changes them; a touch clears them.
+// over TRICK. Rebinding changes them; a touch clears them. The buttons step
+// aside at the first key, so the same keys stay in a line of their own
+// under the ride tips until the player has both pushed and hopped.
 #include <algorithm>
 #include <string>
 
@@ -22,6 +24,7 @@ constexpr SceneNode* SC::*kLabelledButtons[] = {
 constexpr float kLabelSize = 1.9f;          // world units of the main camera
 constexpr float kLabelAbove = 1.5f;         // above the button's top edge
 const Color kLabelShadow{0.07f, 0.05f, 0.1f, 1};
+constexpr Vec3 kHintAt{0, -9.8f, -1.2f};   // from the camera's centre, under the tip
 
 float TopOf(const SceneNode& button) {
     float top = 0;
@@ -51,6 +54,29 @@ void SkaterControl::SetUpKeyLabels() {
         label.shadow->color = kLabelShadow;
         keyLabels.push_back(label);
     }
+    if (!inGameGuiParent) return;
+    SceneNode* shadow = inGameGuiParent->CreateChild("GUI_keyHintShadow");
+    shadow->localPosition = kHintAt + Vec3{0.15f, -0.15f, 0.1f};
+    SceneNode* text = inGameGuiParent->CreateChild("GUI_keyHint");
+    text->localPosition = kHintAt;
+    keyHintText = &text->AddTextLabel();
+    keyHintShadow = &shadow->AddTextLabel();
+    for (TextLabel* l : {keyHintText, keyHintShadow}) {
+        l->characterSize = kLabelSize;
+        l->anchor = TextAnchor::MiddleCenter;
+        l->alignment = TextAlignment::Center;
+    }
+    keyHintShadow->color = kLabelShadow;
+}
+
+std::string SkaterControl::KeyHintText(InputDevice device) const {
+    const bool learnt = tipsDone[static_cast<size_t>(Tip::Push)] && tipsDone[static_cast<size_t>(Tip::Hop)];
+    const bool riding = !showEndgameMenu && !firstRun && !levelLoadFailed && currentGameState == GAME_STATE_PLAYING;
+    if (device == InputDevice::Touch || learnt || !riding || ControlGraphicsShown()) return "";
+    const ActionBindings& b = GetEngine().input.bindings;
+    const std::string push = BoundInputName(b, Action::Push, device), hop = BoundInputName(b, Action::Hop, device);
+    if (push.empty() || hop.empty()) return "";
+    return push + ": PUSH     " + hop + (Globals().levelSelectAutoMode ? ": TRICK" : ": HOP");
 }
 
 std::string SkaterControl::KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const {
@@ -75,6 +101,11 @@ void SkaterControl::UpdateKeyLabels() {
         label.text->text = text;
         label.shadow->text = text;
     }
+    if (!keyHintText) return;
+    const std::string hint = KeyHintText(device);
+    if (keyHintText->text == hint) return;
+    keyHintText->text = hint;
+    keyHintShadow->text = hint;
 }
 
 }  // namespace tl

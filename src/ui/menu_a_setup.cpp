@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/printable_text.h"
 #include "settings/game_session.h"
 #include "ui/menu_script_a.h"
@@ -37,6 +38,8 @@ void MenuScript_A::SetUpScene() {
         return;
     }
     keyFocus.ring.Build(*node->GetScene());
+    if (const std::string missing = portraitLayout.Capture(*node->GetScene(), PortraitPlaces()); !missing.empty())
+        Log("Portrait menu layout: no " + missing);
     Engine& engine = GetEngine();
     GameSession& session = GameSession::Of(engine);
     GlobalSettings& gs = session.globals;
@@ -85,6 +88,7 @@ void MenuScript_A::TellIfProgressCannotBeSaved() {
 void MenuScript_A::PlaceBackButtons() {
     Engine& engine = GetEngine();
     backButtonsPlacedFor = engine.screen;
+    portraitLayout.Apply(MenuInPortrait(engine));
     for (SceneNode* camera :
          {mainMenuCamera, locationMenuCamera, settingsMenuCamera, servicesMenuCamera, controlsMenuCamera})
         FitMenuCameraToScreen(engine, camera);

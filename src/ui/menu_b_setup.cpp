@@ -2,7 +2,9 @@
 // the next scene.
 #include <string>
 
+#include "art/menu_layout.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "settings/game_session.h"
 #include "ui/menu_script_b.h"
 #include "ui/menu_wiring.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float kBackInsetX = 34, kBackInsetY = 30;    // world units of the menu cameras
 constexpr float kArrowInsetX = 44, kArrowInsetY = 24;
 constexpr float kHourglassAway = 9999999;  // beyond the far plane
+constexpr float kPortraitGridWidth = 460;   // world units: the grid and the next level's frame
+constexpr float kPortraitHourglassX = 180;  // from the menu's middle, inside that width
 
 }  // namespace
 
@@ -66,6 +70,11 @@ void MenuScript_B::SetUpScene() {
         return;
     }
     keyFocus.ring.Build(*node->GetScene());
+    using L = MenuLayout;
+    const std::string missing = portraitLayout.Capture(
+        *node->GetScene(), {{"levelSelectHourglass", {L::kLevelMenuX + kPortraitHourglassX, 128}},
+                            {"raceHourglass", {L::kLevelMenuX + kPortraitHourglassX, L::kRaceMenuY + 128}}});
+    if (!missing.empty()) Log("Portrait menu layout: no " + missing);
     Engine& engine = GetEngine();
     GlobalSettings& gs = Globals(engine);
     for (SceneNode* t : {raceButton_MASTER, raceButtonLocked_MASTER, raceButtonNumber_MASTER, achievementFlagMasters[0],
@@ -112,8 +121,13 @@ void MenuScript_B::SetUpScene() {
 void MenuScript_B::PlaceCornerButtons() {
     Engine& engine = GetEngine();
     cornersPlacedFor = engine.screen;
-    FitMenuCameraToScreen(engine, levelSelectMenuCamera);
-    FitMenuCameraToScreen(engine, raceMenuCamera);
+    portraitLayout.Apply(MenuInPortrait(engine));
+    // The grid keeps its five columns, across the whole width of a portrait
+    // window: nothing else of this scene stands near enough to show
+    // (Taller than 480 would reach the race pages' back button, 1000 below.)
+    const PortraitView wholeGrid{kPortraitGridWidth, 175, 480};
+    FitMenuCameraToScreen(engine, levelSelectMenuCamera, wholeGrid);
+    FitMenuCameraToScreen(engine, raceMenuCamera, wholeGrid);
     Camera* levelCamera = levelSelectMenuCamera->camera.get();
     Camera* raceCamera = raceMenuCamera->camera.get();
     PlaceButtonAtCorner(engine, CORNER_TOP_LEFT, kBackInsetX, kBackInsetY, levelSelectBackButton, levelCamera);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "art/menu_layout.h"
 #include "platform/engine.h"
 #include "settings/game_session.h"
+#include "ui/menu_portrait.h"
 
 namespace tl {
 
@@ -28,15 +30,26 @@ void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, Sce
     if (hidden) button->localPosition.x -= kMenuHideOffset;
 }
 
-// A band across the middle rather than a zoom: the screens sit 700 world
-// units apart, and a taller view would show the neighbours.
-void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode) {
+// A band across the middle rather than a zoom: the screens sit 600 to 700
+// world units apart, and a taller view would show the neighbours. Portrait
+// windows get a view of their own shape, tall enough for a column and short
+// enough to hide the neighbours (a band again past that).
+void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode, const PortraitView& portrait) {
     if (!cameraNode || !cameraNode->camera) return;
+    Camera& camera = *cameraNode->camera;
     constexpr float kNarrowestFullAspect = 16.0f / 9.0f;
     const ScreenSize& s = engine.screen;
     const float aspect = s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1;
-    const float band = std::clamp(aspect / kNarrowestFullAspect, 0.0f, 1.0f);
-    cameraNode->camera->rect = {0, (1 - band) / 2, 1, band};
+    if (!MenuInPortrait(engine)) {
+        const float band = std::clamp(aspect / kNarrowestFullAspect, 0.0f, 1.0f);
+        camera.rect = {0, (1 - band) / 2, 1, band};
+        camera.orthographicSize = MenuLayout::kCameraSize;
+        return;
+    }
+    const float half = portrait.width / 2 / aspect;
+    camera.orthographicSize = std::clamp(half, portrait.minHalfHeight, portrait.maxHalfHeight);
+    const float band = half > portrait.maxHalfHeight ? half / portrait.maxHalfHeight : 1;
+    camera.rect = {0, (1 - 1 / band) / 2, 1, 1 / band};
 }
 
 void SetTint(SceneNode* node, Color color) {

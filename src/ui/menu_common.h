@@ -32,9 +32,17 @@ bool IsFocusable(const SceneNode* node);
 // the window is resized), leaving a hidden one hidden.
 void PlaceButtonAtCorner(Engine& engine, int corner, float padX, float padY, SceneNode* button, Camera* camera);
 
-// On a screen narrower than 16:9 a menu camera draws into a 16:9 band
-// across the middle, so its whole screen fits across.
-void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode);
+// On a landscape screen narrower than 16:9 a menu camera draws into a 16:9
+// band across the middle, so its whole screen fits across. On a portrait
+// one it shows `width` world units across, its half-height kept within the
+// limits (a band when the window is taller still).
+struct PortraitView {
+    float width = 350;
+    // Past 350 the corner-pinned back buttons of the screens above and
+    // below would reach into the view.
+    float minHalfHeight = 310, maxHalfHeight = 350;
+};
+void FitMenuCameraToScreen(const Engine& engine, SceneNode* cameraNode, const PortraitView& portrait = {});
 
 inline const Color kButtonPressedColor{0.6f, 0.6f, 0.6f, 1};
 inline const Color kButtonReleasedColor{1, 1, 1, 1};

@@ -19,6 +19,7 @@
 #include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/actions.h"
+#include "ui/menu_portrait.h"
 #include "ui/menu_common.h"
 #include "ui/menu_key_focus.h"
 
@@ -224,6 +225,9 @@ private:
     void PlaceBackButtons();
     void TellIfProgressCannotBeSaved();
     ScreenSize backButtonsPlacedFor{0, 0};
+    // The screens' columns in a portrait window (menu_a_portrait.cpp).
+    PortraitLayout portraitLayout;
+    static std::vector<PortraitPlace> PortraitPlaces();
     Camera* CameraOf(SceneNode* node) const;
     Camera* ScreenCamera() const;
     void MoveLoadingPanelTo(SceneNode* cameraNode);

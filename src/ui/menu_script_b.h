@@ -15,6 +15,7 @@
 #include "platform/math.h"
 #include "ui/menu_common.h"
 #include "ui/menu_key_focus.h"
+#include "ui/menu_portrait.h"
 
 namespace tl {
 
@@ -118,6 +119,8 @@ public:
 private:
     void PlaceCornerButtons();
     ScreenSize cornersPlacedFor{0, 0};
+    // The hourglasses move in from beside the title in a portrait window.
+    PortraitLayout portraitLayout;
     Camera* MenuCamera() const;
     void MoveLoadingPanelTo(SceneNode* cameraNode);
     SceneNode* Copy(SceneNode* original, Vec3 offset, const SceneNode* positionFrom = nullptr);

@@ -16,7 +16,7 @@ namespace tl {
 
 class LevelMap;
 
-enum class Tip { Push, Rail, Gap, Car, Ghoul, Hop, Trick, Count };
+enum class Tip { Push, Rail, Kicker, Gap, Car, Ghoul, Hop, Trick, Count };
 inline constexpr int kTipCount = static_cast<int>(Tip::Count);
 
 // Upper-case names, for the saved "done" marks: "PUSH", "RAIL", ...
@@ -31,9 +31,15 @@ inline constexpr float kTipLead = 60;
 // when the level has none.
 struct LevelFirsts {
     std::array<std::optional<float>, kTipCount> x{};
+    // Where the far side of the first kicker's gap starts: its tip is done
+    // only once the rider lands beyond it.
+    std::optional<float> kickerLandX;
 };
 // Rails, parked cars and gaps (columns with nothing to ride on, after one
-// that had something) from the grid; moving cars and ghouls as given.
+// that had something) from the grid; moving cars and ghouls as given. A
+// gap straight after a kicker is the kicker's (whatever its columns hold,
+// a pit's floor or water): ground two or more rows below the kicker's, with
+// a far side within a few columns.
 LevelFirsts FindLevelFirsts(const LevelMap& map, float tileWidth, std::optional<float> firstCarX,
                             std::optional<float> firstGhoulX);
 

@@ -76,11 +76,15 @@ void SkaterControl::MarkTipsDone() {
     mark(Tip::Trick, IsSwipeTrick(currentTrick));
     mark(Tip::Rail, currentMoveType == MOVE_GRINDING);
     for (Tip t : {Tip::Gap, Tip::Car, Tip::Ghoul}) mark(t, passed(t));
+    // Riding off the kicker is not enough: landed on the far side is.
+    const auto& land = tipFirsts->kickerLandX;
+    mark(Tip::Kicker, land && x > *land + tile && currentMoveType == MOVE_ROLLING);
 }
 
 void SkaterControl::UpdateRideTips() {
     if (!tipText) return;
-    const bool riding = tipsOn && !Globals().raceMode && !firstRun && !levelLoadFailed && !showEndgameMenu &&
+    // What is done is marked with the tips off too: the keys' hint reads it.
+    const bool riding = !Globals().raceMode && !firstRun && !levelLoadFailed && !showEndgameMenu &&
                         currentGameState == GAME_STATE_PLAYING && levelSetupScript && theSkater;
     std::string line;
     if (riding) {
@@ -89,6 +93,9 @@ void SkaterControl::UpdateRideTips() {
             tipFirsts = FindLevelFirsts(level.levelMap, level.tileWidth, FirstX(level.boulderList, true),
                                         FirstX(level.ghoulList, false));
         MarkTipsDone();
+    }
+    if (riding && tipsOn) {
+        LevelSetup& level = *levelSetupScript;
         const bool autoMode = Globals().levelSelectAutoMode;
         if (auto tip = TipDue(tipsDone, *tipFirsts, theSkater->Position().x, level.tileWidth, autoMode)) {
             const TipWording how{GetEngine().input.Actions().LastDevice(), &GetEngine().input.bindings, autoMode,
