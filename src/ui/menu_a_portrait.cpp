@@ -1,6 +1,6 @@
 // Where the main menu's screens put their controls in a portrait window
 // (a view about 350 world units across and 620 or more high): one column
-// each, the race switches and the tips' switch in the settings' rows, the
+// each, the race, tips and full-screen switches in the settings' rows, the
 // controls' pad buttons under its keys.
 #include "platform/actions.h"
 #include "ui/menu_script_a.h"
@@ -20,27 +20,28 @@ void SettingsRows(std::vector<PortraitPlace>& out) {
         const char* control;
         float y;
     } rows[] = {
-        {"settingsCaptionSOUND", 0, "settingsOnOffSoundButton", 215},
-        {"settingsCaptionSCREAM", 0, "settingsOnOffScreamButton", 172},
-        {"settingsCaptionSHOW CONTROLS", 0, "settingsOnOffControlsButton", 129},
-        {"settingsCaptionTIPS", -50, "settingsOnOffTipsButton", 86},
-        {"settingsCaptionRACE OWN BEST", -58, "settingsOnOffOwnBestButton", 43},
-        {"settingsCaptionGHOST GAP", -50, "settingsOnOffGhostGapButton", 0},
-        {"settingsCaptionCONTROLS", 0, "settingsControlsPanelAuto", -45},
-        {"settingsCaptionRIDE", 0, "settingsChooseBackPanel", -97},
-        {"settingsVolumeCaption", -60, "settingsVolumeBar", -148},
+        {"settingsCaptionSOUND", 0, "settingsOnOffSoundButton", 222},
+        {"settingsCaptionSCREAM", 0, "settingsOnOffScreamButton", 180},
+        {"settingsCaptionSHOW CONTROLS", 0, "settingsOnOffControlsButton", 138},
+        {"settingsCaptionTIPS", -50, "settingsOnOffTipsButton", 96},
+        {"settingsCaptionRACE OWN BEST", -58, "settingsOnOffOwnBestButton", 54},
+        {"settingsCaptionGHOST GAP", -50, "settingsOnOffGhostGapButton", 12},
+        {"settingsCaptionFULL SCREEN", -50, "settingsOnOffFullScreenButton", -30},
+        {"settingsCaptionCONTROLS", 0, "settingsControlsPanelAuto", -76},
+        {"settingsCaptionRIDE", 0, "settingsChooseBackPanel", -126},
+        {"settingsVolumeCaption", -60, "settingsVolumeBar", -174},
     };
     for (const auto& r : rows) {
         out.push_back({r.caption, {r.captionX, r.y}});
         out.push_back({r.control, {kControlX, r.y}});
     }
-    for (const char* twin : {"settingsControlsPanelManual"}) out.push_back({twin, {kControlX, -45}});
-    for (const char* twin : {"settingsChooseSkater", "settingsChooseBMX"}) out.push_back({twin, {kControlX, -97}});
-    out.push_back({"settingsVolumeKnob", {kControlX, -148}});
-    out.push_back({"settingsTitle", {0, 262}});
-    out.push_back({"settingsMusicButton", {-110, -210}});
-    out.push_back({"settingsInfoButton", {-40, -210}});
-    out.push_back({"settingsKeysButton", {80, -210}});
+    for (const char* twin : {"settingsControlsPanelManual"}) out.push_back({twin, {kControlX, -76}});
+    for (const char* twin : {"settingsChooseSkater", "settingsChooseBMX"}) out.push_back({twin, {kControlX, -126}});
+    out.push_back({"settingsVolumeKnob", {kControlX, -174}});
+    out.push_back({"settingsTitle", {0, 268}});
+    out.push_back({"settingsMusicButton", {-110, -232}});
+    out.push_back({"settingsInfoButton", {-40, -232}});
+    out.push_back({"settingsKeysButton", {80, -232}});
 }
 
 // The keys' two columns, then the pad's two under them, each row with its caption.
