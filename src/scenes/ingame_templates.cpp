@@ -28,7 +28,9 @@ constexpr TemplateLook kSkullBoulder{"skullBoulderMaster", "objects/skull_boulde
                                      {0.85f, 0.8f, 0.7f, 1}};
 constexpr TemplateLook kScooter{"scooterMaster", "objects/scooter", {10, 15}, {6, 13, 6}, {0.9f, 0.3f, 0.6f, 1}};
 constexpr TemplateLook kBuggy{"buggyMaster", "objects/buggy", {16, 10}, {14, 7, 6}, {0.9f, 0.6f, 0.1f, 1}};
-constexpr TemplateLook kCar{"carMaster", "objects/car", {28, 13}, {26, 10, 6}, {0.1f, 0.1f, 0.1f, 1}};
+// The car's box is its lower body, not the cabin: a hop at pushing speed
+// clears it on a run of frames a person can hit, not on one or two.
+constexpr TemplateLook kCar{"carMaster", "objects/car", {28, 13}, {18, 7, 6}, {0.1f, 0.1f, 0.1f, 1}};
 constexpr TemplateLook kWheel{"wheelMaster", "objects/wheel", {4.5f, 4.5f}, {0, 0, 0}, {0.15f, 0.15f, 0.15f, 1}};
 constexpr TemplateLook kBird{"birdMaster", "objects/bird", {8, 6}, {6, 4, 4}, {0.3f, 0.3f, 0.35f, 1}};
 constexpr TemplateLook kFire{"flamingBarrelMaster", "objects/fire", {6, 10}, {0, 0, 0}, {1, 0.45f, 0.1f, 1}};
