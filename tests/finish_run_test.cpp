@@ -55,7 +55,7 @@ TEST_F(FinishRun, ALevelRunStoresItsFlagsBestScoreAndTheNextLevel) {
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_TRUE(first.outcome.is_object());
     EXPECT_TRUE(first.outcome["levelFinished"].get<bool>());
-    // 25 stars of 200 make exactly the level's target of 5000.
+    // 25 stars of 200 make 5000, well over the first level's target.
     EXPECT_EQ(first.outcome["score"], 5000);
     EXPECT_EQ(first.outcome["flags"], 3);
     EXPECT_EQ(first.outcome["flagsEarned"], nlohmann::json::parse(R"(["score", "tokens", "noSlams"])"));

@@ -117,7 +117,8 @@ TEST_F(Finish, RidingOffTheRightEdgeFinishesAndCaptionsTheLevel) {
 }
 
 TEST_F(Finish, TheScoreFlagNeedsTheTargetExactly) {
-    for (int score : {4999, 5000}) {
+    const int target = G::levelScoresToBeat[0][0];
+    for (int score : {target - 1, target}) {
         Begin(FlatLevel(40), 1, 1);
         Globals().levelSelectCurrentScore = static_cast<float>(score);
         FinishNow();
@@ -130,7 +131,8 @@ TEST_F(Finish, TheScoreFlagNeedsTheTargetExactly) {
         EXPECT_EQ(SubCaption().find("HIGH SCORE") != std::string::npos, flag);
     }
     // Stored: the score list, the flags and the unlocked next level.
-    EXPECT_EQ(Session().prefs.GetString("SCORES_1").substr(0, 5), "5000_");
+    const std::string stored = std::to_string(target) + "_";
+    EXPECT_EQ(Session().prefs.GetString("SCORES_1").substr(0, stored.size()), stored);
     EXPECT_EQ(Session().prefs.GetString("ACHIEVEMENTS_1").substr(0, 2), "6_");  // score + no slams
     EXPECT_EQ(Session().prefs.GetInt("LEVELS_UNLOCKED_1"), 2);
     EXPECT_EQ(Session().prefs.GetInt("LEVELS_COMPLETED_1"), 1);
@@ -265,10 +267,12 @@ TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
 }
 
 TEST_F(Finish, TheScoreStarFillsInEighthsOfTheTarget) {
-    Begin(FlatLevel(20), 1, 1);  // target 5000
+    Begin(FlatLevel(20), 1, 1);
     const std::array<SceneNode*, 9> stars = rider->ScoreStars();
     for (SceneNode* star : stars) ASSERT_NE(star, nullptr);
-    const std::pair<float, int> cases[] = {{0, 1}, {624, 1}, {625, 2}, {2500, 5}, {4999, 8}, {5000, 9}, {9000, 9}};
+    const float t = static_cast<float>(G::levelScoresToBeat[0][0]);
+    const std::pair<float, int> cases[] = {{0, 1},     {t / 8 - 1, 1}, {t / 8, 2},     {t / 2, 5},
+                                           {t - 1, 8}, {t, 9},         {t * 1.8f, 9}};
     for (auto [score, want] : cases) {
         Globals().levelSelectCurrentScore = score;
         rider->UpdateCurrentScore();

@@ -52,7 +52,7 @@ TEST_F(GlobalSettingsTest, TargetTablesHoldTheTunedValues) {
     EXPECT_FLOAT_EQ(GlobalSettings::raceTimesToBeat[0], 1.0f);
     EXPECT_EQ(GlobalSettings::levelScoresToBeat[1][14], 31000);
     EXPECT_EQ(GlobalSettings::levelScoresToBeat[2][9], 8500);
-    EXPECT_EQ(GlobalSettings::levelScoresToBeat[0][0], 5000);
+    EXPECT_EQ(GlobalSettings::levelScoresToBeat[0][0], 300);
     EXPECT_EQ(GlobalSettings::levelScoresToBeat[3][14], 16000);
     EXPECT_EQ(GlobalSettings::gcAchievementDescriptions[0], "Training Wheels");
     EXPECT_EQ(GlobalSettings::gcAchievementDescriptions[GlobalSettings::GC_ACHIEVE_FINISH_HELL],
