@@ -8,11 +8,25 @@ namespace solve {
 
 std::vector<Action> Jittered(const std::vector<Action>& actions, int k, std::mt19937_64& rng) {
     std::uniform_int_distribution<long> offset(-k, k);
-    std::vector<Action> keys, pushes;
-    for (Action a : actions) {
-        a.frame = std::max(0L, a.frame + offset(rng));
-        (a.kind == Action::Push ? pushes : keys).push_back(a);
+    std::vector<Action> moved = actions;
+    for (Action& a : moved) a.frame = std::max(0L, a.frame + offset(rng));
+    return Playable(moved);
+}
+
+std::vector<Action> SearchJittered(const std::vector<Action>& actions, int k, unsigned long long trial) {
+    std::vector<Action> moved = actions;
+    for (Action& a : moved) {
+        std::seed_seq seq{static_cast<unsigned>(trial), static_cast<unsigned>(a.frame), static_cast<unsigned>(a.kind),
+                          static_cast<unsigned>(a.direction)};
+        std::mt19937 rng(seq);
+        a.frame = std::max(0L, a.frame + std::uniform_int_distribution<long>(-k, k)(rng));
     }
+    return Playable(moved);
+}
+
+std::vector<Action> Playable(const std::vector<Action>& moved) {
+    std::vector<Action> keys, pushes;
+    for (const Action& a : moved) (a.kind == Action::Push ? pushes : keys).push_back(a);
     std::stable_sort(keys.begin(), keys.end());
     for (size_t i = 1; i < keys.size(); ++i) keys[i].frame = std::max(keys[i].frame, keys[i - 1].frame + kInputGap);
     std::stable_sort(pushes.begin(), pushes.end());

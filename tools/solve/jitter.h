@@ -18,6 +18,15 @@ inline constexpr long kInputGap = 4;
 // that close to the one before it waits until the gap is there.
 std::vector<Action> Jittered(const std::vector<Action>& actions, int k, std::mt19937_64& rng);
 
+// The same rule for inputs already moved: what one finger can play of them.
+std::vector<Action> Playable(const std::vector<Action>& moved);
+
+// The actions moved as trial `trial` of a search moves them: each input's
+// offset in [-k, k] comes from the trial and the input alone, so scripts
+// that share their first inputs share those inputs' offsets, and two
+// candidates are judged on the same draws.
+std::vector<Action> SearchJittered(const std::vector<Action>& actions, int k, unsigned long long trial);
+
 struct JitterFigures {
     int k = 0, trials = 0, clean = 0, allFlags = 0;  // clean: finished without a slam
 };

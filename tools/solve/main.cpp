@@ -3,7 +3,9 @@
 // found and reports its figures.
 //
 //   solve 1-4 --out data/Solutions/Location1/Level4.txt [--skater]
-//         [--jobs N] [--seconds S] [--tolerance K] [--random N]
+//         [--jobs N] [--seconds S] [--tolerance K] [--random N] [--robust T]
+//         judges each candidate by T jittered replays beside its exact one
+//         and drops the found script's pushes that do nothing
 //   solve 1-4 --script data/Solutions/Location1/Level4.txt --figures F
 //         measures a committed solution (no search); the tolerance keys of
 //         an existing figures file F are replaced, the rest kept
@@ -30,6 +32,7 @@
 
 #include "command_checks.h"
 #include "golden.h"
+#include "idle_pushes.h"
 #include "line_command.h"
 #include "platform/bounded_read.h"
 #include "search.h"
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
     app.add_option("--branches", opt.branches, "extensions tried per kept script and window")->check(CLI::Range(1, 1000));
     app.add_option("--stall", opt.stallWindows, "give up after this many windows in which no ride got further")
         ->check(CLI::Range(1, 100000));
+    app.add_option("--robust", opt.robustTrials, "jittered replays (inputs moved a frame) judged beside each candidate")
+        ->check(CLI::Range(0, 64));
     app.add_option("--out", out, "write the best script here (its outcome beside it, .json)");
     app.add_option("--figures", figures, "write the figures (JSON) here");
     app.add_option("--tolerance", toleranceMax, "largest shift tried per action, each way (0: skip)")
@@ -133,8 +138,13 @@ int main(int argc, char** argv) {
         return solve::LineCommand(setup, measure);
     }
     solve::SearchResult r;
+    solve::IdlePushes idle;
     if (scriptIn.empty()) {
         r = solve::Search(runner, setup, opt);
+        if (r.solved) {
+            idle = solve::DropIdlePushes(setup, r.actions, opt.goal, opt.jobs);
+            r.actions = idle.actions;
+        }
     } else {
         std::string error;
         const std::optional<std::vector<uint8_t>> bytes =
@@ -178,6 +188,8 @@ int main(int argc, char** argv) {
                           {"scoreFlag", r.outcome.scoreFlag},
                           {"tokensFlag", r.outcome.tokensFlag},
                           {"noSlamsFlag", r.outcome.noSlamsFlag}};
+    if (scriptIn.empty() && r.solved)
+        fig["idlePushesDropped"] = {{"airborne", idle.airborne}, {"atTopSpeed", idle.atTopSpeed}};
     if (r.solved && toleranceMax > 0) {
         const solve::ToleranceFigures t = solve::SummariseTolerances(
             solve::Tolerances(runner, setup, r.actions, opt.goal, opt.jobs, toleranceMax), toleranceMax);
@@ -199,6 +211,11 @@ int main(int argc, char** argv) {
         // A committed solution is measured, never rewritten.
         if (!figures.empty()) fig = MergedFigures(figures, fig);
         out.clear();
+    } else if (!figures.empty()) {
+        // The human line does not hang on the solution: a new search keeps it.
+        std::ifstream in(figures);
+        const nlohmann::json old = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+        if (old.is_object() && old.contains("line")) fig["line"] = old["line"];
     }
     bool written = solve::WriteText(out, solve::ScriptText(setup, r.actions, comment));
     if (!out.empty() && r.outcome.ran)

@@ -17,6 +17,8 @@ struct FrameSample {
     float viewRight = 0;  // the right edge of the camera's view, world x
     int slams = 0, obstacleHits = 0;
     bool finished = false;
+    bool airborne = false;    // jumping or falling: a push does nothing
+    bool atTopSpeed = false;  // at the speed clamp: a push adds nothing
 };
 
 struct TracedRide {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "jitter.h"
+
 namespace solve {
 namespace {
 
@@ -18,6 +20,7 @@ struct Candidate {
     std::vector<Action> actions;
     Outcome outcome;
     double value = -1e18;
+    int robust = 0;  // jittered replays that met the goal
 };
 
 double Value(const Outcome& o, Goal goal) {
@@ -53,13 +56,37 @@ std::vector<Action> Extend(const std::vector<Action>& base, std::mt19937_64& rng
     return out;
 }
 
-bool Better(const Outcome& a, const Outcome& b, Goal goal) {
-    auto rank = [&](const Outcome& o) {
+// A finished script: the goal first, then how many of its jittered
+// replays still meet it, then the score.
+bool Better(const Candidate& a, const Candidate& b, Goal goal) {
+    auto rank = [&](const Candidate& c) {
+        const Outcome& o = c.outcome;
         const int flags = (o.finished ? 8 : 0) + o.noSlamsFlag + o.tokensFlag + o.scoreFlag;
-        return std::make_pair(goal == Goal::Finish ? (o.finished && o.slams == 0) * 8 + o.finished : flags,
-                              static_cast<double>(o.score) - o.frames * 0.01);
+        return std::make_tuple(goal == Goal::Finish ? (o.finished && o.slams == 0) * 8 + o.finished : flags, c.robust,
+                               static_cast<double>(o.score) - o.frames * 0.01);
     };
     return rank(a) > rank(b);
+}
+
+// Each script ridden exactly and then `trials` times jittered, as
+// consecutive tasks.
+std::vector<Task> RidesOf(const std::vector<std::vector<Action>>& scripts, const SearchOptions& opt, long maxFrames) {
+    std::vector<Task> tasks;
+    for (const std::vector<Action>& s : scripts) {
+        tasks.push_back({s, maxFrames});
+        for (int t = 0; t < opt.robustTrials; ++t)
+            tasks.push_back({SearchJittered(s, opt.robustShift, opt.seed * 1000 + static_cast<unsigned>(t)), maxFrames});
+    }
+    return tasks;
+}
+
+// A candidate judged by its exact ride and its jittered ones: the value is
+// their mean, so one jittered slam weighs more than any score.
+Candidate Judge(std::vector<Action> actions, const Outcome* rides, int trials, Goal goal) {
+    Candidate c{std::move(actions), rides[0], 0, 0};
+    for (int t = 0; t <= trials; ++t) c.value += Value(rides[t], goal) / (trials + 1);
+    for (int t = 1; t <= trials; ++t) c.robust += Meets(rides[t], goal);
+    return c;
 }
 
 }  // namespace
@@ -79,41 +106,47 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
     SearchResult result;
     std::vector<Candidate> beam(1);
     int windowsWithoutProgress = 0;
+    const int per = 1 + opt.robustTrials;
+    Candidate best;
     for (long from = kFirstActionFrame; from < opt.horizon && !beam.empty(); from += opt.window) {
         const long to = from + opt.window;
-        std::vector<Task> tasks;
+        std::vector<std::vector<Action>> scripts;
         for (const Candidate& c : beam)
-            for (int b = 0; b < opt.branches; ++b)
-                tasks.push_back({b == 0 ? c.actions : Extend(c.actions, rng, from, to), to + opt.lookahead});
+            for (int b = 0; b < opt.branches; ++b) scripts.push_back(b == 0 ? c.actions : Extend(c.actions, rng, from, to));
+        const std::vector<Task> tasks = RidesOf(scripts, opt, to + opt.lookahead);
         std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs, deadline);
         result.attempts += std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.ran; });
         std::vector<Candidate> next;
         bool progressed = false;
-        for (size_t i = 0; i < tasks.size(); ++i) {
-            const Outcome& o = outcomes[i];
+        for (size_t i = 0; i < scripts.size(); ++i) {
+            const Outcome& o = outcomes[i * per];
             if (o.ran && o.x > result.furthestX + 1) {
                 result.furthestX = o.x;
                 progressed = true;
             }
+            Candidate c = Judge(scripts[i], &outcomes[i * per], opt.robustTrials, opt.goal);
             if (o.finished) {
-                if (!result.outcome.ran || Better(o, result.outcome, opt.goal)) {
-                    result.actions = tasks[i].actions;
-                    result.outcome = o;
-                    result.solved = Meets(o, opt.goal);
-                }
+                if (!best.outcome.ran || Better(c, best, opt.goal)) best = c;
                 continue;
             }
-            next.push_back({tasks[i].actions, o, Value(o, opt.goal)});
+            next.push_back(std::move(c));
+        }
+        if (best.outcome.ran) {
+            result.actions = best.actions;
+            result.outcome = best.outcome;
+            result.solved = Meets(best.outcome, opt.goal);
         }
         std::stable_sort(next.begin(), next.end(),
                          [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
         if (next.size() > static_cast<size_t>(opt.beamWidth)) next.resize(static_cast<size_t>(opt.beamWidth));
         beam = std::move(next);
         if (opt.progress && !beam.empty()) {
-            const Outcome& best = beam.front().outcome;
-            opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(best.x)) + ", score " +
-                         std::to_string(best.score) + ", tokens " + std::to_string(best.tokens) + ", slams " +
-                         std::to_string(best.slams) + (result.solved ? " (solved)" : ""));
+            const Candidate& lead = beam.front();
+            const Outcome& o = lead.outcome;
+            opt.progress("frame " + std::to_string(to) + ": x " + std::to_string(static_cast<int>(o.x)) + ", score " +
+                         std::to_string(o.score) + ", tokens " + std::to_string(o.tokens) + ", slams " +
+                         std::to_string(o.slams) + ", jittered " + std::to_string(lead.robust) + "/" +
+                         std::to_string(opt.robustTrials) + (result.solved ? " (solved)" : ""));
         }
         windowsWithoutProgress = progressed ? 0 : windowsWithoutProgress + 1;
         if (!result.solved && windowsWithoutProgress >= opt.stallWindows) {

@@ -25,6 +25,11 @@ struct SearchOptions {
     double seconds = 600;  // and after this long
     int stallWindows = 40;  // and when no ride got further for this many windows (30 s)
     unsigned long long seed = 1;
+    // Each candidate is also ridden this many times with every input moved
+    // up to robustShift frames, and judged by all its rides: a script a
+    // person's timing breaks loses to one it does not.
+    int robustTrials = 4;
+    int robustShift = 1;
     std::function<void(const std::string&)> progress;
 };
 
