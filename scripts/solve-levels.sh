@@ -1,10 +1,16 @@
 #!/bin/bash
 # Proves levels with tools/solve and commits nothing: writes each level's
-# BMX solution (three flags), its skateboard solution (a clean finish), the
-# expected outcomes beside them and the solver's figures.
+# BMX and skateboard solutions (three flags each), the expected outcomes
+# beside them and the solver's figures, with the BMX solution's share of
+# replays that keep all three flags when every input moves up to a frame
+# (the key "jitter" of the figures; the human line's key is kept).
 #   scripts/solve-levels.sh [BUILD] [L-N ...]     (default: every level source)
+# The search judges its candidates by jittered replays and drops pushes
+# that do nothing, so what it writes is a script a person could copy.
 # The search is random: a level it misses with one search seed it may prove
-# with the next, so each rider tries SEEDS in turn (default 1 to 5).
+# with the next, so each rider tries SEEDS in turn (default 1 to 5). A
+# skateboard that earns no three flags with any seed gets a clean finish
+# (reported, and the script's exit code is 1).
 # JOBS caps the attempts ridden side by side (default: every core).
 set -u
 seeds=${SEEDS:-1 2 3 4 5}
@@ -19,22 +25,26 @@ if [ ${#levels[@]} -eq 0 ]; then
     levels+=("${l#Location}-${n#Level}")
   done
 fi
+# solve_with LEVEL SOLVE_ARGS...: tries every seed until one meets the goal.
+solve_with() {
+  local lv=$1; shift
+  for s in $seeds; do
+    "$build/solve" "$lv" "${jobs[@]}" --seed "$s" "$@" 2>/dev/null >/dev/null && return 0
+  done
+  return 1
+}
 status=0
 for lv in "${levels[@]}"; do
   loc=${lv%-*}; n=${lv#*-}
   out="$root/data/Solutions/Location$loc/Level$n"
-  solved=
-  for s in $seeds; do
-    "$build/solve" "$lv" "${jobs[@]}" --seed "$s" --out "$out.txt" --figures "$out.figures.json" --random 1000 \
-      2>/dev/null >/dev/null && { solved=1; break; }
-  done
-  [ -n "$solved" ] || { echo "solve $lv: NOT SOLVED"; status=1; }
-  solved=
-  for s in $seeds; do
-    "$build/solve" "$lv" "${jobs[@]}" --seed "$s" --skater --goal finish --out "$out.skater.txt" --tolerance 0 \
-      2>/dev/null >/dev/null && { solved=1; break; }
-  done
-  [ -n "$solved" ] || { echo "solve $lv (skateboard): NOT SOLVED"; status=1; }
-  echo "$lv: $(cat "$out.figures.json" | tr -d '\n ')"
+  solve_with "$lv" --out "$out.txt" --figures "$out.figures.json" || { echo "solve $lv: NOT SOLVED"; status=1; }
+  "$build/solve" "$lv" "${jobs[@]}" --jitter 1 --trials 40 --script "$out.txt" --figures "$out.figures.json" \
+    >/dev/null 2>&1
+  if ! solve_with "$lv" --skater --out "$out.skater.txt" --tolerance 0; then
+    echo "solve $lv (skateboard): no three flags, a clean finish only"; status=1
+    solve_with "$lv" --skater --goal finish --out "$out.skater.txt" --tolerance 0 ||
+      echo "solve $lv (skateboard): NOT SOLVED"
+  fi
+  echo "$lv: $(tr -d '\n ' < "$out.figures.json")"
 done
 exit $status

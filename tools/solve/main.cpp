@@ -5,7 +5,8 @@
 //   solve 1-4 --out data/Solutions/Location1/Level4.txt [--skater]
 //         [--jobs N] [--seconds S] [--tolerance K] [--random N] [--robust T]
 //         judges each candidate by T jittered replays beside its exact one
-//         and drops the found script's pushes that do nothing
+//         and drops the found script's pushes that do nothing; --centre C
+//         then moves its inputs to the middle of their windows (up to C frames)
 //   solve 1-4 --script data/Solutions/Location1/Level4.txt --figures F
 //         measures a committed solution (no search); the tolerance keys of
 //         an existing figures file F are replaced, the rest kept
@@ -31,6 +32,7 @@
 #include <CLI/CLI.hpp>
 
 #include "command_checks.h"
+#include "centre_inputs.h"
 #include "golden.h"
 #include "idle_pushes.h"
 #include "line_command.h"
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     solve::RunSetup setup;
     solve::SearchOptions opt;
     opt.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    int toleranceMax = 24, randomRiders = 0;
+    int toleranceMax = 24, randomRiders = 0, centreMax = 6;
     std::string scriptIn;
     bool line = false;
     int jitter = -1;
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100000));
     app.add_option("--robust", opt.robustTrials, "jittered replays (inputs moved a frame) judged beside each candidate")
         ->check(CLI::Range(0, 64));
+    app.add_option("--centre", centreMax, "move a found script's inputs to their windows' middle, up to this far (0: not)")
+        ->check(CLI::Range(0, 60));
     app.add_option("--out", out, "write the best script here (its outcome beside it, .json)");
     app.add_option("--figures", figures, "write the figures (JSON) here");
     app.add_option("--tolerance", toleranceMax, "largest shift tried per action, each way (0: skip)")
@@ -139,11 +143,16 @@ int main(int argc, char** argv) {
     }
     solve::SearchResult r;
     solve::IdlePushes idle;
+    solve::Centred centred;
     if (scriptIn.empty()) {
         r = solve::Search(runner, setup, opt);
         if (r.solved) {
             idle = solve::DropIdlePushes(setup, r.actions, opt.goal, opt.jobs);
             r.actions = idle.actions;
+        }
+        if (r.solved && centreMax > 0) {
+            centred = solve::CentreInputs(runner, setup, r.actions, opt.goal, opt.jobs, centreMax, 20, opt.seed);
+            r.actions = centred.actions;
         }
     } else {
         std::string error;
@@ -190,6 +199,9 @@ int main(int argc, char** argv) {
                           {"noSlamsFlag", r.outcome.noSlamsFlag}};
     if (scriptIn.empty() && r.solved)
         fig["idlePushesDropped"] = {{"airborne", idle.airborne}, {"atTopSpeed", idle.atTopSpeed}};
+    if (scriptIn.empty() && r.solved && centreMax > 0)
+        fig["centred"] = {{"moved", centred.moved}, {"trials", centred.trials}, {"heldBefore", centred.before},
+                          {"heldAfter", centred.after}};
     if (r.solved && toleranceMax > 0) {
         const solve::ToleranceFigures t = solve::SummariseTolerances(
             solve::Tolerances(runner, setup, r.actions, opt.goal, opt.jobs, toleranceMax), toleranceMax);

@@ -20,14 +20,14 @@ struct Candidate {
     std::vector<Action> actions;
     Outcome outcome;
     double value = -1e18;
-    int robust = 0;  // jittered replays that met the goal
+    int robust = 0;  // jittered replays that held (see Judge)
 };
 
 double Value(const Outcome& o, Goal goal) {
     if (!o.ran) return -1e18;
     double v = o.x * 0.5;  // progress breaks ties; the score leads
     if (goal == Goal::AllFlags) v += o.tokens * 1500.0 + o.score;
-    if (o.slams > 0) v -= 1e9;
+    v -= 1e9 * o.slams;  // each slam: a jittered ride that slams twice is worse than once
     return v;
 }
 
@@ -69,15 +69,46 @@ bool Better(const Candidate& a, const Candidate& b, Goal goal) {
 }
 
 // Each script ridden exactly and then `trials` times jittered, as
-// consecutive tasks.
-std::vector<Task> RidesOf(const std::vector<std::vector<Action>>& scripts, const SearchOptions& opt, long maxFrames) {
+// consecutive tasks. Every window draws afresh (the same draws for all its
+// candidates): a script that survives only a few fixed draws is no better
+// for a person.
+std::vector<Task> RidesOf(const std::vector<std::vector<Action>>& scripts, const SearchOptions& opt, long window,
+                          long maxFrames) {
     std::vector<Task> tasks;
     for (const std::vector<Action>& s : scripts) {
         tasks.push_back({s, maxFrames});
-        for (int t = 0; t < opt.robustTrials; ++t)
-            tasks.push_back({SearchJittered(s, opt.robustShift, opt.seed * 1000 + static_cast<unsigned>(t)), maxFrames});
+        for (int t = 0; t < opt.robustTrials; ++t) {
+            const unsigned long long trial = (opt.seed * 1000003ULL + static_cast<unsigned long long>(window)) * 64 +
+                                             static_cast<unsigned long long>(t);
+            tasks.push_back({SearchJittered(s, opt.robustShift, trial), maxFrames});
+        }
     }
     return tasks;
+}
+
+// The finished scripts that met the goal, ridden whole finalTrials times
+// jittered: the one that keeps the goal most often wins (the score breaks
+// ties), not the one a few short draws favoured.
+Candidate MostRobust(const AttemptRunner& runner, const RunSetup& setup, std::vector<Candidate> finishers,
+                     const SearchOptions& opt) {
+    std::stable_sort(finishers.begin(), finishers.end(),
+                     [&](const Candidate& a, const Candidate& b) { return Better(a, b, opt.goal); });
+    if (finishers.size() > static_cast<size_t>(opt.finalists)) finishers.resize(static_cast<size_t>(opt.finalists));
+    if (opt.finalTrials == 0 || finishers.size() < 2) return finishers.front();
+    std::vector<Task> tasks;
+    for (const Candidate& c : finishers)
+        for (int t = 0; t < opt.finalTrials; ++t) {
+            std::mt19937_64 rng(opt.seed * 7919 + static_cast<unsigned long long>(t));
+            tasks.push_back({Jittered(c.actions, opt.robustShift, rng), 0});
+        }
+    const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs);
+    for (size_t i = 0; i < finishers.size(); ++i) {
+        finishers[i].robust = 0;
+        for (int t = 0; t < opt.finalTrials; ++t)
+            finishers[i].robust += Meets(outcomes[i * static_cast<size_t>(opt.finalTrials) + static_cast<size_t>(t)], opt.goal);
+    }
+    return *std::max_element(finishers.begin(), finishers.end(),
+                             [&](const Candidate& a, const Candidate& b) { return Better(b, a, opt.goal); });
 }
 
 // A candidate judged by its exact ride and its jittered ones: the value is
@@ -85,7 +116,11 @@ std::vector<Task> RidesOf(const std::vector<std::vector<Action>>& scripts, const
 Candidate Judge(std::vector<Action> actions, const Outcome* rides, int trials, Goal goal) {
     Candidate c{std::move(actions), rides[0], 0, 0};
     for (int t = 0; t <= trials; ++t) c.value += Value(rides[t], goal) / (trials + 1);
-    for (int t = 1; t <= trials; ++t) c.robust += Meets(rides[t], goal);
+    // A jittered ride holds when it slams no more than the exact one (slams
+    // before the first checkpoint cost no flag) and, past the finish, still
+    // meets the goal.
+    for (int t = 1; t <= trials; ++t)
+        c.robust += rides[t].ran && rides[t].slams <= rides[0].slams && (!rides[0].finished || Meets(rides[t], goal));
     return c;
 }
 
@@ -108,12 +143,13 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
     int windowsWithoutProgress = 0;
     const int per = 1 + opt.robustTrials;
     Candidate best;
+    std::vector<Candidate> finishers;
     for (long from = kFirstActionFrame; from < opt.horizon && !beam.empty(); from += opt.window) {
         const long to = from + opt.window;
         std::vector<std::vector<Action>> scripts;
         for (const Candidate& c : beam)
             for (int b = 0; b < opt.branches; ++b) scripts.push_back(b == 0 ? c.actions : Extend(c.actions, rng, from, to));
-        const std::vector<Task> tasks = RidesOf(scripts, opt, to + opt.lookahead);
+        const std::vector<Task> tasks = RidesOf(scripts, opt, from, to + opt.lookahead);
         std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, opt.jobs, deadline);
         result.attempts += std::count_if(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.ran; });
         std::vector<Candidate> next;
@@ -126,11 +162,13 @@ SearchResult Search(const AttemptRunner& runner, const RunSetup& setup, const Se
             }
             Candidate c = Judge(scripts[i], &outcomes[i * per], opt.robustTrials, opt.goal);
             if (o.finished) {
+                if (Meets(o, opt.goal)) finishers.push_back(c);
                 if (!best.outcome.ran || Better(c, best, opt.goal)) best = c;
                 continue;
             }
             next.push_back(std::move(c));
         }
+        if (!finishers.empty()) best = MostRobust(runner, setup, finishers, opt);
         if (best.outcome.ran) {
             result.actions = best.actions;
             result.outcome = best.outcome;

@@ -30,6 +30,8 @@ struct SearchOptions {
     // person's timing breaks loses to one it does not.
     int robustTrials = 4;
     int robustShift = 1;
+    int finalists = 12;    // finished scripts that met the goal, compared at the end
+    int finalTrials = 20;  // by this many whole jittered rides each
     std::function<void(const std::string&)> progress;
 };
 
