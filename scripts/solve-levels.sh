@@ -25,11 +25,18 @@ if [ ${#levels[@]} -eq 0 ]; then
     levels+=("${l#Location}-${n#Level}")
   done
 fi
-# solve_with LEVEL SOLVE_ARGS...: tries every seed until one meets the goal.
+# solve_with LEVEL SOLVE_ARGS...: tries every seed until one meets the goal;
+# when none does, the search judged by exact replays alone (--robust 0),
+# which gets through some levels the jittered one stalls on.
 solve_with() {
   local lv=$1; shift
-  for s in $seeds; do
-    "$build/solve" "$lv" "${jobs[@]}" --seed "$s" "$@" 2>/dev/null >/dev/null && return 0
+  for robust in 4 0; do
+    for s in $seeds; do
+      "$build/solve" "$lv" "${jobs[@]}" --seed "$s" --robust "$robust" "$@" 2>/dev/null >/dev/null && {
+        [ "$robust" = 0 ] && echo "solve $lv $*: solved only by the exact-replay search (--robust 0)"
+        return 0
+      }
+    done
   done
   return 1
 }

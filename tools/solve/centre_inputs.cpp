@@ -29,24 +29,35 @@ int Holding(const AttemptRunner& runner, const RunSetup& setup, const std::vecto
 
 Centred CentreInputs(const AttemptRunner& runner, const RunSetup& setup, const std::vector<Action>& actions, Goal goal,
                      int jobs, int maxShift, int trials, unsigned long long seed) {
-    Centred c{actions, 0, 0, 0, trials};
+    Centred c{actions, 0, 0, 0, 0, trials};
     const std::vector<Reach> reach = Tolerances(runner, setup, actions, goal, jobs, maxShift);
-    std::vector<long> shift(actions.size());
-    for (size_t i = 0; i < actions.size(); ++i) shift[i] = (reach[i].later - reach[i].earlier) / 2;
     std::vector<Action> current = actions;
     for (size_t i = 0; i < actions.size(); ++i) {
-        if (shift[i] == 0) continue;
-        // Find the action in the current script (earlier moves may have re-sorted it).
+        const Reach& r = reach[i];
+        const bool tooTight = r.earlier + r.later < 2;  // cannot take a frame each way wherever it sits
+        const long shift = (r.later - r.earlier) / 2;
+        if (!tooTight && shift == 0) continue;
+        // Found again by what it is: earlier moves may have re-sorted the script.
         const auto it = std::find_if(current.begin(), current.end(), [&](const Action& a) {
             return a.frame == actions[i].frame && a.kind == actions[i].kind && a.direction == actions[i].direction;
         });
         if (it == current.end()) continue;
-        const std::vector<Action> tried = Moved(current, static_cast<size_t>(it - current.begin()), shift[i]);
-        if (!Meets(runner.Run(setup, tried, 0, 0), goal)) continue;
+        const size_t at = static_cast<size_t>(it - current.begin());
+        // An input that tight is tried without (a trick the score can spare),
+        // else moved to its middle.
+        std::vector<Action> tried = current;
+        if (tooTight) tried.erase(tried.begin() + static_cast<long>(at));
+        if (!tooTight || !Meets(runner.Run(setup, tried, 0, 0), goal)) {
+            if (shift == 0) continue;
+            tried = Moved(current, at, shift);
+            if (!Meets(runner.Run(setup, tried, 0, 0), goal)) continue;
+            ++c.moved;
+        } else {
+            ++c.dropped;
+        }
         current = tried;
-        ++c.moved;
     }
-    if (c.moved == 0) return c;
+    if (c.moved + c.dropped == 0) return c;
     c.before = Holding(runner, setup, actions, goal, trials, seed, jobs);
     c.after = Holding(runner, setup, current, goal, trials, seed, jobs);
     if (c.after >= c.before) c.actions = current;

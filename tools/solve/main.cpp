@@ -150,9 +150,21 @@ int main(int argc, char** argv) {
             idle = solve::DropIdlePushes(setup, r.actions, opt.goal, opt.jobs);
             r.actions = idle.actions;
         }
-        if (r.solved && centreMax > 0) {
-            centred = solve::CentreInputs(runner, setup, r.actions, opt.goal, opt.jobs, centreMax, 20, opt.seed);
-            r.actions = centred.actions;
+        // A pass moves each input against the others as they were: once it
+        // helps, the next pass measures again around the moved ones.
+        for (int pass = 0; r.solved && centreMax > 0 && pass < 3; ++pass) {
+            const solve::Centred c = solve::CentreInputs(runner, setup, r.actions, opt.goal, opt.jobs, centreMax, 20,
+                                                         opt.seed);
+            if (c.moved + c.dropped == 0) break;  // nothing to change: nothing measured
+            const bool kept = c.after >= c.before;
+            if (pass == 0) centred = {r.actions, 0, 0, c.before, c.before, c.trials};
+            if (kept) {
+                centred.moved += c.moved;
+                centred.dropped += c.dropped;
+                centred.after = c.after;
+                r.actions = c.actions;
+            }
+            if (!kept || c.after == c.before) break;
         }
     } else {
         std::string error;
@@ -200,7 +212,8 @@ int main(int argc, char** argv) {
     if (scriptIn.empty() && r.solved)
         fig["idlePushesDropped"] = {{"airborne", idle.airborne}, {"atTopSpeed", idle.atTopSpeed}};
     if (scriptIn.empty() && r.solved && centreMax > 0)
-        fig["centred"] = {{"moved", centred.moved}, {"trials", centred.trials}, {"heldBefore", centred.before},
+        fig["centred"] = {{"moved", centred.moved}, {"dropped", centred.dropped}, {"trials", centred.trials},
+                          {"heldBefore", centred.before},
                           {"heldAfter", centred.after}};
     if (r.solved && toleranceMax > 0) {
         const solve::ToleranceFigures t = solve::SummariseTolerances(
