@@ -23,11 +23,19 @@ std::vector<uint32_t> Picture() {
     return p;
 }
 
-void SdlBlend(benchmark::State& state) {
+// An untinted blend is a tint of full colour and alpha.
+constexpr tl::sdl::Tint kPlain{};
+constexpr tl::sdl::Tint kTinted{255, 200, 100, 180};
+
+void SdlBlendWith(benchmark::State& state, tl::sdl::Tint tint) {
     std::vector<uint32_t> pixels = Picture();
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    if (!tint.White()) {
+        SDL_SetSurfaceColorMod(src, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(src, tint.a);
+    }
     for (auto _ : state) {
         SDL_BlitSurface(src, nullptr, dst, nullptr);
         benchmark::DoNotOptimize(dst->pixels);
@@ -37,11 +45,10 @@ void SdlBlend(benchmark::State& state) {
     SDL_FreeSurface(dst);
 }
 
-void OwnBlend(benchmark::State& state) {
+void OwnBlendWith(benchmark::State& state, tl::sdl::Tint tint) {
     std::vector<uint32_t> pixels = Picture();
     tl::sdl::Premultiply(pixels.data(), pixels.size());
     std::vector<uint32_t> dst(pixels.size(), 0xff336699u);
-    const tl::sdl::Tint tint{};
     for (auto _ : state) {
         tl::sdl::BlendOver(pixels.data(), kW, dst.data(), kW, kW, kH, tint);
         benchmark::DoNotOptimize(dst.data());
@@ -49,33 +56,10 @@ void OwnBlend(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kW * kH);
 }
 
-void OwnBlendTinted(benchmark::State& state) {
-    std::vector<uint32_t> pixels = Picture();
-    tl::sdl::Premultiply(pixels.data(), pixels.size());
-    std::vector<uint32_t> dst(pixels.size(), 0xff336699u);
-    const tl::sdl::Tint tint{255, 200, 100, 180};
-    for (auto _ : state) {
-        tl::sdl::BlendOver(pixels.data(), kW, dst.data(), kW, kW, kH, tint);
-        benchmark::DoNotOptimize(dst.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kW * kH);
-}
-
-void SdlBlendTinted(benchmark::State& state) {
-    std::vector<uint32_t> pixels = Picture();
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceColorMod(src, 255, 200, 100);
-    SDL_SetSurfaceAlphaMod(src, 180);
-    for (auto _ : state) {
-        SDL_BlitSurface(src, nullptr, dst, nullptr);
-        benchmark::DoNotOptimize(dst->pixels);
-    }
-    state.SetItemsProcessed(state.iterations() * kW * kH);
-    SDL_FreeSurface(src);
-    SDL_FreeSurface(dst);
-}
+void SdlBlend(benchmark::State& state) { SdlBlendWith(state, kPlain); }
+void OwnBlend(benchmark::State& state) { OwnBlendWith(state, kPlain); }
+void SdlBlendTinted(benchmark::State& state) { SdlBlendWith(state, kTinted); }
+void OwnBlendTinted(benchmark::State& state) { OwnBlendWith(state, kTinted); }
 
 }  // namespace
 
