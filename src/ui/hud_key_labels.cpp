@@ -10,6 +10,7 @@
 #include "rider/skater_control.h"
 #include "settings/control_bindings.h"
 #include "settings/game_session.h"
+#include "ui/shadowed_text.h"
 
 namespace tl {
 
@@ -23,7 +24,7 @@ constexpr SceneNode* SC::*kLabelledButtons[] = {
 };
 constexpr float kLabelSize = 1.9f;          // world units of the main camera
 constexpr float kLabelAbove = 1.5f;         // above the button's top edge
-const Color kLabelShadow{0.07f, 0.05f, 0.1f, 1};
+constexpr Vec3 kShadowOffset{0.15f, -0.15f, 0.1f};
 constexpr Vec3 kHintAt{0, -9.8f, -1.2f};   // from the camera's centre, under the tip
 
 float TopOf(const SceneNode& button) {
@@ -40,33 +41,16 @@ void SkaterControl::SetUpKeyLabels() {
     for (SceneNode* SC::*field : kLabelledButtons) {
         SceneNode* button = this->*field;
         if (!button) continue;
-        const float y = TopOf(*button) + kLabelAbove;
-        SceneNode* shadow = button->CreateChild("KeyLabelShadow");
-        shadow->localPosition = {0.15f, y - 0.15f, -0.1f};
-        SceneNode* text = button->CreateChild("KeyLabel");
-        text->localPosition = {0, y, -0.2f};
-        KeyLabel label{field, &text->AddTextLabel(), &shadow->AddTextLabel()};
-        for (TextLabel* l : {label.text, label.shadow}) {
-            l->characterSize = kLabelSize;
-            l->anchor = TextAnchor::LowerCenter;
-            l->alignment = TextAlignment::Center;
-        }
-        label.shadow->color = kLabelShadow;
-        keyLabels.push_back(label);
+        const Vec3 at{0, TopOf(*button) + kLabelAbove, -0.2f};
+        const ShadowedText label =
+            AddShadowedText(*button, "KeyLabel", at, kShadowOffset, kLabelSize, TextAnchor::LowerCenter);
+        keyLabels.push_back({field, label.text, label.shadow});
     }
     if (!inGameGuiParent) return;
-    SceneNode* shadow = inGameGuiParent->CreateChild("GUI_keyHintShadow");
-    shadow->localPosition = kHintAt + Vec3{0.15f, -0.15f, 0.1f};
-    SceneNode* text = inGameGuiParent->CreateChild("GUI_keyHint");
-    text->localPosition = kHintAt;
-    keyHintText = &text->AddTextLabel();
-    keyHintShadow = &shadow->AddTextLabel();
-    for (TextLabel* l : {keyHintText, keyHintShadow}) {
-        l->characterSize = kLabelSize;
-        l->anchor = TextAnchor::MiddleCenter;
-        l->alignment = TextAlignment::Center;
-    }
-    keyHintShadow->color = kLabelShadow;
+    const ShadowedText hint =
+        AddShadowedText(*inGameGuiParent, "GUI_keyHint", kHintAt, kShadowOffset, kLabelSize, TextAnchor::MiddleCenter);
+    keyHintText = hint.text;
+    keyHintShadow = hint.shadow;
 }
 
 std::string SkaterControl::KeyHintText(InputDevice device) const {

@@ -8,6 +8,7 @@
 #include "rider/skater_control.h"
 #include "settings/game_session.h"
 #include "settings/tip_prefs.h"
+#include "ui/shadowed_text.h"
 
 namespace tl {
 
@@ -17,7 +18,6 @@ using SC = SkaterControl;
 
 constexpr float kTipSize = 2.4f;            // world units of the main camera
 constexpr Vec3 kTipAt{0, -7, -1.2f};        // from the camera's centre
-const Color kTipShadow{0.07f, 0.05f, 0.1f, 1};
 
 bool IsSwipeTrick(int trick) {
     return (trick >= SC::TRICK_BACKFLIP && trick <= SC::TRICK_NOHANDS) ||
@@ -42,18 +42,10 @@ void SkaterControl::SetUpRideTips() {
     tipsOn = TipsShown(GetEngine());
     for (int i = 0; i < kTipCount; ++i) tipsDone[static_cast<size_t>(i)] = TipDone(GetEngine(), TipName(static_cast<Tip>(i)));
     if (!inGameGuiParent) return;
-    SceneNode* shadow = inGameGuiParent->CreateChild("GUI_tipShadow");
-    shadow->localPosition = kTipAt + Vec3{0.18f, -0.18f, 0.1f};
-    SceneNode* text = inGameGuiParent->CreateChild("GUI_tip");
-    text->localPosition = kTipAt;
-    tipText = &text->AddTextLabel();
-    tipShadow = &shadow->AddTextLabel();
-    for (TextLabel* l : {tipText, tipShadow}) {
-        l->characterSize = kTipSize;
-        l->anchor = TextAnchor::MiddleCenter;
-        l->alignment = TextAlignment::Center;
-    }
-    tipShadow->color = kTipShadow;
+    const ShadowedText tip =
+        AddShadowedText(*inGameGuiParent, "GUI_tip", kTipAt, {0.18f, -0.18f, 0.1f}, kTipSize, TextAnchor::MiddleCenter);
+    tipText = tip.text;
+    tipShadow = tip.shadow;
 }
 
 // What the rider did this frame that a tip teaches; things passed count
