@@ -8,13 +8,8 @@
 set -u
 build=${1:-build}; shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
-levels=("$@")
-if [ ${#levels[@]} -eq 0 ]; then
-  for f in "$root"/data/Levels/Location*/Level*.level; do
-    l=$(basename "$(dirname "$f")"); n=$(basename "$f" .level)
-    levels+=("${l#Location}-${n#Level}")
-  done
-fi
+. "$root/scripts/levels.sh"
+levels_named "$root" "$@"
 measure() {
   local lv=$1 loc=${1%-*} n=${1#*-}
   local out="$root/data/Solutions/Location$loc/Level$n"

@@ -18,13 +18,8 @@ jobs=()
 [ -n "${JOBS:-}" ] && jobs=(--jobs "$JOBS")
 build=${1:-build}; shift || true
 root=$(cd "$(dirname "$0")/.." && pwd)
-levels=("$@")
-if [ ${#levels[@]} -eq 0 ]; then
-  for f in "$root"/data/Levels/Location*/Level*.level; do
-    l=$(basename "$(dirname "$f")"); n=$(basename "$f" .level)
-    levels+=("${l#Location}-${n#Level}")
-  done
-fi
+. "$root/scripts/levels.sh"
+levels_named "$root" "$@"
 # solve_with LEVEL SOLVE_ARGS...: tries every seed until one meets the goal;
 # when none does, the search judged by exact replays alone (--robust 0),
 # which gets through some levels the jittered one stalls on.
