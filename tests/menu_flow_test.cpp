@@ -289,6 +289,10 @@ TEST_F(MainMenu, FullScreenIsASwitchOnlyWhereAWindowOffersIt) {
     TapAt(ScreenPointOf("settingsOnOffFullScreenButton"), 0);
     EXPECT_FALSE(full);
     EXPECT_EQ(changes, 2);
+    // F11 changes it behind the menu's back: the switch follows.
+    full = true;
+    Frames(1);
+    EXPECT_EQ(menu->settingsOnOffFullScreenButton->renderer->sharedMaterial, menu->onButtonMaterial);
     // The window goes (a headless run has none): the switch goes with it.
     engine.fullScreen = {};
     menu->PopulateSettingsMenu();

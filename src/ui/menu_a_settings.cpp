@@ -28,15 +28,7 @@ void MenuScript_A::PopulateSettingsMenu() {
     ShowSwitch(settingsOnOffOwnBestButton, gs.raceAgainstOwnBest ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffGhostGapButton, gs.showGhostGap ? onButtonMaterial : offButtonMaterial);
     ShowSwitch(settingsOnOffTipsButton, TipsShown(GetEngine()) ? onButtonMaterial : offButtonMaterial);
-    // Full screen only where a window can change it (not headless).
-    if (const FullScreenSwitch& full = GetEngine().fullScreen) {
-        ShowGUIButton(settingsOnOffFullScreenButton);
-        ShowGUIButton(settingsCaptionFullScreen);
-        ShowSwitch(settingsOnOffFullScreenButton, full.isOn() ? onButtonMaterial : offButtonMaterial);
-    } else {
-        HideGUIButton(settingsOnOffFullScreenButton);
-        HideGUIButton(settingsCaptionFullScreen);
-    }
+    ShowFullScreenSwitch();
     // The panel shown names the mode in force; touching it changes to the other.
     if (gs.levelSelectAutoMode)
         ShowOne(settingsControlsPanelAuto, settingsControlsPanelManual);
@@ -47,6 +39,24 @@ void MenuScript_A::PopulateSettingsMenu() {
         ShowOne(settingsChooseSkater, settingsChooseBMX);
     else
         ShowOne(settingsChooseBMX, settingsChooseSkater);
+}
+
+// Full screen only where a window can change it (not headless).
+void MenuScript_A::ShowFullScreenSwitch() {
+    if (const FullScreenSwitch& full = GetEngine().fullScreen) {
+        ShowGUIButton(settingsOnOffFullScreenButton);
+        ShowGUIButton(settingsCaptionFullScreen);
+        fullScreenShownOn = full.isOn();
+        ShowSwitch(settingsOnOffFullScreenButton, fullScreenShownOn ? onButtonMaterial : offButtonMaterial);
+    } else {
+        HideGUIButton(settingsOnOffFullScreenButton);
+        HideGUIButton(settingsCaptionFullScreen);
+    }
+}
+
+void MenuScript_A::FollowFullScreen() {
+    const FullScreenSwitch& full = GetEngine().fullScreen;
+    if (full && full.isOn() != fullScreenShownOn) ShowFullScreenSwitch();
 }
 
 // 0 sound, 1 scream, 2 control display, 3 racing the own best, 4 the ghost

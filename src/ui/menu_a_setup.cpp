@@ -119,6 +119,7 @@ void MenuScript_A::StepFrame() {
     }
     if (slidingToLocation) UpdateSlidingToLocation();
     if (currentMenuMode == MENU_LOCATION && !locationBackButtonPressed) DragCarousel();
+    if (currentMenuMode == MENU_SETTINGS) FollowFullScreen();
     if (!keysTaken) CheckAndroidBackButton();
 }
 

@@ -106,6 +106,9 @@ public:
 
     // Settings (menu_a_settings.cpp).
     void PopulateSettingsMenu();
+    void ShowFullScreenSwitch();
+    // F11 changes full screen behind the settings' back: the switch follows.
+    void FollowFullScreen();
     void ToggleSwitch(int switchIndex);
 
     // Keys and pad (menu_a_keys.cpp): the focus over the shown screen's
@@ -165,6 +168,7 @@ public:
     SceneNode* settingsOnOffTipsButton = nullptr;
     SceneNode* settingsOnOffFullScreenButton = nullptr;
     SceneNode* settingsCaptionFullScreen = nullptr;
+    bool fullScreenShownOn = false;  // what the switch shows
     std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
     SceneNode* settingsControlsPanelAuto = nullptr;
     SceneNode* settingsControlsPanelManual = nullptr;
