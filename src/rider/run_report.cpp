@@ -65,11 +65,11 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["popup"] = rider.showEndgameMenu ? rider.popupShown : SkaterControl::MENU_NONE;
     report["levelFinished"] = rider.finishedLevel;
     nlohmann::json combos = nlohmann::json::array();
-    for (const auto& c : rider.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
+    for (const auto& c : rider.scoring.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
     report["combos"] = combos;
-    report["combosFailed"] = rider.failedCombos;
+    report["combosFailed"] = rider.scoring.failedCombos;
     nlohmann::json voided = nlohmann::json::array();
-    for (const auto& c : rider.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
+    for (const auto& c : rider.scoring.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
     report["combosVoided"] = voided;
     report["checkpoints"] = rider.reachCount;
     report["livesGained"] = rider.livesGained;

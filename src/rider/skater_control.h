@@ -20,7 +20,7 @@
 //  14. Touch controls (controls.cpp, swipes.cpp)
 //  14b. Keys and gamepad (action_controls.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
-//  16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
+//  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
 //  18. Pickups (rules/pickups.cpp)
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
@@ -42,6 +42,7 @@
 #include "platform/scene_node.h"
 #include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
+#include "rules/combo_scoring.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
 #include "ui/ride_tips.h"
@@ -335,7 +336,6 @@ public:
 
     // ==== 8. Grinds (grinds.cpp) =========================================
     int defaultGrindTrick = TRICK_PEG_GRIND;
-    bool vehicleBonus = false;
     std::array<Tile*, 24> rangeTiles{};
 
     void OnGrindStart();
@@ -566,21 +566,10 @@ public:
     int DrawFrom(const std::vector<int>& list);
     int StanceSwapped(int trickType) const;
 
-    // ==== 16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
-    std::vector<int> currentComboList;   // trick ids of the running combo
-    std::vector<std::string> comboList;  // keys of the combos landed since the (re)start
-    bool inTrickCombo = false;
-    float currentComboScore = 0;
-    int currentScoringTrick = TRICK_NONE;
-    int fillerTrickInWaiting = TRICK_NONE;  // a grind asked for before the rail
-    float timeInAirSinceLastTrick = 0;      // s not grinding since the last hang-time bonus
-    float bigGapHangTime = 1;               // s
-    bool bigTrickBonus = false;
-    bool comboBonus = false;
-    int comboMultiplier = 0;
-    bool dudLanding = false;                // landed mid-animation: sketchy
-    float extraLifeScore = 30000;           // a life at every multiple
-    float autoModeTrickScore = 100;
+    // ==== 16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
+    // The scoring itself is its own piece; the controller feeds it the
+    // tricks and landings, adds its points to the run and shows the list.
+    ComboScoring scoring;
     std::string tricksDisplayText;
     float trickDisplayTimer = 0;
     float trickDisplayDelay = 1;            // s a landed combo stays up
@@ -595,30 +584,18 @@ public:
     SceneNode* GUI_tricks3DText = nullptr;
     TextLabel* tricksTextMesh = nullptr;
     SceneNode* GUI_bailedTransform = nullptr;
-    // What the run's combos came to, for run reports.
-    struct LandedCombo {
-        std::string key;
-        int points;
-    };
-    std::vector<LandedCombo> landedCombos;
-    std::vector<LandedCombo> voidedCombos;  // landed, then lost with the score a slam reloads
-    size_t combosKept = 0;                  // landedCombos up to the last saved score
-    int failedCombos = 0;
 
     void AddTrickToCombo(int trickType);
-    float CalculateTrickScore(int trickType);
-    float BaseTrickScore(int trickType) const;  // by the control mode
-    void StartTrickCombo();
     void EndTrickCombo();
     void CancelCombo();
-    void AddCurrentComboScore();
-    void RefreshTrickDisplay();
+    // The running combo's rows, or a landed one's with its points.
+    void RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed);
     void FlushDisplayTricks();
+    void ResetTrickListView();
+    void ClearTrickText();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
-    static std::string ArrayListToString(const std::vector<int>& list);
     void SetTrickListColor(Color color);
-    void ClearComboState();
     void UseLocationFourColors();
 
     // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================

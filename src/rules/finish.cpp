@@ -154,7 +154,7 @@ void SkaterControl::JudgeFinish() {
     Globals().levelSelectCurrentCheckpointXPos = 0;
     Globals().levelSelectCurrentCheckpointYPos = 0;
     Globals().SaveLevelSelectScore();
-    combosKept = landedCombos.size();
+    scoring.KeepLanded();
     if (achievedLives && !Globals().raceMode)
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
