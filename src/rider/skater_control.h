@@ -26,7 +26,7 @@
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 //  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish*.cpp)
-//  22. Race ghost (rules/ghost_*.cpp)
+//  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
 
 #include <array>
@@ -43,6 +43,7 @@
 #include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
+#include "rules/race_ghost.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
 #include "ui/ride_tips.h"
@@ -159,11 +160,6 @@ public:
     static constexpr int JOY_WEST = 7;
     static constexpr int JOY_NORTH_WEST = 8;
 
-    static constexpr int GHOST_PLAYBACK_WAITING_TO_START = 0;
-    static constexpr int GHOST_PLAYBACK_PLAYING = 1;
-    static constexpr int GHOST_PLAYBACK_LERPING_TO_LAST = 2;
-    static constexpr int GHOST_PLAYBACK_FINISHED = 3;
-
     static constexpr int POINT_MID = 0;
     static constexpr int POINT_REAR = 1;
 
@@ -171,7 +167,6 @@ public:
     // Found by name at set-up; the in-game scene (scenes/ingame_scene.cpp)
     // builds every one of them.
     SceneNode* theSkater = nullptr;       // rider root; its position is the rider's
-    SceneNode* theGhostSkater = nullptr;  // race ghost
     SceneNode* mainCamera = nullptr;
     Camera* mainCameraActualCamera = nullptr;
     SceneNode* inGameGuiParent = nullptr;
@@ -188,9 +183,8 @@ public:
     SceneNode* headCollisionPoint = nullptr;
     SceneNode* skaterMidPoint = nullptr;   // grid-lookup copies, found on first use
     SceneNode* skaterRearPoint = nullptr;
-    // Sprite-sheet materials of the rider and the ghost quads.
+    // Sprite-sheet material of the rider quad.
     std::shared_ptr<Material> skaterMaterial;
-    std::shared_ptr<Material> ghostSkaterMaterial;
     // Sounds (nodes named after the field).
     SoundSource* soundRolling = nullptr;
     SoundSource* soundFreeHub = nullptr;
@@ -819,43 +813,18 @@ public:
     void SetFinishPopupTexts();
     int LevelFlagsEarned() const;  // flags this finish met, 0..3
 
-    // ==== 22. Race ghost (rules/ghost_playback.cpp, rules/ghost_recorder.cpp)
-    bool firstFramePlayback = true;
-    int currentGhostPlayback = GHOST_PLAYBACK_WAITING_TO_START;
-    float ghostPlaybackTimer = 0;  // s since the race start
-    Vec3 ghostLastFramePosition{0, 0, 0};
-    Quat ghostLastFrameRotation;
-    // The rider's own path, one record per run step, while recordGhost.
-    bool recordGhost = false;
-    std::vector<std::array<float, 5>> ghostRecording;  // x, y, z-rotation, time, frame
-    float ghostRecordClock = 0;  // s of run steps recorded
-
-    // Loads race raceNumber's recording (or the run's ghost file); false when
-    // there is none or it holds no records.
+    // ==== 22. Race ghost (rules/race_ghost_run.cpp; the piece in rules/race_ghost.h)
+    RaceGhost ghost;
+    // Loads race raceNumber's recording (the own best, the run's ghost file
+    // or the packaged one); false when there is none or it holds no records.
     bool LoadGhost(int locationNumber, int raceNumber);
-    void ResetGhostRecordAndPlayback();
-    // Once per run step in races: plays while the ghost is on its way.
+    // Once per run step in races: the gap, and the ghost on its way.
     void UpdateGhostRecordAndPlayback();
     void UpdateGhostPlayback();
-    void SetGhostSkaterFrame(int newFrame);
     void RecordGhostStep();
-
-    // The player's own best run (rules/own_best.cpp): kept in the save
-    // folder after a won race that set the best time; raced in place of the
-    // packaged ghost while raceAgainstOwnBest is set.
-    bool racingOwnBest = false;
-    std::string ownBestNotKept;  // why the finish could not keep the run
-    void KeepOwnBestRun(int raceNumber);
-    void SayWhatWasKept(int raceNumber);
-    std::optional<std::vector<uint8_t>> OwnBestBytes(int raceNumber);
-
-    // The live gap to the ghost (rules/ghost_gap.cpp): seconds the rider is
-    // ahead (positive) of the ghost at the same x, shown while showGhostGap.
+    // The live gap's label (shown while showGhostGap).
     SceneNode* GUI_ghostGap3DText = nullptr;
     TextLabel* ghostGapTextMesh = nullptr;
-    size_t ghostGapRecord = 0;  // the first record not yet behind the rider
-    bool ghostGapKnown = false;
-    float ghostGap = 0;
     void SetUpGhostGap();
     void UpdateGhostGap();
 };
