@@ -43,7 +43,7 @@ public:
     Vec3 localScale{1, 1, 1};
 
     // World transform.
-    Vec3 Position() const;
+    Vec3 Position() const { return parent_ ? parent_->World().world.MultiplyPoint(localPosition) : localPosition; }
     void SetPosition(Vec3 world);
     Quat Rotation() const;
     void SetRotation(Quat world);
