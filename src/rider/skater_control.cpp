@@ -274,6 +274,7 @@ void SkaterControl::ResetSkaterPosition() {
     Vec3 p = theSkater->Position();
     theSkater->SetPosition({32, -5.2f - Tile::collisionBuffer, p.z});
     p = theSkater->Position();
+    cameraLookAhead.Reset();
     Vec3 cam = mainCamera->Position();
     mainCamera->SetPosition({p.x + mainCameraOffsetX, p.y + mainCameraOffsetY, cam.z});
     if (!showEndgameMenu) PlaceHudOnCamera();

@@ -40,6 +40,7 @@
 #include "platform/actions.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
+#include "rider/camera_look_ahead.h"
 #include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
@@ -358,6 +359,8 @@ public:
     // How far the ride camera is zoomed out past its landscape size: a
     // window narrower than 16:9 still shows a 16:9 window's road ahead.
     float viewZoom = 1;
+    // The camera's lead past mainCameraOffsetX: more road ahead at speed.
+    CameraLookAhead cameraLookAhead;
 
     void FollowRiderWithCamera();
     // Sizes the camera, the background and the midground for the screen.
