@@ -7,6 +7,7 @@
 
 #include "jitter.h"
 #include "pool.h"
+#include "ride_trace.h"
 #include "settings/global_settings.h"
 
 namespace solve {
@@ -35,7 +36,105 @@ std::vector<Action> WithoutPushesIn(const std::vector<Action>& actions, long fro
     return out;
 }
 
+struct Coast {
+    long from = 0, to = 0;  // frames without a push
+};
+
+std::vector<Action> WithCoasts(const std::vector<Action>& keys, const std::vector<Coast>& coasts, long last) {
+    std::vector<Action> out;
+    for (const Action& a : WithHeldPush(keys, last)) {
+        const bool coasting = a.kind == Action::Push && std::any_of(coasts.begin(), coasts.end(), [&](const Coast& c) {
+                                  return a.frame >= c.from && a.frame < c.to;
+                              });
+        if (!coasting) out.push_back(a);
+    }
+    return out;
+}
+
+// The longest run of true, as (first, length).
+std::pair<size_t, size_t> LongestRun(const std::vector<bool>& ok) {
+    std::pair<size_t, size_t> best{0, 0};
+    for (size_t i = 0; i < ok.size();) {
+        size_t j = i;
+        while (j < ok.size() && ok[j]) ++j;
+        if (j - i > best.second) best = {i, j - i};
+        i = j + 1;
+    }
+    return best;
+}
+
+long FirstSlam(const RunSetup& setup, const std::vector<Action>& actions, long until) {
+    const TracedRide r = RideTraced(setup, actions, until, false);
+    return r.outcome.ran ? r.FirstSlam() : 0;
+}
+
+struct Passing {
+    Coast coast;
+    long hop = -1;
+    size_t width = 0;
+};
+
+// For each way of coasting before the slam (none first), the hop frames
+// that get a judge's time past it; the widest run wins.
+Passing PassSlam(const RunSetup& setup, const std::vector<Action>& keys, const std::vector<Coast>& coasts, long from,
+                 long slam, int jobs, Deadline deadline) {
+    constexpr long kJudgeFrames = 60;
+    constexpr size_t kWideEnough = 12;  // a run this wide needs no coasting
+    std::vector<Coast> tries{{0, 0}};
+    for (long back = 40; back <= 320; back += 20)
+        for (long len = 10; len <= 90; len += 10)
+            if (slam - back >= from - 120 && slam - back > kFirstKeyFrame) tries.push_back({slam - back, slam - back + len});
+    Passing best;
+    for (const Coast& c : tries) {
+        if (std::chrono::steady_clock::now() > deadline) break;
+        std::vector<Coast> all = coasts;
+        if (c.to > c.from) all.push_back(c);
+        const long to = slam + (c.to - c.from) + 30;
+        std::vector<bool> ok(static_cast<size_t>(std::max(0L, to - from)), false);
+        ForEachIndex(ok.size(), jobs, [&](size_t i) {
+            std::vector<Action> k = keys;
+            const long hop = from + static_cast<long>(i);
+            k.push_back({hop, Action::Hop, 0});
+            const long s = FirstSlam(setup, WithCoasts(k, all, to + kJudgeFrames + 30), to + kJudgeFrames + 30);
+            ok[i] = s < 0 || s > std::max(hop, slam) + kJudgeFrames;
+        });
+        const auto [first, width] = LongestRun(ok);
+        if (width > best.width) best = {c, from + static_cast<long>(first + width / 2), width};
+        if (best.width >= kWideEnough) break;
+    }
+    return best;
+}
+
 }  // namespace
+
+GrownRide TimedLine(const RunSetup& setup, int jobs, double seconds,
+                    const std::function<void(const std::string&)>& progress) {
+    constexpr long kHorizon = 9000;
+    const Deadline deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    std::vector<Action> keys;
+    std::vector<Coast> coasts;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        const TracedRide ride = RideTraced(setup, WithCoasts(keys, coasts, kHorizon), kHorizon, false);
+        const long slam = ride.FirstSlam();
+        if (ride.outcome.ran && slam < 0 && ride.outcome.finished) {
+            const std::vector<Action> actions = WithCoasts(keys, coasts, ride.FinishFrame() + kFinishSlack);
+            return {keys, actions, AttemptRunner().Run(setup, actions, 0, 0)};
+        }
+        if (!ride.outcome.ran || slam < 0) break;
+        const long from = std::max({kFirstKeyFrame, slam - 90, keys.empty() ? 0L : keys.back().frame + kInputGap});
+        const Passing p = PassSlam(setup, keys, coasts, from, slam, jobs, deadline);
+        if (p.hop < 0) break;
+        if (progress)
+            progress("slam at frame " + std::to_string(slam) + ": hop at " + std::to_string(p.hop) + " (" +
+                     std::to_string(p.width) + " frames)" +
+                     (p.coast.to > p.coast.from ? ", coasting " + std::to_string(p.coast.from) + "-" + std::to_string(p.coast.to) : ""));
+        keys.push_back({p.hop, Action::Hop, 0});
+        std::stable_sort(keys.begin(), keys.end());
+        if (p.coast.to > p.coast.from) coasts.push_back(p.coast);
+    }
+    return {};
+}
 
 std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int jobs, double seconds,
                                     const std::function<void(const std::string&)>& progress) {

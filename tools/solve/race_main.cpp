@@ -86,7 +86,7 @@ struct Found {
     solve::GhostChoice ghost;
     solve::Line line;
     double target = 0;
-    bool fromLine = false;  // the best grown from the line, the ghost between them
+    bool fromLine = false;  // the best made from the line, the ghost between it and the line
 };
 
 // The best grown from a clean line and a ghost between the two, where the
@@ -100,6 +100,19 @@ bool SolveFromLine(const solve::RunSetup& setup, const solve::RaceSearchOptions&
     f.ghost = solve::GhostBetween(setup, rounds, solve::GhostMarginWindow(f.target), lineTime - kLineGap, opt.jobs);
     if (!f.ghost.found) return false;
     f.best = {true, rounds.back().actions, rounds.back().outcome, 0};
+    f.fromLine = true;
+    return true;
+}
+
+// Where the line slams at a moving obstacle: the held push with coasting
+// that meets it at a moment a hop gets past, and a ghost close behind.
+bool SolveByTiming(const solve::RunSetup& setup, const solve::RaceSearchOptions& opt, Found& f) {
+    solve::GrownRide timed = solve::TimedLine(setup, opt.jobs, opt.seconds / 2, opt.progress);
+    if (timed.actions.empty() || !Clean(timed.outcome)) return false;
+    f.target = TargetOf(setup.race);
+    f.ghost = solve::GhostBetween(setup, {timed}, solve::GhostMarginWindow(f.target), 1e9, opt.jobs);
+    if (!f.ghost.found) return false;
+    f.best = {true, timed.actions, timed.outcome, 0};
     f.fromLine = true;
     return true;
 }
@@ -135,7 +148,8 @@ Found Solve(const solve::RunSetup& setup, const solve::RaceSearchOptions& opt, c
     Found f;
     f.line = solve::BuildLine(setup, {opt.jobs, 45, {}});
     if (f.line.clean && SolveFromLine(setup, opt, f)) return f;
-    if (f.line.clean && opt.progress) opt.progress("no ghost fits between the line and the best grown from it: searching");
+    if (!f.line.clean && start.empty() && SolveByTiming(setup, opt, f)) return f;
+    if (opt.progress) opt.progress("no ghost fits between the line and a best ride made from it: searching");
     f.ghost = {};
     SolveBySearch(setup, opt, runner, start, f);
     return f;
@@ -216,7 +230,7 @@ int main(int argc, char** argv) {
                                    solve::ScriptText(setup, f.ghost.actions,
                                                      "the ghost of " + name + ": close behind the best ride")) &&
                   written;
-    if (f.fromLine)
+    if (f.fromLine && f.line.clean)
         written = solve::WriteText(stem + ".line.txt",
                                    solve::ScriptText(setup, f.line.actions,
                                                      "the push-held line of " + name + ": push held, forced hops only")) &&
