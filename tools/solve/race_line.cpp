@@ -36,21 +36,6 @@ std::vector<Action> WithoutPushesIn(const std::vector<Action>& actions, long fro
     return out;
 }
 
-struct Coast {
-    long from = 0, to = 0;  // frames without a push
-};
-
-std::vector<Action> WithCoasts(const std::vector<Action>& keys, const std::vector<Coast>& coasts, long last) {
-    std::vector<Action> out;
-    for (const Action& a : WithHeldPush(keys, last)) {
-        const bool coasting = a.kind == Action::Push && std::any_of(coasts.begin(), coasts.end(), [&](const Coast& c) {
-                                  return a.frame >= c.from && a.frame < c.to;
-                              });
-        if (!coasting) out.push_back(a);
-    }
-    return out;
-}
-
 // The longest run of true, as (first, length).
 std::pair<size_t, size_t> LongestRun(const std::vector<bool>& ok) {
     std::pair<size_t, size_t> best{0, 0};
@@ -68,70 +53,41 @@ long FirstSlam(const RunSetup& setup, const std::vector<Action>& actions, long u
     return r.outcome.ran ? r.FirstSlam() : 0;
 }
 
-struct Passing {
-    Coast coast;
-    long hop = -1;
-    size_t width = 0;
-};
-
-// For each way of coasting before the slam (none first), the hop frames
-// that get a judge's time past it; the widest run wins.
-Passing PassSlam(const RunSetup& setup, const std::vector<Action>& keys, const std::vector<Coast>& coasts, long from,
-                 long slam, int jobs, Deadline deadline) {
-    constexpr long kJudgeFrames = 60;
-    constexpr size_t kWideEnough = 12;  // a run this wide needs no coasting
-    std::vector<Coast> tries{{0, 0}};
-    for (long back = 40; back <= 320; back += 20)
-        for (long len = 10; len <= 90; len += 10)
-            if (slam - back >= from - 120 && slam - back > kFirstKeyFrame) tries.push_back({slam - back, slam - back + len});
-    Passing best;
-    for (const Coast& c : tries) {
-        if (std::chrono::steady_clock::now() > deadline) break;
-        std::vector<Coast> all = coasts;
-        if (c.to > c.from) all.push_back(c);
-        const long to = slam + (c.to - c.from) + 30;
-        std::vector<bool> ok(static_cast<size_t>(std::max(0L, to - from)), false);
-        ForEachIndex(ok.size(), jobs, [&](size_t i) {
-            std::vector<Action> k = keys;
-            const long hop = from + static_cast<long>(i);
-            k.push_back({hop, Action::Hop, 0});
-            const long s = FirstSlam(setup, WithCoasts(k, all, to + kJudgeFrames + 30), to + kJudgeFrames + 30);
-            ok[i] = s < 0 || s > std::max(hop, slam) + kJudgeFrames;
-        });
-        const auto [first, width] = LongestRun(ok);
-        if (width > best.width) best = {c, from + static_cast<long>(first + width / 2), width};
-        if (best.width >= kWideEnough) break;
-    }
-    return best;
+// The middle of the widest run of hop frames in [from, slam) after which
+// the ride is a second clear of any slam; -1 when no frame is.
+long HopPastSlam(const RunSetup& setup, const std::vector<Action>& keys, long from, long slam, int jobs) {
+    constexpr long kClear = 60;
+    std::vector<bool> ok(static_cast<size_t>(std::max(0L, slam - from)), false);
+    ForEachIndex(ok.size(), jobs, [&](size_t i) {
+        std::vector<Action> k = keys;
+        const long hop = from + static_cast<long>(i);
+        k.push_back({hop, Action::Hop, 0});
+        const long until = slam + 2 * kClear;
+        const long s = FirstSlam(setup, WithHeldPush(k, until), until);
+        ok[i] = s < 0 || s > slam + kClear;
+    });
+    const auto [first, width] = LongestRun(ok);
+    return width == 0 ? -1 : from + static_cast<long>(first + width / 2);
 }
 
 }  // namespace
 
-GrownRide TimedLine(const RunSetup& setup, int jobs, double seconds,
-                    const std::function<void(const std::string&)>& progress) {
+GrownRide HeldPushLine(const RunSetup& setup, int jobs, const std::function<void(const std::string&)>& progress) {
     constexpr long kHorizon = 9000;
-    const Deadline deadline = std::chrono::steady_clock::now() +
-                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     std::vector<Action> keys;
-    std::vector<Coast> coasts;
     for (int round = 0; round < kMaxRounds; ++round) {
-        const TracedRide ride = RideTraced(setup, WithCoasts(keys, coasts, kHorizon), kHorizon, false);
+        const TracedRide ride = RideTraced(setup, WithHeldPush(keys, kHorizon), kHorizon, false);
         const long slam = ride.FirstSlam();
         if (ride.outcome.ran && slam < 0 && ride.outcome.finished) {
-            const std::vector<Action> actions = WithCoasts(keys, coasts, ride.FinishFrame() + kFinishSlack);
+            const std::vector<Action> actions = WithHeldPush(keys, ride.FinishFrame() + kFinishSlack);
             return {keys, actions, AttemptRunner().Run(setup, actions, 0, 0)};
         }
         if (!ride.outcome.ran || slam < 0) break;
         const long from = std::max({kFirstKeyFrame, slam - 90, keys.empty() ? 0L : keys.back().frame + kInputGap});
-        const Passing p = PassSlam(setup, keys, coasts, from, slam, jobs, deadline);
-        if (p.hop < 0) break;
-        if (progress)
-            progress("slam at frame " + std::to_string(slam) + ": hop at " + std::to_string(p.hop) + " (" +
-                     std::to_string(p.width) + " frames)" +
-                     (p.coast.to > p.coast.from ? ", coasting " + std::to_string(p.coast.from) + "-" + std::to_string(p.coast.to) : ""));
-        keys.push_back({p.hop, Action::Hop, 0});
-        std::stable_sort(keys.begin(), keys.end());
-        if (p.coast.to > p.coast.from) coasts.push_back(p.coast);
+        const long hop = HopPastSlam(setup, keys, from, slam, jobs);
+        if (hop < 0) break;
+        if (progress) progress("slam at frame " + std::to_string(slam) + ": hop at " + std::to_string(hop));
+        keys.push_back({hop, Action::Hop, 0});
     }
     return {};
 }

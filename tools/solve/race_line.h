@@ -25,12 +25,12 @@ struct GrownRide {
 std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int jobs, double seconds,
                                     const std::function<void(const std::string&)>& progress);
 
-// Where holding push meets a moving obstacle at a moment no hop gets past,
-// a person lets go of the push a while to meet it later: the held push
-// with such stretches of coasting, and the hops in the middle of the
-// widest run of frames that get past. Empty actions when none rides clean.
-GrownRide TimedLine(const RunSetup& setup, int jobs, double seconds,
-                    const std::function<void(const std::string&)>& progress);
+// Push held, and before each slam the hop in the middle of the widest run
+// of frames after which the ride is a second clear of any slam: the
+// push-held line judged by a clear landing alone (the level line builder
+// also asks the landing to come within a hop's time, which a moving
+// obstacle overhead can stop it at). Empty actions when none rides clean.
+GrownRide HeldPushLine(const RunSetup& setup, int jobs, const std::function<void(const std::string&)>& progress);
 
 // A clean ride whose finish is in [bestTime + low, bestTime + high] and
 // before notAfter: one of the grown rounds, or the best with its push let

@@ -1,8 +1,10 @@
 // solve-race R: builds race R's push-held line (push held, only the hops
 // and grinds its hazards force), grows the best ride from it by the hops
-// and grinds that win time, and picks a ghost between the two; where the
-// line cannot ride clean, it searches the fastest ride instead and leaves
-// pushes out of it for the ghost. Writes the scripts with the figures:
+// and grinds that win time, and picks a ghost between the two. Where the
+// line stops at a moving obstacle, the best holds push with hops judged by
+// a clear landing and the ghost rides close behind it; failing both, it
+// searches the fastest ride and leaves pushes out of it for the ghost.
+// Writes the scripts with the figures:
 //
 //   solve-race 7 --out data/Solutions/Races/Race7.txt [--jobs N] [--seconds S]
 //
@@ -104,15 +106,15 @@ bool SolveFromLine(const solve::RunSetup& setup, const solve::RaceSearchOptions&
     return true;
 }
 
-// Where the line slams at a moving obstacle: the held push with coasting
-// that meets it at a moment a hop gets past, and a ghost close behind.
-bool SolveByTiming(const solve::RunSetup& setup, const solve::RaceSearchOptions& opt, Found& f) {
-    solve::GrownRide timed = solve::TimedLine(setup, opt.jobs, opt.seconds / 2, opt.progress);
-    if (timed.actions.empty() || !Clean(timed.outcome)) return false;
+// Where the level line builder stops at a moving obstacle: held push with
+// the hops judged by a clear landing, and a ghost close behind that ride.
+bool SolveByHeldPush(const solve::RunSetup& setup, const solve::RaceSearchOptions& opt, Found& f) {
+    solve::GrownRide held = solve::HeldPushLine(setup, opt.jobs, opt.progress);
+    if (held.actions.empty() || !Clean(held.outcome)) return false;
     f.target = TargetOf(setup.race);
-    f.ghost = solve::GhostBetween(setup, {timed}, solve::GhostMarginWindow(f.target), 1e9, opt.jobs);
+    f.ghost = solve::GhostBetween(setup, {held}, solve::GhostMarginWindow(f.target), 1e9, opt.jobs);
     if (!f.ghost.found) return false;
-    f.best = {true, timed.actions, timed.outcome, 0};
+    f.best = {true, held.actions, held.outcome, 0};
     f.fromLine = true;
     return true;
 }
@@ -148,7 +150,7 @@ Found Solve(const solve::RunSetup& setup, const solve::RaceSearchOptions& opt, c
     Found f;
     f.line = solve::BuildLine(setup, {opt.jobs, 45, {}});
     if (f.line.clean && SolveFromLine(setup, opt, f)) return f;
-    if (!f.line.clean && start.empty() && SolveByTiming(setup, opt, f)) return f;
+    if (!f.line.clean && start.empty() && SolveByHeldPush(setup, opt, f)) return f;
     if (opt.progress) opt.progress("no ghost fits between the line and a best ride made from it: searching");
     f.ghost = {};
     SolveBySearch(setup, opt, runner, start, f);
