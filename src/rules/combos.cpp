@@ -1,35 +1,14 @@
 // Trick combos: what each trick is worth, the combo's multiplier and
 // bonuses, and turning a landed combo into level score.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
 #include "rider/skater_control.h"
+#include "rider/trick_rows.h"
 #include "settings/game_session.h"
 
 namespace tl {
-
-namespace {
-
-using SC = SkaterControl;
-
-// Manual-mode points; every trick not listed scores 0 (the ollie among them).
-constexpr std::array<std::pair<int, float>, 32> kManualScores{{
-    {SC::TRICK_BUNNY_HOP, 50},        {SC::TRICK_360_JUMP, 250},       {SC::TRICK_BARSPIN, 75},
-    {SC::TRICK_TAILWHIP, 200},        {SC::TRICK_NOHANDS, 75},         {SC::TRICK_BACKFLIP, 100},
-    {SC::TRICK_FRONTFLIP, 100},       {SC::TRICK_SUPERMAN, 350},       {SC::TRICK_NOHANDS_FLIP, 500},
-    {SC::TRICK_TOOTHPICK, 250},       {SC::TRICK_ICEPICK, 250},        {SC::TRICK_BMX_FEEBLE, 250},
-    {SC::TRICK_BMX_SMITH, 250},       {SC::TRICK_DOUBLE_BACKFLIP, 1500}, {SC::TRICK_PEG_GRIND, 100},
-    {SC::TRICK_5050_GRIND, 100},      {SC::TRICK_360_KICKFLIP, 300},   {SC::TRICK_360_OLLIE, 250},
-    {SC::TRICK_NOLLIE_360_KICKFLIP, 400}, {SC::TRICK_NOLLIE_360_OLLIE, 350}, {SC::TRICK_POPSHUV, 150},
-    {SC::TRICK_NOLLIE_POPSHUV, 250},  {SC::TRICK_KICKFLIP, 300},       {SC::TRICK_NOLLIEFLIP, 150},
-    {SC::TRICK_BOARDSLIDE, 250},      {SC::TRICK_FIVE_O, 200},         {SC::TRICK_SMITH_GRIND, 200},
-    {SC::TRICK_NOSESLIDE, 200},       {SC::TRICK_BACKLIP, 200},        {SC::TRICK_DARKSLIDE, 200},
-    {SC::TRICK_KROOKS, 200},          {SC::TRICK_NOSE_BLUNT, 350},
-}};
-
-}  // namespace
 
 float SkaterControl::BaseTrickScore(int trickType) const {
     if (Globals().levelSelectAutoMode) {
@@ -37,9 +16,7 @@ float SkaterControl::BaseTrickScore(int trickType) const {
         bool plainGrind = trickType == TRICK_PEG_GRIND || trickType == TRICK_5050_GRIND;
         return plainGrind ? autoModeTrickScore / 4 : autoModeTrickScore;
     }
-    for (const auto& [id, points] : kManualScores)
-        if (id == trickType) return points;
-    return 0;
+    return TrickRowOf(trickType).points;  // 0 for the ollie and every pose
 }
 
 std::string SkaterControl::ArrayListToString(const std::vector<int>& list) {
