@@ -20,12 +20,12 @@ void SkaterControl::OnGrindStart() {
     const float k = (s / 25) * y;
     if (s > 1) {
         x += k * -0.25f;
-        x = std::max(x, minGrindSpeed);
+        x = std::max(x, tuning.minGrindSpeed);
         y = 0;
     } else {
         y = 0;
         x += k * -0.03f;
-        x = std::max(x, minGrindSpeed);
+        x = std::max(x, tuning.minGrindSpeed);
     }
     if (!IsGrindTrick(currentTrick)) DoTrick(defaultGrindTrick);
     currentMoveType = MOVE_GRINDING;

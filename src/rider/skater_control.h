@@ -40,7 +40,9 @@
 #include "platform/actions.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
+#include "rider/camera_look_ahead.h"
 #include "rider/ingame_nodes.h"
+#include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
@@ -272,45 +274,8 @@ public:
     float GameTime() const;       // game time since the level's scene began, s
 
     // ==== 5. Movement (movement.cpp) =====================================
-    // Tuning, BMX values; the SKATE_ set replaces them at set-up.
-    float upSlopeSpeedLoss = 35;     // units/s² at a 45° slope
-    float downSlopeSpeedGain = 40;   // units/s² at a 45° slope
-    float minimumSpeed = 18;         // units/s
-    float maximumSpeed = 53.5f;      // units/s
-    float maxKickerBoostForce = 8;   // units/s
-    float pushBoostIncrease = 25;    // units/s
-    float backflipSpeed = 600;       // degrees/s
-    float popGrindForce = 66;        // units/s
-    float popNormalForce = 68;       // units/s
-    float popGrindForwardMomentumBoost = 8;  // units/s
-    float fallingParabolicSlowdown = -0.6f;  // 1/s
-    float frictionGrind = 10;        // units/s²
-    float frictionRolling = 8;       // units/s²
-    float frictionLandSoft = 1;      // units/s
-    float SKATE_upSlopeSpeedLoss = 35;
-    float SKATE_downSlopeSpeedGain = 40;
-    float SKATE_minimumSpeed = 12;
-    float SKATE_maximumSpeed = 55;
-    float SKATE_maxKickerBoostForce = 8;
-    float SKATE_pushBoostIncrease = 19;
-    float SKATE_backflipSpeed = 600;
-    float SKATE_popGrindForce = 66;
-    float SKATE_popNormalForce = 68;
-    float SKATE_popGrindForwardMomentumBoost = 8;
-    float SKATE_fallingParabolicSlowdown = -0.6f;
-    float SKATE_frictionGrind = 10;
-    float SKATE_frictionRolling = 10;
-    float SKATE_frictionLandSoft = 1;
-    // Shared by both riders.
-    float gravityForce = 190;      // units/s² while airborne
-    float maxFallingSpeed = -100;  // units/s
-    float minGrindSpeed = 44;      // units/s at a grind start
-    float popGrindForwardMomentumBoostStartThreshold = 26;  // units/s
-    float forwardBoostApplySpeed = 55;  // units/s² of a push impulse
-    float popBoostForce = 175;          // units/s up from a boost
-    float popBoostMinXForce = 45;       // units/s forward after a boost
-    float slammingYSuck = -25;          // units/s while slamming
-    float softLandingThreshold = -69.9f;  // units/s; faster downwards is hard
+    // The rider kind's tuning in force (copied at set-up).
+    RiderTuning tuning = kBmxTuning;
     bool forwardBoost = false;       // a push impulse is running
     float forwardBoostAmount = 0;    // forward speed at which it ends
     bool boosting = false;           // a boost is in flight
@@ -319,7 +284,6 @@ public:
     void UpdateMovement();
     void OnBoostStart();
     void UpdateCheckOutOfBounds();
-    void UseSkateboardMovement();  // copies the SKATE_ set over the plain one
 
     // ==== 6. Tile contact and rotation (contact.cpp, rotation.cpp) =======
     float slowRotationSlerpSpeed = 5;
@@ -404,6 +368,8 @@ public:
     // How far the ride camera is zoomed out past its landscape size: a
     // window narrower than 16:9 still shows a 16:9 window's road ahead.
     float viewZoom = 1;
+    // The camera's lead past mainCameraOffsetX: more road ahead at speed.
+    CameraLookAhead cameraLookAhead;
 
     void FollowRiderWithCamera();
     // Sizes the camera, the background and the midground for the screen.

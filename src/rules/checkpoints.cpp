@@ -67,6 +67,7 @@ void SkaterControl::ResetGame() {
     ResetJoystick();
     theSkater->SetRotation(Quat::Identity());
     mainCamera->SetPosition(cameraStartPos);
+    cameraLookAhead.Reset();  // the start position was framed at rest
     PlaceHudOnCamera();
     boosting = false;
     currentTrick = TRICK_NONE;

@@ -135,11 +135,12 @@ void BuildInGameScene(Scene& scene) {
     BuildInGamePopups(scene);
     BuildEffects(scene, n);
     BuildLevelLoader(scene, n);
-    scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>().UseNodes(n);
+    SkaterControl& rider = scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
+    rider.UseNodes(n);
     // Achievement confirmations arrive on a later frame, through this.
     scene.CreateNode("GameServices")->AddBehaviour<GameServicesPump>();
     // A level that does not load says so and goes back to the level menu.
-    scene.CreateNode("LevelLoadWatch")->AddBehaviour<LevelLoadWatch>();
+    scene.CreateNode("LevelLoadWatch")->AddBehaviour<LevelLoadWatch>().rider = &rider;
 }
 
 SkaterControl* FindRider(Engine& engine) {
