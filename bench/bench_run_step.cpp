@@ -47,9 +47,9 @@ struct RunningLevel {
     // landing more the longer the benchmark happens to run).
     void Restart() {
         rider->theSkater->SetPosition({152, -25.9f, rider->theSkater->Position().z});
-        rider->comboList.clear();
-        rider->landedCombos.clear();
-        rider->combosKept = 0;
+        rider->scoring.comboList.clear();
+        rider->scoring.landedCombos.clear();
+        rider->scoring.combosKept = 0;
     }
 };
 

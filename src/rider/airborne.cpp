@@ -147,9 +147,7 @@ void SkaterControl::OnSlamStart() {
         Globals().LoadLevelSelectUserData();
         // The reload took the score back to its last save: the combos
         // landed since then no longer count.
-        const size_t kept = std::min(combosKept, landedCombos.size());
-        voidedCombos.insert(voidedCombos.end(), landedCombos.begin() + static_cast<long>(kept), landedCombos.end());
-        landedCombos.resize(kept);
+        scoring.VoidSinceKept();
     }
     UpdateCurrentScore();
     ResetTokens();

@@ -11,7 +11,7 @@ namespace tl {
 void SkaterControl::OnGrindStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
     trickBufferAllowed = true;
-    if (currTile->IsVehicle(*theSkater)) vehicleBonus = true;
+    if (currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
     if (currentMoveType == MOVE_GRINDING) return;
     float& x = moveVector.x;
     float& y = moveVector.y;

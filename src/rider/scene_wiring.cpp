@@ -30,7 +30,7 @@ void SkaterControl::UseNodes(const InGameNodes& n) {
     collisionPoint = n.collisionPoint;
     rearCollisionPoint = n.rearCollisionPoint;
     headCollisionPoint = n.headCollisionPoint;
-    theGhostSkater = n.theGhostSkater;
+    ghost.theGhostSkater = n.theGhostSkater;
     mainCamera = n.mainCamera;
     inGameGuiParent = n.inGameGuiParent;
     endgameMenuParent = n.endgameMenuParent;
@@ -54,9 +54,9 @@ bool SkaterControl::WireScene() {
         theSkater->renderer->UniqueMaterial();
         skaterMaterial = theSkater->renderer->sharedMaterial;
     }
-    if (theGhostSkater && theGhostSkater->renderer) {
-        theGhostSkater->renderer->UniqueMaterial();
-        ghostSkaterMaterial = theGhostSkater->renderer->sharedMaterial;
+    if (ghost.theGhostSkater && ghost.theGhostSkater->renderer) {
+        ghost.theGhostSkater->renderer->UniqueMaterial();
+        ghost.ghostSkaterMaterial = ghost.theGhostSkater->renderer->sharedMaterial;
     }
 
     for (const RiderSound& s : kRiderSounds) this->*s.field = f.Sound(s.name);

@@ -64,7 +64,7 @@ void SkaterControl::SetUpScene() {
     SetUpKeyLabels();
     SetUpRideTips();
     RefreshTokenDisplay();
-    recordGhost = recordGhost || Globals().raceMode;  // a won race may become the own best
+    ghost.recordGhost = ghost.recordGhost || Globals().raceMode;  // a won race may become the own best
     Globals().playbackGhost =
         Globals().raceMode &&
         LoadGhost(Globals().levelSelectCurrentLocationNumber, Globals().levelSelectCurrentLevelNumber);

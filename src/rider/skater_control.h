@@ -20,13 +20,13 @@
 //  14. Touch controls (controls.cpp, swipes.cpp)
 //  14b. Keys and gamepad (action_controls.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
-//  16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
+//  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
 //  18. Pickups (rules/pickups.cpp)
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 //  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish*.cpp)
-//  22. Race ghost (rules/ghost_*.cpp)
+//  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
 
 #include <array>
@@ -44,6 +44,8 @@
 #include "rider/ingame_nodes.h"
 #include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
+#include "rules/combo_scoring.h"
+#include "rules/race_ghost.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
 #include "ui/ride_tips.h"
@@ -160,11 +162,6 @@ public:
     static constexpr int JOY_WEST = 7;
     static constexpr int JOY_NORTH_WEST = 8;
 
-    static constexpr int GHOST_PLAYBACK_WAITING_TO_START = 0;
-    static constexpr int GHOST_PLAYBACK_PLAYING = 1;
-    static constexpr int GHOST_PLAYBACK_LERPING_TO_LAST = 2;
-    static constexpr int GHOST_PLAYBACK_FINISHED = 3;
-
     static constexpr int POINT_MID = 0;
     static constexpr int POINT_REAR = 1;
 
@@ -172,7 +169,6 @@ public:
     // Found by name at set-up; the in-game scene (scenes/ingame_scene.cpp)
     // builds every one of them.
     SceneNode* theSkater = nullptr;       // rider root; its position is the rider's
-    SceneNode* theGhostSkater = nullptr;  // race ghost
     SceneNode* mainCamera = nullptr;
     Camera* mainCameraActualCamera = nullptr;
     SceneNode* inGameGuiParent = nullptr;
@@ -189,9 +185,8 @@ public:
     SceneNode* headCollisionPoint = nullptr;
     SceneNode* skaterMidPoint = nullptr;   // grid-lookup copies, found on first use
     SceneNode* skaterRearPoint = nullptr;
-    // Sprite-sheet materials of the rider and the ghost quads.
+    // Sprite-sheet material of the rider quad.
     std::shared_ptr<Material> skaterMaterial;
-    std::shared_ptr<Material> ghostSkaterMaterial;
     // Sounds (nodes named after the field; kRiderSounds below wires them).
     SoundSource* soundRolling = nullptr;
     SoundSource* soundFreeHub = nullptr;
@@ -339,7 +334,6 @@ public:
 
     // ==== 8. Grinds (grinds.cpp) =========================================
     int defaultGrindTrick = TRICK_PEG_GRIND;
-    bool vehicleBonus = false;
     std::array<Tile*, 24> rangeTiles{};
 
     void OnGrindStart();
@@ -572,21 +566,10 @@ public:
     int DrawFrom(const std::vector<int>& list);
     int StanceSwapped(int trickType) const;
 
-    // ==== 16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
-    std::vector<int> currentComboList;   // trick ids of the running combo
-    std::vector<std::string> comboList;  // keys of the combos landed since the (re)start
-    bool inTrickCombo = false;
-    float currentComboScore = 0;
-    int currentScoringTrick = TRICK_NONE;
-    int fillerTrickInWaiting = TRICK_NONE;  // a grind asked for before the rail
-    float timeInAirSinceLastTrick = 0;      // s not grinding since the last hang-time bonus
-    float bigGapHangTime = 1;               // s
-    bool bigTrickBonus = false;
-    bool comboBonus = false;
-    int comboMultiplier = 0;
-    bool dudLanding = false;                // landed mid-animation: sketchy
-    float extraLifeScore = 30000;           // a life at every multiple
-    float autoModeTrickScore = 100;
+    // ==== 16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
+    // The scoring itself is its own piece; the controller feeds it the
+    // tricks and landings, adds its points to the run and shows the list.
+    ComboScoring scoring;
     std::string tricksDisplayText;
     float trickDisplayTimer = 0;
     float trickDisplayDelay = 1;            // s a landed combo stays up
@@ -601,30 +584,18 @@ public:
     SceneNode* GUI_tricks3DText = nullptr;
     TextLabel* tricksTextMesh = nullptr;
     SceneNode* GUI_bailedTransform = nullptr;
-    // What the run's combos came to, for run reports.
-    struct LandedCombo {
-        std::string key;
-        int points;
-    };
-    std::vector<LandedCombo> landedCombos;
-    std::vector<LandedCombo> voidedCombos;  // landed, then lost with the score a slam reloads
-    size_t combosKept = 0;                  // landedCombos up to the last saved score
-    int failedCombos = 0;
 
     void AddTrickToCombo(int trickType);
-    float CalculateTrickScore(int trickType);
-    float BaseTrickScore(int trickType) const;  // by the control mode
-    void StartTrickCombo();
     void EndTrickCombo();
     void CancelCombo();
-    void AddCurrentComboScore();
-    void RefreshTrickDisplay();
+    // The running combo's rows, or a landed one's with its points.
+    void RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed);
     void FlushDisplayTricks();
+    void ResetTrickListView();
+    void ClearTrickText();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
-    static std::string ArrayListToString(const std::vector<int>& list);
     void SetTrickListColor(Color color);
-    void ClearComboState();
     void UseLocationFourColors();
 
     // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================
@@ -848,43 +819,18 @@ public:
     void SetFinishPopupTexts();
     int LevelFlagsEarned() const;  // flags this finish met, 0..3
 
-    // ==== 22. Race ghost (rules/ghost_playback.cpp, rules/ghost_recorder.cpp)
-    bool firstFramePlayback = true;
-    int currentGhostPlayback = GHOST_PLAYBACK_WAITING_TO_START;
-    float ghostPlaybackTimer = 0;  // s since the race start
-    Vec3 ghostLastFramePosition{0, 0, 0};
-    Quat ghostLastFrameRotation;
-    // The rider's own path, one record per run step, while recordGhost.
-    bool recordGhost = false;
-    std::vector<std::array<float, 5>> ghostRecording;  // x, y, z-rotation, time, frame
-    float ghostRecordClock = 0;  // s of run steps recorded
-
-    // Loads race raceNumber's recording (or the run's ghost file); false when
-    // there is none or it holds no records.
+    // ==== 22. Race ghost (rules/race_ghost_run.cpp; the piece in rules/race_ghost.h)
+    RaceGhost ghost;
+    // Loads race raceNumber's recording (the own best, the run's ghost file
+    // or the packaged one); false when there is none or it holds no records.
     bool LoadGhost(int locationNumber, int raceNumber);
-    void ResetGhostRecordAndPlayback();
-    // Once per run step in races: plays while the ghost is on its way.
+    // Once per run step in races: the gap, and the ghost on its way.
     void UpdateGhostRecordAndPlayback();
     void UpdateGhostPlayback();
-    void SetGhostSkaterFrame(int newFrame);
     void RecordGhostStep();
-
-    // The player's own best run (rules/own_best.cpp): kept in the save
-    // folder after a won race that set the best time; raced in place of the
-    // packaged ghost while raceAgainstOwnBest is set.
-    bool racingOwnBest = false;
-    std::string ownBestNotKept;  // why the finish could not keep the run
-    void KeepOwnBestRun(int raceNumber);
-    void SayWhatWasKept(int raceNumber);
-    std::optional<std::vector<uint8_t>> OwnBestBytes(int raceNumber);
-
-    // The live gap to the ghost (rules/ghost_gap.cpp): seconds the rider is
-    // ahead (positive) of the ghost at the same x, shown while showGhostGap.
+    // The live gap's label (shown while showGhostGap).
     SceneNode* GUI_ghostGap3DText = nullptr;
     TextLabel* ghostGapTextMesh = nullptr;
-    size_t ghostGapRecord = 0;  // the first record not yet behind the rider
-    bool ghostGapKnown = false;
-    float ghostGap = 0;
     void SetUpGhostGap();
     void UpdateGhostGap();
 };

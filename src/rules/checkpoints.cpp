@@ -30,7 +30,7 @@ void SkaterControl::OnReachedCheckpoint() {
     reachCount += 1;
     PlaySound(soundCheckPoint);
     Globals().SaveLevelSelectScore();
-    combosKept = landedCombos.size();
+    scoring.KeepLanded();
 }
 
 // Only the column is compared.
