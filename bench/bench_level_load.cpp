@@ -73,7 +73,7 @@ void BM_LoadMap(benchmark::State& state) {
         state.ResumeTiming();
 
         ls.Initialise();
-        benchmark::DoNotOptimize(ls.LoadMap());
+        benchmark::DoNotOptimize(ls.LoadMap(gs.CurrentRunRequest()));
 
         state.PauseTiming();
         engine.reset();

@@ -107,6 +107,19 @@ struct InGameOptions {
     std::filesystem::path saveDir{};
 };
 
+// A data folder with the built sound manifest and nothing else: the scene
+// makes its sound nodes as the game does, every clip a silent stand-in.
+inline std::filesystem::path SoundManifestOnlyData() {
+    static const std::filesystem::path dir = [] {
+        const std::filesystem::path d = FreshTempDir("manifest_only");
+        std::filesystem::create_directories(d / "sounds");
+        std::filesystem::create_symlink(std::filesystem::path(TRICKLINE_DATA_DIR) / "sounds/manifest.json",
+                                        d / "sounds/manifest.json");
+        return d;
+    }();
+    return dir;
+}
+
 // A GUI part drawn in front of the camera, not parked behind it.
 inline bool Visible(const SceneNode* node) { return node && node->Position().z > -999999; }
 
@@ -121,6 +134,7 @@ protected:
         const std::filesystem::path save =
             o.saveDir.empty() ? FreshTempDir("ingame_save_" + std::to_string(games_++)) : o.saveDir;
         NewGame(save);
+        engine->resources.SetRoots({SoundManifestOnlyData()});
         if (o.prepare) o.prepare(*engine);
         GameSession& session = Session();
         GlobalSettings& gs = session.globals;

@@ -44,7 +44,7 @@ protected:
         ls->useCustomLevel = true;
         ls->currentCustomLevel = text;
         ls->Initialise();
-        return ls->LoadMap();
+        return ls->LoadMap(Globals(engine).CurrentRunRequest());
     }
     // The level mesh nodes: unnamed root nodes with a renderer.
     std::vector<SceneNode*> MeshNodes() const {
@@ -129,7 +129,7 @@ TEST_F(Loader, ReadsTheLevelResourceOfTheCurrentLocationAndLevel) {
     Globals(engine).levelSelectCurrentLevelNumber = 14;
     LogCapture log;
     ls->Initialise();
-    ASSERT_TRUE(ls->LoadMap());
+    ASSERT_TRUE(ls->LoadMap(Globals(engine).CurrentRunRequest()));
     EXPECT_EQ(ls->lastLoad.resource, "Levels/Location2/Level14");
     EXPECT_EQ(ls->locationNumber, "2");
     EXPECT_TRUE(log.Contains("Location number being loaded here is:2"));
@@ -138,8 +138,40 @@ TEST_F(Loader, ReadsTheLevelResourceOfTheCurrentLocationAndLevel) {
 
     Globals(engine).levelSelectCurrentLevelNumber = 3;  // missing
     ls->Initialise();
-    EXPECT_FALSE(ls->LoadMap());
+    EXPECT_FALSE(ls->LoadMap(Globals(engine).CurrentRunRequest()));
     EXPECT_TRUE(log.Contains("Levels/Location2/Level3"));
+}
+
+// The loader reads the request it is given and nothing else: level 0 is
+// level 1 of the requested location, and the selection is the caller's.
+TEST_F(Loader, LoadsTheRequestAndLeavesTheSelectionToTheCaller) {
+    auto dir = test::FreshTempDir("level_request");
+    std::filesystem::create_directories(dir / "Levels/Location2");
+    std::filesystem::create_directories(dir / "RaceLevels");
+    std::ofstream(dir / "Levels/Location2/Level1.txt") << "1,1,1,1\n1,1,1,1\n";
+    std::ofstream(dir / "RaceLevels/Level7.txt") << "1,1,1,1\n1,1,1,1\n";
+    engine.resources.SetRoots({dir});
+    GlobalSettings& gs = Globals(engine);
+    gs.levelSelectCurrentLocationNumber = 3;
+    gs.levelSelectCurrentLevelNumber = 9;
+    ls->Initialise();
+    ASSERT_TRUE(ls->LoadMap(RunRequest{2, 0, false, true}));
+    EXPECT_EQ(ls->lastLoad.resource, "Levels/Location2/Level1");
+    EXPECT_EQ(ls->locationNumber, "2");
+    EXPECT_EQ(gs.levelSelectCurrentLocationNumber, 3);
+    EXPECT_EQ(gs.levelSelectCurrentLevelNumber, 9);
+    ls->Initialise();
+    ASSERT_TRUE(ls->LoadMap(RunRequest{2, 7, true, false}));
+    EXPECT_EQ(ls->lastLoad.resource, "RaceLevels/Level7");
+
+    // The controller takes a level-0 request back into the selection, as
+    // the level-select game always has; a race's selection stays.
+    gs.TakeRunRequest(RunRequest{2, 0, false, true});
+    EXPECT_EQ(gs.levelSelectCurrentLocationNumber, 1);
+    EXPECT_EQ(gs.levelSelectCurrentLevelNumber, 1);
+    gs.levelSelectCurrentLevelNumber = 9;
+    gs.TakeRunRequest(RunRequest{2, 0, true, false});
+    EXPECT_EQ(gs.levelSelectCurrentLevelNumber, 9);
 }
 
 TEST_F(Loader, SegmentEdgesLeaveTheRemainderUnscanned) {

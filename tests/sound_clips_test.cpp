@@ -12,6 +12,8 @@
 
 #include "platform/resources.h"
 #include "platform/sound.h"
+#include "rider/skater_control.h"
+#include "scenes/sound_manifest.h"
 #include "test_support.h"
 
 namespace tl::test {
@@ -19,19 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ClipRow {
-    const char* name;
-    bool loop;
-};
-// The rider's and the obstacles' loops, every one-shot, and the menus' two.
-const ClipRow kClips[] = {
-    {"soundRolling", true}, {"sound_SKATER_Rolling", true}, {"soundFreeHub", true}, {"soundRailGrind", true},
-    {"soundLedgeGrind", true}, {"soundEngine", true}, {"soundScooterEngine", true}, {"soundBird", true},
-    {"soundGhoul", true}, {"soundBoulder", true}, {"soundRailHit", false}, {"soundOllieHit", false},
-    {"sound_SKATER_OllieHit", false}, {"soundLand", false}, {"sound_SKATER_Land", false}, {"soundSlam", false},
-    {"soundBoost", false}, {"soundCarHorn", false}, {"soundToken", false}, {"soundStar", false},
-    {"soundExtraLife", false}, {"soundCheckPoint", false}, {"soundAchievement", false},
-    {"soundMenuButtonHit", false}, {"soundButtonPress", false}, {"soundSwitch", false}};
+// Every clip the scenes make, as sfxgen's manifest lists them.
+std::vector<SoundRow> Clips() {
+    std::string error;
+    auto text = ReadFileBytes(fs::path(TRICKLINE_DATA_DIR) / kSoundManifestPath);
+    std::vector<SoundRow> rows = ParseSoundManifest(text ? std::string(text->begin(), text->end()) : "", error);
+    EXPECT_EQ(error, "");
+    return rows;
+}
 const char* kMusic[] = {"musicMenu", "musicCredits", "musicLocation1", "musicLocation2", "musicLocation3",
                         "musicLocation4"};
 
@@ -63,8 +60,64 @@ int MedianStep(const std::vector<int16_t>& s) {
     return steps[steps.size() / 2];
 }
 
+// A controller's sound without a row would be a silent stand-in, and a
+// loop made as a one-shot would stop under the rider.
+TEST(SoundClipsTest, TheManifestHasARowForEverySoundTheControllersPlay) {
+    const std::vector<SoundRow> rows = Clips();
+    auto row = [&](std::string_view name) {
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const SoundRow& r) { return r.name == name; });
+        return it == rows.end() ? nullptr : &*it;
+    };
+    const std::vector<std::string_view> loops = {"soundRolling", "sound_SKATER_Rolling", "soundFreeHub",
+                                                  "soundRailGrind", "soundLedgeGrind", "soundEngine",
+                                                  "soundScooterEngine", "soundBird", "soundGhoul", "soundBoulder"};
+    for (const RiderSound& sound : kRiderSounds) {
+        SCOPED_TRACE(sound.name);
+        const SoundRow* r = row(sound.name);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->scene, "ingame");
+        EXPECT_EQ(r->file, std::string(sound.name) + ".wav");
+        EXPECT_EQ(r->loop, std::find(loops.begin(), loops.end(), sound.name) != loops.end());
+        EXPECT_EQ(r->volume, 1);
+    }
+    for (const char* name : {"soundButtonPress", "soundSwitch"}) {
+        ASSERT_NE(row(name), nullptr) << name;
+        EXPECT_EQ(row(name)->scene, "menu");
+        EXPECT_FALSE(row(name)->loop);
+    }
+}
+
+TEST(SoundManifest, BadTextGivesNoRowsAndBadRowsAreLeftOutOrMended) {
+    struct Case {
+        const char* text;
+        size_t rows;
+        bool error;
+    } cases[] = {
+        {"", 0, true},
+        {"not json", 0, true},
+        {"[1, 2]", 0, true},
+        {R"({"sounds": 5})", 0, true},
+        {R"({"sounds": []})", 0, false},
+        {R"({"sounds": [7, {"file": "a.wav"}, {"name": "a"}, {"name": 3, "file": "a.wav"}]})", 0, false},
+        {R"({"sounds": [{"name": "a", "file": "a.wav", "loop": "yes", "volume": 9}]})", 1, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::vector<SoundRow> rows = ParseSoundManifest(c.text, error);
+        EXPECT_EQ(rows.size(), c.rows) << c.text;
+        EXPECT_EQ(!error.empty(), c.error) << c.text;
+    }
+    std::string error;
+    const SoundRow mended =
+        ParseSoundManifest(R"({"sounds": [{"name": "a", "file": "a.wav", "loop": "yes", "volume": 9}]})", error)
+            .at(0);
+    EXPECT_FALSE(mended.loop);
+    EXPECT_EQ(mended.volume, 1);
+    EXPECT_EQ(mended.scene, "");
+}
+
 TEST(SoundClipsTest, EveryClipHasItsLengthClassAndJoinsOrEndsCleanly) {
-    for (const ClipRow& row : kClips) {
+    for (const SoundRow& row : Clips()) {
         SCOPED_TRACE(row.name);
         SoundClip clip = Decoded(row.name);
         ASSERT_EQ(clip.channels, 1);
@@ -85,7 +138,7 @@ TEST(SoundClipsTest, EveryClipHasItsLengthClassAndJoinsOrEndsCleanly) {
 
 TEST(SoundClipsTest, NothingClipsAndTheSetSitsInOneLoudnessRange) {
     double quietest = 0, loudest = -100;
-    for (const ClipRow& row : kClips) {
+    for (const SoundRow& row : Clips()) {
         SCOPED_TRACE(row.name);
         SoundClip clip = Decoded(row.name);
         int peak = 0;
@@ -133,7 +186,7 @@ TEST(SoundClipsTest, TheGeneratorWritesTheSameBytesEveryRun) {
         EXPECT_TRUE(*built == *again);
         ++compared;
     }
-    EXPECT_EQ(compared, std::size(kClips) + std::size(kMusic));
+    EXPECT_EQ(compared, Clips().size() + std::size(kMusic) + 1);  // and the manifest
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "platform/log.h"
 
 namespace tl::test {
 namespace {
@@ -17,6 +18,28 @@ protected:
         Frames(30);
     }
 };
+
+// Data without a sound manifest: the ride goes on, every sound a silent
+// stand-in, and the log says so once.
+TEST_F(SoundTest, WithoutAManifestEverySoundIsASilentStandIn) {
+    const std::filesystem::path empty = FreshTempDir("no_manifest");
+    InGameOptions o;
+    o.levelText = FlatLevel(60);
+    o.prepare = [&](Engine& e) { e.resources.SetRoots({empty}); };
+    LogCapture log;
+    StartWith(o);
+    int said = 0;
+    for (const std::string& line : log.Lines()) said += line.find("they stay silent") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(log.Contains("soundRailGrind"));
+    for (const RiderSound& sound : kRiderSounds) {
+        ASSERT_NE(rider->*sound.field, nullptr) << sound.name;
+        EXPECT_EQ((rider->*sound.field)->clip, nullptr) << sound.name;
+    }
+    RunUntilRolling();
+    Frames(30);
+    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+}
 
 TEST_F(SoundTest, RollingPitchFollowsTheSpeed) {
     StartOn();

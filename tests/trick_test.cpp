@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "rider/trick_rows.h"
 
 namespace tl::test {
 namespace {
@@ -23,6 +24,29 @@ TEST(TrickCatalogue, TablesAreIndexedById) {
     EXPECT_FALSE(SC::IsDeepGrindTrick(SC::TRICK_BMX_SMITH));
     EXPECT_TRUE(SC::IsNonScoringTrick(SC::TRICK_PUSH_OFF));
     EXPECT_FALSE(SC::IsNonScoringTrick(SC::TRICK_VICTORY));
+}
+
+// A new row that reuses a swipe would shadow the older trick for good.
+TEST(TrickCatalogue, EachSwipeCallsOneTrickPerRider) {
+    using D = SwipeDir;
+    for (TrickRider rider : {TrickRider::Bmx, TrickRider::Skateboard}) {
+        for (D swipe : {D::N, D::NE, D::E, D::SE, D::S, D::SW, D::W, D::NW}) {
+            for (bool grind : {false, true}) {
+                int callers = 0;
+                for (const TrickRow& row : TrickTable())
+                    callers += row.swipe == swipe && row.rider == rider && SC::IsGrindTrick(row.id) == grind;
+                const bool diagonal = swipe == D::NE || swipe == D::SE || swipe == D::SW || swipe == D::NW;
+                EXPECT_EQ(callers, !grind || diagonal ? 1 : 0)
+                    << "swipe " << static_cast<int>(swipe) << (grind ? " on a rail" : " in the air");
+            }
+        }
+    }
+    EXPECT_EQ(TrickForSwipe(D::SE, false, false), SC::TRICK_FRONTFLIP);
+    EXPECT_TRUE(TrickRowOf(SC::TRICK_FRONTFLIP).frontFlip);
+    EXPECT_EQ(TrickForSwipe(D::SW, true, true), SC::TRICK_FIVE_O);
+    EXPECT_EQ(TrickForSwipe(D::N, true, true), SC::TRICK_NONE);
+    EXPECT_EQ(TrickRowOf(-1).id, SC::TRICK_NONE);
+    EXPECT_EQ(TrickRowOf(SC::numberOfTricks).id, SC::TRICK_NONE);
 }
 
 class TrickTest : public InGameFixture {

@@ -9,7 +9,6 @@
 
 namespace tl {
 
-GlobalSettings& LevelSetup::Globals() const { return GameSession::Of(GetEngine()).globals; }
 
 Scene* LevelSetup::TheScene() const { return node ? node->GetScene() : nullptr; }
 
@@ -41,14 +40,8 @@ void LevelSetup::Initialise() {
 }
 
 std::optional<LevelMap> LevelSetup::GetLevel(int locationNumberValue, int levelNumber) {
-    if (levelNumber == 0) {
-        levelNumber = 1;
-        if (Globals().levelSelectMode) {
-            Globals().levelSelectCurrentLevelNumber = 1;
-            Globals().levelSelectCurrentLocationNumber = 1;
-        }
-    }
-    std::string path = Globals().raceMode
+    if (levelNumber == 0) levelNumber = 1;
+    std::string path = loading_.race
                            ? "RaceLevels/Level" + std::to_string(levelNumber)
                            : "Levels/Location" + std::to_string(locationNumberValue) + "/Level" +
                                  std::to_string(levelNumber);
@@ -81,10 +74,11 @@ void LevelSetup::LoadTextures() {
         backgroundMaterial->mainTexture = resources->LoadTexture("location" + locationNumber + "_background");
 }
 
-bool LevelSetup::LoadMap() {
+bool LevelSetup::LoadMap(const RunRequest& run) {
     lastLoad = LoadReport{};
-    const int location = Globals().levelSelectCurrentLocationNumber;
-    const int level = Globals().levelSelectCurrentLevelNumber;
+    loading_ = run;
+    const int location = run.location;
+    const int level = run.level;
     locationNumber = std::to_string(location);
     Log("Location number being loaded here is:" + locationNumber);
     LoadTextures();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "level/level_map.h"
+#include "settings/run_request.h"
 #include "settings/tile_ids.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
@@ -26,7 +27,6 @@ namespace tl {
 
 class Scene;
 class ResourceLoader;
-class GlobalSettings;
 
 class LevelSetup : public BehaviourOf<LevelSetup> {
 public:
@@ -97,12 +97,13 @@ public:
     // Prepares a fresh load; once at the scene's set-up.
     void Initialise();
     void SetUpScene() override { Initialise(); }
-    // Loads GlobalSettings' current location and level and builds it all.
+    // Loads the requested location and level (or race) and builds it all.
     // False when the level gave no grid: levelMap is then empty, nothing
     // was built and the reason was logged (the run must not start).
-    bool LoadMap();
-    // Reads and parses one level text; none (and one log line) when it is
-    // missing or malformed.
+    bool LoadMap(const RunRequest& run);
+    // Reads and parses one level text (a race's when the request being
+    // loaded is a race); none (and one log line) when it is missing or
+    // malformed. Level 0 reads level 1.
     std::optional<LevelMap> GetLevel(int locationNumberValue, int levelNumber);
     // Loads columns [tileXStart, tileXEnd) of rows [tileYStart, tileYEnd).
     void LoadMapSegment(int tileXStart, int tileYStart, int tileXEnd, int tileYEnd);
@@ -129,10 +130,9 @@ public:
     static constexpr int kHighestTileId = kTileHighest;
     static constexpr int kLowestCellValue = -999;
 
-    // The game's shared state: the current location, level and mode.
-    GlobalSettings& Globals() const;
 
 private:
+    RunRequest loading_;  // the request LoadMap is loading
     Scene* TheScene() const;
     ResourceLoader* Resources() const;
     void LoadTextures();

@@ -1,59 +1,55 @@
-// Finding the in-game scene's nodes by name: the controller's wiring.
+// The controller's wiring: the nodes the scene builder hands over, and
+// the sounds by their manifest names.
+#include <string>
 #include <string_view>
 
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sound_lookup.h"
 #include "rider/skater_control.h"
 
 namespace tl {
 
 namespace {
 
-// Looks names up in the loaded scene and remembers the first missing one.
+// What the wiring missed: the first absent node, and the sounds the data
+// lacks (silent stand-ins now).
 struct Finder {
     Engine& engine;
     std::string_view missing;
+    std::string silent;
 
-    SceneNode* Node(std::string_view name) {
-        SceneNode* n = engine.Find(name);
-        if (!n && missing.empty()) missing = name;
-        return n;
-    }
-    SceneNode* Child(SceneNode* parent, std::string_view name) {
-        SceneNode* n = parent ? parent->FindInDescendants(name) : nullptr;
-        if (!n && missing.empty()) missing = name;
-        return n;
-    }
-    SoundSource* Sound(std::string_view name) {
-        SceneNode* n = Node(name);
-        if (n && !n->sound) n->AddSoundSource();
-        return n ? n->sound.get() : nullptr;
-    }
+    SoundSource* Sound(std::string_view name) { return &FindSoundOrSilent(engine.CurrentScene(), name, silent); }
 };
 
 }  // namespace
 
+void SkaterControl::UseNodes(const InGameNodes& n) {
+    theSkater = n.theSkater;
+    collisionPoint = n.collisionPoint;
+    rearCollisionPoint = n.rearCollisionPoint;
+    headCollisionPoint = n.headCollisionPoint;
+    ghost.theGhostSkater = n.theGhostSkater;
+    mainCamera = n.mainCamera;
+    inGameGuiParent = n.inGameGuiParent;
+    endgameMenuParent = n.endgameMenuParent;
+    midgroundLayer = n.midgroundLayer;
+    trickTipBackground = n.trickTipBackground;
+    trickTipDarkScreen = n.trickTipDarkScreen;
+    tokenEmitter = n.tokenEmitter;
+    starEmitter = n.starEmitter;
+    boostEmitter = n.boostEmitter;
+    levelSetupScript = n.levelSetupScript;
+}
+
 bool SkaterControl::WireScene() {
-    Finder f{GetEngine(), {}};
-    theSkater = f.Node("Skater");
-    ghost.theGhostSkater = f.Node("GhostSkater");
-    mainCamera = f.Node("Main Camera");
+    Finder f{GetEngine(), {}, {}};
+    // The builder hands its nodes over before the first frame; a controller
+    // without them was added to some other scene.
+    if (!theSkater || !collisionPoint || !rearCollisionPoint || !headCollisionPoint || !mainCamera)
+        f.missing = "Skater (the in-game scene's nodes)";
     mainCameraActualCamera = mainCamera && mainCamera->camera ? mainCamera->camera.get() : nullptr;
-    inGameGuiParent = f.Node("InGameGUI");
-    endgameMenuParent = f.Node("EndgameMenu");
-    midgroundLayer = f.Node("Midground");
-    trickTipBackground = f.Node("TrickTipBackground");
-    trickTipDarkScreen = f.Node("TrickTipDarkScreen");
-    tokenEmitter = f.Node("TokenEmitter");
-    starEmitter = f.Node("StarEmitter");
-    boostEmitter = f.Node("BoostEmitter");
-    SceneNode* levelNode = f.Node("LevelSetup");
-    levelSetupScript = levelNode ? levelNode->GetBehaviour<LevelSetup>() : nullptr;
-    // The probes.
-    rearCollisionPoint = f.Child(theSkater, "LeftPoint");
-    headCollisionPoint = f.Child(theSkater, "HeadPoint");
-    collisionPoint = f.Child(theSkater, "MidPoint");
     if (theSkater && theSkater->renderer) {
         theSkater->renderer->UniqueMaterial();
         skaterMaterial = theSkater->renderer->sharedMaterial;
@@ -63,20 +59,8 @@ bool SkaterControl::WireScene() {
         ghost.ghostSkaterMaterial = ghost.theGhostSkater->renderer->sharedMaterial;
     }
 
-    SoundSource** sounds[] = {
-        &soundRolling, &soundFreeHub, &soundRailGrind, &soundLedgeGrind, &soundRailHit, &soundOllieHit,
-        &soundLand, &soundSlam, &soundBoost, &soundCarHorn, &soundToken, &soundStar, &soundExtraLife,
-        &soundCheckPoint, &soundAchievement, &soundMenuButtonHit, &soundEngine, &soundScooterEngine,
-        &soundBird, &soundGhoul, &soundBoulder, &sound_SKATER_OllieHit, &sound_SKATER_Land,
-        &sound_SKATER_Rolling};
-    const char* soundNames[] = {
-        "soundRolling", "soundFreeHub", "soundRailGrind", "soundLedgeGrind", "soundRailHit", "soundOllieHit",
-        "soundLand", "soundSlam", "soundBoost", "soundCarHorn", "soundToken", "soundStar", "soundExtraLife",
-        "soundCheckPoint", "soundAchievement", "soundMenuButtonHit", "soundEngine", "soundScooterEngine",
-        "soundBird", "soundGhoul", "soundBoulder", "sound_SKATER_OllieHit", "sound_SKATER_Land",
-        "sound_SKATER_Rolling"};
-    static_assert(std::size(sounds) == std::size(soundNames));
-    for (size_t i = 0; i < std::size(sounds); ++i) *sounds[i] = f.Sound(soundNames[i]);
+    for (const RiderSound& s : kRiderSounds) this->*s.field = f.Sound(s.name);
+    if (!f.silent.empty()) Log("SkaterControl: no sound in the data for " + f.silent + "; they stay silent");
 
     if (f.missing.empty() && !mainCameraActualCamera) f.missing = "Main Camera (camera)";
     if (f.missing.empty() && !levelSetupScript) f.missing = "LevelSetup (behaviour)";

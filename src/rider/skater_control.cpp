@@ -229,7 +229,9 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         if (levelNumberAtStart >= 1 && levelNumberAtStart <= GlobalSettings::numberOfRaces)
             prevFlagCount = Globals().raceFlags[static_cast<size_t>(levelNumberAtStart - 1)];
     }
-    if (!levelSetupScript->LoadMap()) {
+    const RunRequest run = Globals().CurrentRunRequest();
+    Globals().TakeRunRequest(run);
+    if (!levelSetupScript->LoadMap(run)) {
         // The loader has logged why; a run on no map would fall forever.
         Log("The run does not start: the level did not load");
         levelLoadFailed = true;

@@ -41,6 +41,7 @@
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
 #include "rider/camera_look_ahead.h"
+#include "rider/ingame_nodes.h"
 #include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
@@ -186,7 +187,7 @@ public:
     SceneNode* skaterRearPoint = nullptr;
     // Sprite-sheet material of the rider quad.
     std::shared_ptr<Material> skaterMaterial;
-    // Sounds (nodes named after the field).
+    // Sounds (nodes named after the field; kRiderSounds below wires them).
     SoundSource* soundRolling = nullptr;
     SoundSource* soundFreeHub = nullptr;
     SoundSource* soundRailGrind = nullptr;
@@ -213,6 +214,8 @@ public:
     SoundSource* sound_SKATER_Rolling = nullptr;
     // Finds every node above by name; false (with a log line naming the
     // first missing one) when the scene lacks one.
+    // The in-game scene's nodes, from its builder before the first frame.
+    void UseNodes(const InGameNodes& nodes);
     bool WireScene();
 
     // ==== 4. Run state, set-up and frame loop (skater_control.cpp) =======
@@ -830,6 +833,38 @@ public:
     TextLabel* ghostGapTextMesh = nullptr;
     void SetUpGhostGap();
     void UpdateGhostGap();
+};
+
+// The controller's sounds and the sound nodes (manifest rows) they play.
+struct RiderSound {
+    const char* name;
+    SoundSource* SkaterControl::*field;
+};
+inline constexpr RiderSound kRiderSounds[] = {
+    {"soundRolling", &SkaterControl::soundRolling},
+    {"soundFreeHub", &SkaterControl::soundFreeHub},
+    {"soundRailGrind", &SkaterControl::soundRailGrind},
+    {"soundLedgeGrind", &SkaterControl::soundLedgeGrind},
+    {"soundRailHit", &SkaterControl::soundRailHit},
+    {"soundOllieHit", &SkaterControl::soundOllieHit},
+    {"soundLand", &SkaterControl::soundLand},
+    {"soundSlam", &SkaterControl::soundSlam},
+    {"soundBoost", &SkaterControl::soundBoost},
+    {"soundCarHorn", &SkaterControl::soundCarHorn},
+    {"soundToken", &SkaterControl::soundToken},
+    {"soundStar", &SkaterControl::soundStar},
+    {"soundExtraLife", &SkaterControl::soundExtraLife},
+    {"soundCheckPoint", &SkaterControl::soundCheckPoint},
+    {"soundAchievement", &SkaterControl::soundAchievement},
+    {"soundMenuButtonHit", &SkaterControl::soundMenuButtonHit},
+    {"soundEngine", &SkaterControl::soundEngine},
+    {"soundScooterEngine", &SkaterControl::soundScooterEngine},
+    {"soundBird", &SkaterControl::soundBird},
+    {"soundGhoul", &SkaterControl::soundGhoul},
+    {"soundBoulder", &SkaterControl::soundBoulder},
+    {"sound_SKATER_OllieHit", &SkaterControl::sound_SKATER_OllieHit},
+    {"sound_SKATER_Land", &SkaterControl::sound_SKATER_Land},
+    {"sound_SKATER_Rolling", &SkaterControl::sound_SKATER_Rolling},
 };
 
 }  // namespace tl

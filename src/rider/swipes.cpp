@@ -3,43 +3,35 @@
 
 #include "platform/engine.h"
 #include "rider/skater_control.h"
+#include "rider/trick_rows.h"
 #include "settings/game_session.h"
 
 namespace tl {
 
 namespace {
 
-struct SwipeRow {
-    float maxAngle;      // upper bound of the angle band, degrees
-    bool needsUp;        // the row applies to upward swipes only
+// Bands of the unsigned angle to the right, up or down, and the swipe
+// each stands for; the trick it calls is in the trick rows.
+struct SwipeBand {
+    float maxAngle;      // upper bound of the band, degrees
+    bool needsUp;        // the band applies to upward swipes only
     bool needsDown;      // ... or to downward ones only
-    int bmxTrick, skaterTrick, joy;
-    int bmxFlip;         // 0: none, 1: backflip, 2: front flip
+    SwipeDir swipe;
+};
+constexpr SwipeBand kSwipeBands[] = {
+    {25, false, false, SwipeDir::E},   {65, true, false, SwipeDir::NE},  {65, false, true, SwipeDir::SE},
+    {115, true, false, SwipeDir::N},   {115, false, true, SwipeDir::S},  {155, true, false, SwipeDir::NW},
+    {155, false, true, SwipeDir::SW},  {180, false, false, SwipeDir::W},
 };
 
-using SC = SkaterControl;
-// Bands of the unsigned angle to the right, up or down.
-constexpr SwipeRow kSwipeRows[] = {
-    {25, false, false, SC::TRICK_360_JUMP, SC::TRICK_360_OLLIE, SC::JOY_EAST, 0},
-    {65, true, false, SC::TRICK_TAILWHIP, SC::TRICK_KICKFLIP, SC::JOY_NORTH_EAST, 0},
-    {65, false, true, SC::TRICK_FRONTFLIP, SC::TRICK_360_KICKFLIP, SC::JOY_SOUTH_EAST, 2},
-    {115, true, false, SC::TRICK_BARSPIN, SC::TRICK_NOLLIE_POPSHUV, SC::JOY_NORTH, 0},
-    {115, false, true, SC::TRICK_NOHANDS, SC::TRICK_POPSHUV, SC::JOY_SOUTH, 0},
-    {155, true, false, SC::TRICK_BACKFLIP, SC::TRICK_NOLLIEFLIP, SC::JOY_NORTH_WEST, 1},
-    {155, false, true, SC::TRICK_NOHANDS_FLIP, SC::TRICK_NOLLIE_360_KICKFLIP, SC::JOY_SOUTH_WEST, 1},
-    {180, false, false, SC::TRICK_SUPERMAN, SC::TRICK_NOLLIE_360_OLLIE, SC::JOY_WEST, 0},
-};
+// On a rail only the four diagonals call a grind.
+SwipeDir GrindSwipe(bool right, bool up) {
+    if (right) return up ? SwipeDir::NE : SwipeDir::SE;
+    return up ? SwipeDir::NW : SwipeDir::SW;
+}
 
-struct GrindRow {
-    bool right, up;
-    int bmxTrick, skaterTrick, joy;
-};
-constexpr GrindRow kGrindRows[] = {
-    {true, true, SC::TRICK_TOOTHPICK, SC::TRICK_SMITH_GRIND, SC::JOY_NORTH_EAST},
-    {true, false, SC::TRICK_BMX_SMITH, SC::TRICK_KROOKS, SC::JOY_SOUTH_EAST},
-    {false, true, SC::TRICK_ICEPICK, SC::TRICK_NOSE_BLUNT, SC::JOY_NORTH_WEST},
-    {false, false, SC::TRICK_BMX_FEEBLE, SC::TRICK_FIVE_O, SC::JOY_SOUTH_WEST},
-};
+static_assert(static_cast<int>(SwipeDir::N) == SkaterControl::JOY_NORTH &&
+              static_cast<int>(SwipeDir::NW) == SkaterControl::JOY_NORTH_WEST);
 
 }  // namespace
 
@@ -49,25 +41,22 @@ void SkaterControl::RecogniseSwipe(Vec2 endPos) {
     const bool up = endPos.y > startSwipePos.y;
     if (CanDoFirstLevelTrick()) {
         const double angle = std::acos(d.x / std::sqrt(double(d.x) * d.x + double(d.y) * d.y)) * 180 / double(kPi);
-        for (const SwipeRow& row : kSwipeRows) {
-            if (angle > row.maxAngle || (row.needsUp && !up) || (row.needsDown && up)) continue;
-            DoTrick(skater ? row.skaterTrick : row.bmxTrick);
-            if (!skater && row.bmxFlip) {
-                numberOfBackflipRotations = 1;
-                StartFlip(row.bmxFlip == 2);
+        for (const SwipeBand& band : kSwipeBands) {
+            if (angle > band.maxAngle || (band.needsUp && !up) || (band.needsDown && up)) continue;
+            const TrickRow& row = TrickRowOf(TrickForSwipe(band.swipe, skater, false));
+            DoTrick(row.id);
+            if (row.flips) {
+                numberOfBackflipRotations = row.flips;
+                StartFlip(row.frontFlip);
             }
-            SetJoystickPosition(row.joy);
+            SetJoystickPosition(static_cast<int>(band.swipe));
             return;
         }
         return;
     }
-    const bool right = endPos.x > startSwipePos.x;
-    for (const GrindRow& row : kGrindRows) {
-        if (row.right != right || row.up != up) continue;
-        DoTrick(skater ? row.skaterTrick : row.bmxTrick);
-        SetJoystickPosition(row.joy);
-        return;
-    }
+    const SwipeDir swipe = GrindSwipe(endPos.x > startSwipePos.x, up);
+    DoTrick(TrickForSwipe(swipe, skater, true));
+    SetJoystickPosition(static_cast<int>(swipe));
 }
 
 void SkaterControl::SetJoystickPosition(int newJoyPos) {

@@ -1,11 +1,10 @@
-// The trick catalogue: every pose of the rider is a trick with an id, the
-// text shown in the trick list, the frame from which it may be linked into
-// a grind, the routine that steps it, and a frame list on the rider sheet.
-// SkaterControl takes these as its own fields (it derives from the structs
-// below), so the rules read `TRICK_OLLIE` or `backflipFrames` directly.
+// The trick catalogue: every pose of the rider is a trick with an id and
+// frame lists on the rider sheet; what else a trick is lives in its row
+// (rider/trick_rows.h). SkaterControl takes these as its own fields (it
+// derives from the structs below), so the rules read `TRICK_OLLIE` or
+// `backflipFrames` directly.
 #pragma once
 
-#include <array>
 #include <vector>
 
 namespace tl {
@@ -132,18 +131,6 @@ struct TrickFrameLists {
     FrameList SKATER_raceLostFrames{11, 11, 11};
 
 };
-
-// One row of the catalogue.
-struct TrickRow {
-    int id;
-    const char* description;  // nullptr: none
-    int comboFrame;           // the linking window opens at this step
-    TrickStepper stepper;
-    FrameList TrickFrameLists::*frames;  // the list it plays; nullptr: none
-};
-
-// Rows in id order, 0 to 42.
-const std::array<TrickRow, TrickIds::numberOfTricks>& TrickTable();
 
 // Sprite-sheet addressing: cells of 92 px on a 1024 px sheet, 11 a row.
 inline constexpr float frameFraction = 0.08984375f;

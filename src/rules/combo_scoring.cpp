@@ -3,41 +3,19 @@
 #include "rules/combo_scoring.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
+#include "rider/trick_rows.h"
+
 namespace tl {
-
-namespace {
-
-using CS = ComboScoring;
-
-// Manual-mode points; every trick not listed scores 0 (the ollie among them).
-constexpr std::array<std::pair<int, float>, 32> kManualScores{{
-    {CS::TRICK_BUNNY_HOP, 50},        {CS::TRICK_360_JUMP, 250},       {CS::TRICK_BARSPIN, 75},
-    {CS::TRICK_TAILWHIP, 200},        {CS::TRICK_NOHANDS, 75},         {CS::TRICK_BACKFLIP, 100},
-    {CS::TRICK_FRONTFLIP, 100},       {CS::TRICK_SUPERMAN, 350},       {CS::TRICK_NOHANDS_FLIP, 500},
-    {CS::TRICK_TOOTHPICK, 250},       {CS::TRICK_ICEPICK, 250},        {CS::TRICK_BMX_FEEBLE, 250},
-    {CS::TRICK_BMX_SMITH, 250},       {CS::TRICK_DOUBLE_BACKFLIP, 1500}, {CS::TRICK_PEG_GRIND, 100},
-    {CS::TRICK_5050_GRIND, 100},      {CS::TRICK_360_KICKFLIP, 300},   {CS::TRICK_360_OLLIE, 250},
-    {CS::TRICK_NOLLIE_360_KICKFLIP, 400}, {CS::TRICK_NOLLIE_360_OLLIE, 350}, {CS::TRICK_POPSHUV, 150},
-    {CS::TRICK_NOLLIE_POPSHUV, 250},  {CS::TRICK_KICKFLIP, 300},       {CS::TRICK_NOLLIEFLIP, 150},
-    {CS::TRICK_BOARDSLIDE, 250},      {CS::TRICK_FIVE_O, 200},         {CS::TRICK_SMITH_GRIND, 200},
-    {CS::TRICK_NOSESLIDE, 200},       {CS::TRICK_BACKLIP, 200},        {CS::TRICK_DARKSLIDE, 200},
-    {CS::TRICK_KROOKS, 200},          {CS::TRICK_NOSE_BLUNT, 350},
-}};
-
-}  // namespace
 
 float ComboScoring::BaseTrickScore(int trickType, bool autoMode) const {
     if (autoMode) {
         bool plainGrind = trickType == TRICK_PEG_GRIND || trickType == TRICK_5050_GRIND;
         return plainGrind ? autoModeTrickScore / 4 : autoModeTrickScore;
     }
-    for (const auto& [id, points] : kManualScores)
-        if (id == trickType) return points;
-    return 0;
+    return TrickRowOf(trickType).points;  // 0 for the ollie and every pose
 }
 
 std::string ComboScoring::ComboKey(const std::vector<int>& tricks) {

@@ -1,6 +1,7 @@
 // Choosing tricks for the auto controls, and when a trick may take off.
 #include "platform/engine.h"
 #include "rider/skater_control.h"
+#include "rider/trick_rows.h"
 #include "settings/game_session.h"
 
 namespace tl {
@@ -70,15 +71,9 @@ void SkaterControl::DoRandomTrick() {
             choice = DrawFrom(flat);
         }
     }
-    if (choice == TRICK_DOUBLE_BACKFLIP) {
-        numberOfBackflipRotations = 2;
-        StartFlip(false);
-    } else if (choice == TRICK_BACKFLIP || choice == TRICK_SKATER_BACKFLIP || choice == TRICK_NOHANDS_FLIP) {
-        numberOfBackflipRotations = 1;
-        StartFlip(false);
-    } else if (choice == TRICK_FRONTFLIP) {
-        numberOfBackflipRotations = 1;
-        StartFlip(true);
+    if (const TrickRow& row = TrickRowOf(choice); row.flips) {
+        numberOfBackflipRotations = row.flips;
+        StartFlip(row.frontFlip);
     }
     DoTrick(choice);
     lastRandomTrick = choice;

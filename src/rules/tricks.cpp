@@ -1,5 +1,6 @@
 // Starting tricks and stepping their frames on the rider sheet.
 #include "rider/skater_control.h"
+#include "rider/trick_rows.h"
 #include "settings/game_session.h"
 
 namespace tl {

@@ -1,6 +1,7 @@
 #include "scenes/ingame_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "level/level_setup.h"
 #include "platform/engine.h"
@@ -9,36 +10,13 @@
 #include "scenes/ingame_templates.h"
 #include "settings/game_services_account.h"
 #include "scenes/level_music.h"
+#include "scenes/sound_manifest.h"
 #include "scenes/view_cover.h"
 #include "ui/scene_scripts.h"
 
 namespace tl {
 
 namespace {
-
-// Loops of the rider and the obstacles; every other sound is a one-shot.
-constexpr const char* kLoopSounds[] = {"soundRolling", "soundFreeHub", "soundRailGrind", "soundLedgeGrind",
-                                       "soundEngine", "soundScooterEngine", "soundBird", "soundGhoul",
-                                       "soundBoulder", "sound_SKATER_Rolling"};
-constexpr const char* kOneShotSounds[] = {
-    "soundRailHit", "soundOllieHit", "soundLand", "soundSlam", "soundBoost", "soundCarHorn",
-    "soundToken", "soundStar", "soundExtraLife", "soundCheckPoint", "soundAchievement",
-    "soundMenuButtonHit", "sound_SKATER_OllieHit", "sound_SKATER_Land"};
-// A stand-in length for clips the data folder does not have, so one-shots
-// still end and loops still cycle.
-constexpr float kStandInClipSeconds = 0.5f;
-
-void AddSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop) {
-    SceneNode* node = parent->CreateChild(name);
-    std::shared_ptr<SoundClip> clip = scene.GetEngine() ? scene.GetEngine()->resources.LoadSound(name) : nullptr;
-    if (!clip) {
-        clip = std::make_shared<SoundClip>();
-        clip->name = name;
-        clip->lengthSeconds = kStandInClipSeconds;
-    }
-    SoundSource& source = node->AddSoundSource(clip);
-    source.loop = loop;
-}
 
 SceneNode* AddQuad(SceneNode* node, float w, float h, const std::string& materialName) {
     auto material = std::make_shared<Material>();
@@ -86,20 +64,23 @@ void BuildHudLabels(SceneNode* hud) {
     }
 }
 
-void BuildRider(Scene& scene) {
+void BuildRider(Scene& scene, InGameNodes& n) {
     using L = InGameLayout;
-    SceneNode* rider = AddQuad(scene.CreateNode("Skater"), L::kRiderSize, L::kRiderSize, "SkaterSheet");
+    SceneNode* rider = n.theSkater = AddQuad(scene.CreateNode("Skater"), L::kRiderSize, L::kRiderSize, "SkaterSheet");
     rider->localPosition = {32, -5.9f, L::kRiderZ};
-    rider->CreateChild("MidPoint")->localPosition = {0, -L::kWheelDrop, 0};
-    rider->CreateChild("LeftPoint")->localPosition = {-L::kRearWheelBack, -L::kWheelDrop, 0};
-    rider->CreateChild("HeadPoint")->localPosition = {0, L::kHeadRise, 0};
-    SceneNode* ghost = AddQuad(scene.CreateNode("GhostSkater"), L::kRiderSize, L::kRiderSize, "GhostSheet");
-    ghost->localPosition = {-99999, 0, L::kGhostZ};
+    n.collisionPoint = rider->CreateChild("MidPoint");
+    n.collisionPoint->localPosition = {0, -L::kWheelDrop, 0};
+    n.rearCollisionPoint = rider->CreateChild("LeftPoint");
+    n.rearCollisionPoint->localPosition = {-L::kRearWheelBack, -L::kWheelDrop, 0};
+    n.headCollisionPoint = rider->CreateChild("HeadPoint");
+    n.headCollisionPoint->localPosition = {0, L::kHeadRise, 0};
+    n.theGhostSkater = AddQuad(scene.CreateNode("GhostSkater"), L::kRiderSize, L::kRiderSize, "GhostSheet");
+    n.theGhostSkater->localPosition = {-99999, 0, L::kGhostZ};
 }
 
-void BuildCameraAndLayers(Scene& scene) {
+void BuildCameraAndLayers(Scene& scene, InGameNodes& n) {
     using L = InGameLayout;
-    SceneNode* cameraNode = scene.CreateNode("Main Camera");
+    SceneNode* cameraNode = n.mainCamera = scene.CreateNode("Main Camera");
     cameraNode->localPosition = {42, -10.9f, L::kCameraZ};
     Camera& camera = cameraNode->AddCamera();
     camera.orthographicSize = 20;
@@ -110,32 +91,37 @@ void BuildCameraAndLayers(Scene& scene) {
     ViewCover& cover = background->AddBehaviour<ViewCover>();
     cover.width = 110;
     cover.height = 40;
-    SceneNode* midground = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
-    midground->localPosition = {0, 0, L::kMidgroundZ};
-    BuildHudLabels(scene.CreateNode("InGameGUI"));
-    scene.CreateNode("EndgameMenu")->localPosition = {0, 0, L::kMenuZ};
-    scene.CreateNode("TrickTipBackground");
-    scene.CreateNode("TrickTipDarkScreen");
+    n.midgroundLayer = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
+    n.midgroundLayer->localPosition = {0, 0, L::kMidgroundZ};
+    n.inGameGuiParent = scene.CreateNode("InGameGUI");
+    BuildHudLabels(n.inGameGuiParent);
+    n.endgameMenuParent = scene.CreateNode("EndgameMenu");
+    n.endgameMenuParent->localPosition = {0, 0, L::kMenuZ};
+    n.trickTipBackground = scene.CreateNode("TrickTipBackground");
+    n.trickTipDarkScreen = scene.CreateNode("TrickTipDarkScreen");
 }
 
-void BuildEffects(Scene& scene) {
-    for (const char* name : {"TokenEmitter", "StarEmitter", "BoostEmitter"})
-        scene.CreateNode(name)->AddParticleEmitter();
+void BuildEffects(Scene& scene, InGameNodes& n) {
+    for (auto [name, node] : {std::pair{"TokenEmitter", &n.tokenEmitter}, std::pair{"StarEmitter", &n.starEmitter},
+                              std::pair{"BoostEmitter", &n.boostEmitter}}) {
+        *node = scene.CreateNode(name);
+        (*node)->AddParticleEmitter();
+    }
     SceneNode* sounds = scene.CreateNode("Sounds");
-    for (const char* name : kLoopSounds) AddSound(scene, sounds, name, true);
-    for (const char* name : kOneShotSounds) AddSound(scene, sounds, name, false);
+    AddManifestSounds(scene, sounds, "ingame");
     // The location's piece is chosen once the level has loaded.
     SceneNode* music = sounds->CreateChild("soundLevelMusic");
     music->AddSoundSource().loop = true;
     music->AddBehaviour<LevelMusic>();
 }
 
-void BuildLevelLoader(Scene& scene) {
+void BuildLevelLoader(Scene& scene, InGameNodes& n) {
     SceneNode* node = scene.CreateNode("LevelSetup");
     LevelSetup& setup = node->AddBehaviour<LevelSetup>();
+    n.levelSetupScript = &setup;
     setup.tileMaterial = std::make_shared<Material>();
     setup.tileMaterial->name = "Tiles";
-    SceneNode* background = scene.Find("Main Camera")->Find("Background");
+    SceneNode* background = n.mainCamera->Find("Background");
     setup.backgroundMaterial = background->renderer->sharedMaterial;
     WireLevelSetupTemplates(setup, BuildIngameTemplates(scene));
 }
@@ -143,12 +129,14 @@ void BuildLevelLoader(Scene& scene) {
 }  // namespace
 
 void BuildInGameScene(Scene& scene) {
-    BuildRider(scene);
-    BuildCameraAndLayers(scene);
+    InGameNodes n;
+    BuildRider(scene, n);
+    BuildCameraAndLayers(scene, n);
     BuildInGamePopups(scene);
-    BuildEffects(scene);
-    BuildLevelLoader(scene);
+    BuildEffects(scene, n);
+    BuildLevelLoader(scene, n);
     SkaterControl& rider = scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
+    rider.UseNodes(n);
     // Achievement confirmations arrive on a later frame, through this.
     scene.CreateNode("GameServices")->AddBehaviour<GameServicesPump>();
     // A level that does not load says so and goes back to the level menu.

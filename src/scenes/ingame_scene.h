@@ -1,7 +1,8 @@
 // The in-game scene as a level editor would have authored it: the rider
 // and its probes, the ghost, the camera, the HUD and popup parents, the
 // parallax layers, the sound nodes, the particle emitters, the level loader
-// with its templates and the controller. Controllers find them by name.
+// with its templates and the controller, which the builder hands the nodes
+// it steps (InGameNodes); the HUD and popup views still find theirs by name.
 #pragma once
 
 namespace tl {

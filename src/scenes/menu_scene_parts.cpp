@@ -81,13 +81,14 @@ SceneNode* MenuLabel(Scene& scene, SceneNode* parent, const std::string& name, V
     return n;
 }
 
-SceneNode* LoadingPanel(Scene& scene, Vec3 at, float scale) {
+LoadingPanelNodes LoadingPanel(Scene& scene, Vec3 at, float scale) {
     SceneNode* panel = scene.CreateNode("loadingPanelParent");
     panel->localPosition = at;
     Picture(scene, panel, "loadingPanelProgressPic", {0, 0, 0}, MenuLayout::kLoadingPanelWidth * scale,
             MenuLayout::kLoadingPanelHeight * scale, MenuMaterial(scene, "loadingPanel", kLoadingPanelTexture));
-    MenuLabel(scene, panel, "loadingPanel3DText", {0, -2 * scale, -0.1f * scale}, 20 * scale, "Loading", kMenuCream);
-    return panel;
+    SceneNode* text =
+        MenuLabel(scene, panel, "loadingPanel3DText", {0, -2 * scale, -0.1f * scale}, 20 * scale, "Loading", kMenuCream);
+    return {panel, text};
 }
 
 SceneNode* MenuSound(Scene& scene, SceneNode* parent, const std::string& name, bool loop,

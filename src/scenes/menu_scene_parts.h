@@ -30,7 +30,11 @@ SceneNode* AtlasPicture(Scene& scene, SceneNode* parent, const std::string& name
 SceneNode* MenuLabel(Scene& scene, SceneNode* parent, const std::string& name, Vec3 at, float size,
                      const std::string& text, Color color = Color::White(), TextAnchor anchor = TextAnchor::MiddleCenter);
 // "loadingPanelParent" with its picture and "loadingPanel3DText".
-SceneNode* LoadingPanel(Scene& scene, Vec3 at, float scale);
+struct LoadingPanelNodes {
+    SceneNode* parent;
+    SceneNode* text;
+};
+LoadingPanelNodes LoadingPanel(Scene& scene, Vec3 at, float scale);
 // A sound node playing the data folder's clip (the node's own name when
 // none is given; a short stand-in when it is not there, so one-shots
 // still end).

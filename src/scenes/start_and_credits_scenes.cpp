@@ -3,6 +3,7 @@
 // by their parent). Both are seen through a small camera of half-height 5.
 #include "platform/engine.h"
 #include "scenes/menu_scene_parts.h"
+#include "scenes/sound_manifest.h"
 #include "scenes/menu_scenes.h"
 #include "ui/decorative_animators.h"
 #include "ui/end_game_script.h"
@@ -26,12 +27,17 @@ SceneNode* SmallCamera(Scene& scene, Color background) {
 }
 
 // A label and its black shadow a little down-right and behind.
-void ShadowedText(Scene& scene, SceneNode* parent, const char* name, Vec3 at, float size, TextAnchor anchor,
-                  float lineSpacing) {
+struct Shadowed {
+    SceneNode* text;
+    SceneNode* shadow;
+};
+Shadowed ShadowedText(Scene& scene, SceneNode* parent, const char* name, Vec3 at, float size, TextAnchor anchor,
+                      float lineSpacing) {
     const std::string shadow = std::string(name) + "Shadow";
     SceneNode* s = MenuLabel(scene, parent, shadow, at + Vec3{0.04f, -0.04f, 0.01f}, size, "", Color::Black(), anchor);
     SceneNode* t = MenuLabel(scene, parent, name, at, size, "", kMenuCream, anchor);
     s->text->lineSpacing = t->text->lineSpacing = lineSpacing;
+    return {t, s};
 }
 
 }  // namespace
@@ -48,18 +54,26 @@ void BuildStartScene(Scene& scene) {
 }
 
 void BuildCreditsScene(Scene& scene) {
-    SceneNode* camera = SmallCamera(scene, kStudioBackground);
-    SceneNode* background = Picture(scene, camera, "endgameBackground", {0, 0, 20}, 19, 9.5f,
-                                    MenuMaterial(scene, "endgameBackground", kCreditsBackgroundTexture));
-    background->AddBehaviour<BackImageJitter>();
-    SceneNode* scroll = scene.CreateNode("scrollingTextParent");
-    ShadowedText(scene, scroll, "textTitle", {0, 3.3f, 0}, 1.1f, TextAnchor::MiddleCenter, 1);
-    ShadowedText(scene, scroll, "textBody", {0, 2.3f, 0}, 0.4f, TextAnchor::UpperCenter, 1.3f);
-    AtlasPicture(scene, nullptr, "loadingHourglass", {0, 0, -1}, kArtHourglass, false)->localScale = {0.03f, 0.03f, 1};
+    EndGameNodes n;
+    n.mainCamera = SmallCamera(scene, kStudioBackground);
+    n.endgameBackground = Picture(scene, n.mainCamera, "endgameBackground", {0, 0, 20}, 19, 9.5f,
+                                  MenuMaterial(scene, "endgameBackground", kCreditsBackgroundTexture));
+    n.endgameBackground->AddBehaviour<BackImageJitter>();
+    n.scrollingTextParent = scene.CreateNode("scrollingTextParent");
+    const Shadowed title =
+        ShadowedText(scene, n.scrollingTextParent, "textTitle", {0, 3.3f, 0}, 1.1f, TextAnchor::MiddleCenter, 1);
+    const Shadowed body =
+        ShadowedText(scene, n.scrollingTextParent, "textBody", {0, 2.3f, 0}, 0.4f, TextAnchor::UpperCenter, 1.3f);
+    n.textTitle = title.text;
+    n.textTitleShadow = title.shadow;
+    n.textBody = body.text;
+    n.textBodyShadow = body.shadow;
+    n.loadingHourglass = AtlasPicture(scene, nullptr, "loadingHourglass", {0, 0, -1}, kArtHourglass, false);
+    n.loadingHourglass->localScale = {0.03f, 0.03f, 1};
     SceneNode* sounds = scene.CreateNode("Sounds");
-    MenuSound(scene, sounds, "soundButtonPress", false);
-    MenuSound(scene, nullptr, "soundMenuMusic", true, kCreditsMusicClip);
-    scene.CreateNode("EndGameScript")->AddBehaviour<EndGameScript>();
+    AddManifestSounds(scene, sounds, "menu");
+    n.soundMenuMusic = MenuSound(scene, nullptr, "soundMenuMusic", true, kCreditsMusicClip);
+    scene.CreateNode("EndGameScript")->AddBehaviour<EndGameScript>().UseNodes(n);
 }
 
 }  // namespace tl

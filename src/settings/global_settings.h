@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "settings/run_request.h"
 #include "settings/tile_ids.h"
 
 namespace tl {
@@ -217,6 +218,18 @@ public:
     GhostTrack<Quat> ghostRotations{};
     GhostTrack<float> ghostTimeSlices{};  // s from the race start
     GhostTrack<int> ghostFrameIndex{};    // rider sheet frame
+
+    // The run the selection asks for, as the level loader takes it.
+    RunRequest CurrentRunRequest() const {
+        return {levelSelectCurrentLocationNumber, levelSelectCurrentLevelNumber, raceMode, levelSelectMode};
+    }
+    // A request for level 0 loads level 1; in the level-select game the
+    // selection then becomes level 1 of the first location.
+    void TakeRunRequest(const RunRequest& run) {
+        if (run.level != 0 || !run.levelSelect) return;
+        levelSelectCurrentLevelNumber = 1;
+        levelSelectCurrentLocationNumber = 1;
+    }
 
     // Display name of levelSelectCurrentLocationNumber, "NOT_SET" if none.
     std::string GetLocationText();

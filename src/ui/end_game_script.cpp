@@ -20,17 +20,10 @@ constexpr float kBackgroundWidth = 19, kBackgroundHeight = 9.5f;  // as the scen
 }  // namespace
 
 bool EndGameScript::WireScene() {
-    MenuFinder f{GetEngine(), {}};
-    endgameBackground = f.Node("endgameBackground");
-    textTitle = f.Node("textTitle");
-    textBody = f.Node("textBody");
-    textTitleShadow = f.Node("textTitleShadow");
-    textBodyShadow = f.Node("textBodyShadow");
-    scrollingTextParent = f.Node("scrollingTextParent");
-    loadingHourglass = f.Node("loadingHourglass");
-    mainCamera = f.Node("Main Camera");
+    MenuFinder f{GetEngine(), {}, {}};
     soundButtonPress = f.Sound("soundButtonPress");
-    soundMenuMusic = f.Node("soundMenuMusic");
+    // The builder hands its nodes over before the first frame.
+    if (!mainCamera) f.missing = "Main Camera (the credits scene's nodes)";
     return f.Report("EndGameScript");
 }
 

@@ -13,16 +13,8 @@ namespace tl {
 class SceneNode;
 struct SoundSource;
 
-class EndGameScript : public BehaviourOf<EndGameScript> {
-public:
-    static constexpr float pauseDelay = 2.8f;        // s before the scroll
-    static constexpr float scrollSpeed = 0.7f;       // world units per second, upwards
-    static constexpr float timeToScrollAll = 45;     // s of scrolling, then the menu
-
-    void SetUpScene() override;
-    void StepFrame() override;
-    bool WireScene();
-
+// The credits scene's nodes, as its builder makes them and hands them over.
+struct EndGameNodes {
     SceneNode* endgameBackground = nullptr;
     SceneNode* textTitle = nullptr;
     SceneNode* textBody = nullptr;
@@ -31,8 +23,22 @@ public:
     SceneNode* scrollingTextParent = nullptr;
     SceneNode* loadingHourglass = nullptr;
     SceneNode* mainCamera = nullptr;
-    SoundSource* soundButtonPress = nullptr;
     SceneNode* soundMenuMusic = nullptr;
+};
+
+class EndGameScript : public BehaviourOf<EndGameScript>, public EndGameNodes {
+public:
+    static constexpr float pauseDelay = 2.8f;        // s before the scroll
+    static constexpr float scrollSpeed = 0.7f;       // world units per second, upwards
+    static constexpr float timeToScrollAll = 45;     // s of scrolling, then the menu
+
+    void SetUpScene() override;
+    void StepFrame() override;
+    // The nodes the scene builder made, taken before the first frame.
+    void UseNodes(const EndGameNodes& built) { static_cast<EndGameNodes&>(*this) = built; }
+    bool WireScene();
+
+    SoundSource* soundButtonPress = nullptr;  // found by name: the manifest makes the sounds
 
     float pauseTimer = 0;
     bool pauseFinished = false;

@@ -22,40 +22,14 @@ constexpr float kPortraitHourglassX = 180;  // from the menu's middle, inside th
 }  // namespace
 
 bool MenuScript_B::WireScene() {
-    MenuFinder f{GetEngine(), {}};
-    levelSelectMenuCamera = f.Node("levelSelectMenuCamera");
-    raceMenuCamera = f.Node("raceMenuCamera");
-    levelSelectBackground = f.Node("levelSelectBackground");
-    levelSelectTitle = f.Node("levelSelectTitle");
-    raceBackground = f.Node("raceBackground");
-    for (int i = 0; i < 4; ++i)
-        levelSelectLocationMaterials[i] = f.MaterialOf("levelSelectLocation" + std::to_string(i + 1) + "Material");
-    levelSelectButton_MASTER = f.Node("levelSelectButton_MASTER");
-    levelSelectButtonLocked_MASTER = f.Node("levelSelectButtonLocked_MASTER");
-    levelSelectButtonNumber_MASTER = f.Node("levelSelectButtonNumber_MASTER");
-    raceButton_MASTER = f.Node("raceButton_MASTER");
-    raceButtonLocked_MASTER = f.Node("raceButtonLocked_MASTER");
-    raceButtonNumber_MASTER = f.Node("raceButtonNumber_MASTER");
-    achievementScoreMaster = f.Node("achievementScoreMaster");
-    achievementLivesMaster = f.Node("achievementLivesMaster");
-    achievementTokenMaster = f.Node("achievementTokenMaster");
-    for (int i = 0; i < 3; ++i) achievementFlagMasters[i] = f.Node("achievementFlag" + std::to_string(i + 1) + "Master");
-    levelSelectBackButton = f.Node("levelSelectBackButton");
-    raceBackButton = f.Node("raceBackButton");
-    racePagePrevButton = f.Node("racePagePrevButton");
-    racePageNextButton = f.Node("racePageNextButton");
-    racePageDotPage1 = f.Node("racePageDotPage1");
-    racePageDotPage2 = f.Node("racePageDotPage2");
-    racePageDotPageSelected = f.Node("racePageDotPageSelected");
-    levelSelectButtonHighlighted = f.Node("levelSelectButtonHighlighted");
-    levelSelectHourglass = f.Node("levelSelectHourglass");
-    raceHourglass = f.Node("raceHourglass");
-    loadingPanelParent = f.Node("loadingPanelParent");
-    loadingPanel3DText = f.Node("loadingPanel3DText");
+    MenuFinder f{GetEngine(), {}, {}};
     soundButtonPress = f.Sound("soundButtonPress");
-    soundMenuMusicB = f.Node("soundMenuMusicB");
-    for (SceneNode* camera : {levelSelectMenuCamera, raceMenuCamera})
-        if (camera && !camera->camera && f.missing.empty()) f.missing = camera->name + " (camera)";
+    // The builder hands its nodes over before the first frame; a script
+    // without them was added to some other scene.
+    for (SceneNode* camera : {levelSelectMenuCamera, raceMenuCamera}) {
+        if (f.missing.empty() && !camera) f.missing = "levelSelectMenuCamera (the level menu's nodes)";
+        if (f.missing.empty() && !camera->camera) f.missing = camera->name + " (camera)";
+    }
     return f.Report("MenuScript_B");
 }
 

@@ -19,6 +19,7 @@
 #include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/actions.h"
+#include "ui/menu_a_nodes.h"
 #include "ui/menu_portrait.h"
 #include "ui/menu_common.h"
 #include "ui/menu_key_focus.h"
@@ -33,7 +34,7 @@ struct SoundSource;
 struct TextLabel;
 struct SceneLoad;
 
-class MenuScript_A : public BehaviourOf<MenuScript_A> {
+class MenuScript_A : public BehaviourOf<MenuScript_A>, public MenuANodes {
 public:
     // Screens.
     static constexpr int MENU_MAIN = 0, MENU_LOCATION = 1, MENU_SETTINGS = 4;
@@ -55,13 +56,12 @@ public:
     static constexpr int BUTTON_SERVICES_BACK = 60;
     static constexpr int BUTTON_CONTROLS_BACK = 61, BUTTON_CONTROLS_RESTORE = 62;
     // A binding cell: kControlsCell + action x 4 + column (keys 0, 1; pad 2, 3).
-    static constexpr int BUTTON_CONTROLS_CELL = 100, kControlsColumns = 4;
+    static constexpr int BUTTON_CONTROLS_CELL = 100;
     static constexpr float volumeStep = 10;  // percent per left or right key
 
     static constexpr float overDragLimit = 70;     // world units past panels 1 and 5
     static constexpr float slideSpeed = 750;       // world units per second
     static constexpr float tapTolerance = 10;      // camera travel of a drag that is a tap
-    static constexpr int kPanels = 5;
 
     void SetUpScene() override;
     void StepFrame() override;
@@ -131,71 +131,19 @@ public:
     // The HOW TO PLAY page on the same screen, for the device in use.
     void ShowHowToPlay();
 
+    // The nodes the scene builder made, taken before the first frame.
+    void UseNodes(const MenuANodes& built) { static_cast<MenuANodes&>(*this) = built; }
     // Wiring (menu_a_wiring.cpp): false, after one log line, when the
     // scene lacks a node.
     bool WireScene();
 
-    // Cameras and screens.
-    SceneNode* mainMenuCamera = nullptr;
-    SceneNode* locationMenuCamera = nullptr;
-    SceneNode* settingsMenuCamera = nullptr;
-    SceneNode* servicesMenuCamera = nullptr;
-    // Title buttons.
-    SceneNode* mainMenuPlayButton = nullptr;
-    SceneNode* mainMenuOptionsButton = nullptr;
-    SceneNode* mainMenuAchievementsButton = nullptr;
-    SceneNode* mainMenuLeaderboardButton = nullptr;
-    SceneNode* mainMenuHowToPlayButton = nullptr;
-    SceneNode* mainMenuServicesNote = nullptr;  // says when the account is signed out
-    SceneNode* mainMenuSaveNote = nullptr;      // says, once a game, that progress cannot be saved
-    // Carousel.
-    SceneNode* locationMenuBackButton = nullptr;
-    SceneNode* locationMenuDots[kPanels] = {};
-    SceneNode* locationMenuSelectedDot = nullptr;
-    SceneNode* locationMenuPanelLevelsUnlocked[4] = {};
-    SceneNode* locationMenuPanelRacesUnlocked5 = nullptr;
-    SceneNode* locationMenuPanelAchievements[4] = {};
-    SceneNode* locationMenuHourglass = nullptr;
+    // Not the builder's: made at set-up, found by name (the manifest makes the
+    // sounds), or the screen's own state.
     SceneNode* GUI_locationPanels[kPanels] = {};
     SceneNode* GUI_locationPanelLocked[3] = {};  // locations 2..4
-    std::shared_ptr<Material> locationPanel1AtlasMaterial, locationPanel2AtlasMaterial;
-    // Settings.
-    SceneNode* settingsOnOffSoundButton = nullptr;
-    SceneNode* settingsOnOffScreamButton = nullptr;
-    SceneNode* settingsOnOffControlsButton = nullptr;
-    SceneNode* settingsOnOffOwnBestButton = nullptr;
-    SceneNode* settingsOnOffGhostGapButton = nullptr;
-    SceneNode* settingsOnOffTipsButton = nullptr;
-    SceneNode* settingsOnOffFullScreenButton = nullptr;
-    SceneNode* settingsCaptionFullScreen = nullptr;
     bool fullScreenShownOn = false;  // what the switch shows
-    std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
-    SceneNode* settingsControlsPanelAuto = nullptr;
-    SceneNode* settingsControlsPanelManual = nullptr;
-    SceneNode* settingsChooseBackPanel = nullptr;
-    SceneNode* settingsChooseSkater = nullptr;
-    SceneNode* settingsChooseBMX = nullptr;
-    SceneNode* settingsMusicButton = nullptr;
-    SceneNode* settingsInfoButton = nullptr;
-    SceneNode* settingsBackButton = nullptr;
-    SceneNode* settingsKeysButton = nullptr;
-    MoveSlider* settingsVolumeSlider = nullptr;
-    // Controls screen.
-    SceneNode* controlsMenuCamera = nullptr;
-    SceneNode* controlsBackButton = nullptr;
-    SceneNode* controlsRestoreButton = nullptr;
-    SceneNode* controlsHint = nullptr;
-    SceneNode* controlsCells[kActionCount][kControlsColumns] = {};
-    // Game-services screen.
-    SceneNode* servicesBackButton = nullptr;
-    SceneNode* servicesTitle = nullptr;
-    SceneNode* servicesRows = nullptr;  // parent of the row labels
-    // Loading panel and sounds.
-    SceneNode* loadingPanelParent = nullptr;
-    SceneNode* loadingPanel3DText = nullptr;
     SoundSource* soundButtonPress = nullptr;
     SoundSource* soundSwitch = nullptr;
-    SceneNode* soundMenuMusic = nullptr;
 
     // Per-scene state.
     int currentMenuMode = MENU_MAIN;

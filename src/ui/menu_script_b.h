@@ -13,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/camera.h"
 #include "platform/math.h"
+#include "ui/menu_b_nodes.h"
 #include "ui/menu_common.h"
 #include "ui/menu_key_focus.h"
 #include "ui/menu_portrait.h"
@@ -25,7 +26,7 @@ struct Material;
 struct SoundSource;
 struct SceneLoad;
 
-class MenuScript_B : public BehaviourOf<MenuScript_B> {
+class MenuScript_B : public BehaviourOf<MenuScript_B>, public MenuBNodes {
 public:
     static constexpr int MENU_LEVEL_SELECT = 2, MENU_RACE = 3;
     static constexpr int BUTTON_NONE = 0;
@@ -64,42 +65,15 @@ public:
     void UpdateKeyFocus();
     std::vector<FocusItem> FocusItems() const;
     int FirstFocus() const;
+    // The nodes the scene builder made, taken before the first frame.
+    void UseNodes(const MenuBNodes& built) { static_cast<MenuBNodes&>(*this) = built; }
     bool WireScene();
 
     // The grid offset of cell k (0..14) from its template.
     static Vec3 CellOffset(int k);
 
-    // Wired nodes.
-    SceneNode* levelSelectMenuCamera = nullptr;
-    SceneNode* raceMenuCamera = nullptr;
-    SceneNode* levelSelectBackground = nullptr;
-    SceneNode* levelSelectTitle = nullptr;
-    SceneNode* raceBackground = nullptr;
-    std::array<std::shared_ptr<Material>, 4> levelSelectLocationMaterials;
-    SceneNode* levelSelectButton_MASTER = nullptr;
-    SceneNode* levelSelectButtonLocked_MASTER = nullptr;
-    SceneNode* levelSelectButtonNumber_MASTER = nullptr;
-    SceneNode* raceButton_MASTER = nullptr;
-    SceneNode* raceButtonLocked_MASTER = nullptr;
-    SceneNode* raceButtonNumber_MASTER = nullptr;
-    SceneNode* achievementScoreMaster = nullptr;
-    SceneNode* achievementLivesMaster = nullptr;
-    SceneNode* achievementTokenMaster = nullptr;
-    SceneNode* achievementFlagMasters[3] = {};
-    SceneNode* levelSelectBackButton = nullptr;
-    SceneNode* raceBackButton = nullptr;
-    SceneNode* racePagePrevButton = nullptr;
-    SceneNode* racePageNextButton = nullptr;
-    SceneNode* racePageDotPage1 = nullptr;
-    SceneNode* racePageDotPage2 = nullptr;
-    SceneNode* racePageDotPageSelected = nullptr;
-    SceneNode* levelSelectButtonHighlighted = nullptr;
-    SceneNode* levelSelectHourglass = nullptr;
-    SceneNode* raceHourglass = nullptr;
-    SceneNode* loadingPanelParent = nullptr;
-    SceneNode* loadingPanel3DText = nullptr;
+    // Found by name: the manifest makes the sounds.
     SoundSource* soundButtonPress = nullptr;
-    SceneNode* soundMenuMusicB = nullptr;
 
     // Per-scene state.
     std::vector<SceneNode*> levelSelectButtons, levelSelectButtonsLocked, levelSelectNumbers;

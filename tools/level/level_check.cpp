@@ -170,7 +170,7 @@ LevelInspection InspectLevel(std::string_view text, std::string_view name, int l
     ls.currentCustomLevel = std::string(text);
     ls.customLevelName = std::string(name);
     ls.Initialise();
-    ls.LoadMap();
+    ls.LoadMap(gs.CurrentRunRequest());
 
     out.width = ls.tilesWide;
     out.height = ls.tilesHigh;

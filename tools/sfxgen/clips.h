@@ -1,24 +1,21 @@
-// Every sound clip the scenes name, as a recipe, and how a recipe becomes
-// a finished clip (length, seamless loop, loudness).
+// Every sound clip the scenes name, as a recipe, how a recipe becomes a
+// finished clip (length, seamless loop, loudness), and the manifest that
+// tells the scenes about them.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "synth.h"
+#include "recipes.h"
 
 namespace sfx {
 
-struct ClipRecipe {
-    const char* name;        // the scene's sound node and the file name
-    bool loop;               // loops are made seamless; one-shots end in silence
-    float seconds;           // the clip's length (a loop's period)
-    float loudnessDb;        // RMS of the loudest 100 ms, dBFS
-    Buffer (*make)(Rng& rng, int n);  // n samples (loops get their run-on too)
-    const char* sounds;      // what a player hears, for the review page
-};
-
+// Every group's rows, rider first.
 const std::vector<ClipRecipe>& ClipRecipes();
+
+// The manifest (JSON): one row per clip with its name, file, scene, loop
+// flag and default volume.
+std::string ManifestText(const std::vector<ClipRecipe>& recipes);
 
 // The finished clip: made, looped or ended, and normalised.
 Buffer RenderClip(const ClipRecipe& recipe);

@@ -25,6 +25,11 @@ float LoudestDb(const Buffer& b, int channels) {
     return Db(static_cast<float>(std::sqrt(best / static_cast<double>(std::min(w, b.size())))));
 }
 
+std::vector<uint8_t> ManifestBytes() {
+    const std::string text = ManifestText(ClipRecipes());
+    return {text.begin(), text.end()};
+}
+
 }  // namespace
 
 bool Generate(const std::filesystem::path& dir, const GenerateOptions& o, std::vector<MadeSound>& made,
@@ -37,6 +42,7 @@ bool Generate(const std::filesystem::path& dir, const GenerateOptions& o, std::v
             if (!WriteBytes(m.file, EncodeWav(b, 1, kRate), error)) return false;
             made.push_back(m);
         }
+    if (o.clips && !WriteBytes(dir / kManifestFile, ManifestBytes(), error)) return false;
     if (o.music)
         for (const Piece& p : ComposeAll()) {
             Buffer b = RenderPiece(p, o.soundFont, error);

@@ -1,5 +1,5 @@
-// Writes every clip (WAV) and piece of music (Ogg Vorbis) into a folder,
-// and the review page that shows them.
+// Writes every clip (WAV), its manifest and every piece of music (Ogg
+// Vorbis) into a folder, and the review page that shows them.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +17,9 @@ struct MadeSound {
     float peakDb = 0;
     std::string sounds;  // what a player hears
 };
+
+// Beside the clips: what the scenes make of them.
+inline constexpr const char* kManifestFile = "manifest.json";
 
 struct GenerateOptions {
     bool clips = true;

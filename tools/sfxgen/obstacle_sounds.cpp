@@ -6,11 +6,11 @@
 #include "recipes.h"
 #include "sound_parts.h"
 
-namespace sfx::recipe {
+namespace sfx {
 
 // A car horn: two buzzy tones a major third apart (F4 and A4) through the
 // horn's nasal resonance, blown for half a second.
-Buffer CarHorn(Rng&, int n) {
+static Buffer CarHorn(Rng&, int n) {
     Buffer b = Saw(Constant(349.2f, 1), n);
     MixInto(b, Saw(Constant(440, 1), n));
     Buffer nasal = b;
@@ -23,7 +23,7 @@ Buffer CarHorn(Rng&, int n) {
 
 // A car idling: 30 firings a second through a low exhaust resonance,
 // with a rumble underneath.
-Buffer Engine(Rng& rng, int n) {
+static Buffer Engine(Rng& rng, int n) {
     Buffer b = Saw(Constant(30, 1), n);
     MixInto(b, Square(Constant(60, 1), n), 0.5f);
     Filter(b, Biquad::LowPass(320, 2));
@@ -35,7 +35,7 @@ Buffer Engine(Rng& rng, int n) {
 }
 
 // A scooter: a nasal two-stroke buzz at 90 Hz, rough and crackling.
-Buffer ScooterEngine(Rng& rng, int n) {
+static Buffer ScooterEngine(Rng& rng, int n) {
     Buffer b = Saw(Constant(90, 1), n);
     MixInto(b, Saw(Constant(180, 1), n), 0.4f);
     Filter(b, Biquad::BandPass(900, 2.5f));
@@ -50,7 +50,7 @@ Buffer ScooterEngine(Rng& rng, int n) {
 
 // A big bird swooping: heavy wing beats four times a second and a harsh
 // caw twice a loop.
-Buffer Bird(Rng& rng, int n) {
+static Buffer Bird(Rng& rng, int n) {
     Buffer b(static_cast<size_t>(n), 0.0f);
     const int flap = Samples(0.16f);
     for (float t = 0; t < Seconds(n); t += 0.25f) {
@@ -68,7 +68,7 @@ Buffer Bird(Rng& rng, int n) {
 
 // A ghoul: a low, wavering moan on "ooo" with breath behind it; the pitch
 // wavers once a loop, so the moan returns to where it began.
-Buffer Ghoul(Rng& rng, int n) {
+static Buffer Ghoul(Rng& rng, int n) {
     const float loop = Seconds(n) - kLoopFadeSeconds;
     Buffer f0(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
@@ -83,7 +83,7 @@ Buffer Ghoul(Rng& rng, int n) {
 
 // A boulder rolling: a deep rumble that thumps with each turn of the stone
 // and sprays gravel.
-Buffer Boulder(Rng& rng, int n) {
+static Buffer Boulder(Rng& rng, int n) {
     Buffer b = BrownNoise(rng, n);
     Filter(b, Biquad::LowPass(180, 1));
     MultiplyBy(b, Pulse(n, 2.5f, 0.5f));
@@ -94,4 +94,17 @@ Buffer Boulder(Rng& rng, int n) {
     return b;
 }
 
-}  // namespace sfx::recipe
+const std::vector<ClipRecipe>& ObstacleClips() {
+    // name, scene, loop, volume, seconds, loudness (dBFS, loudest 100 ms), recipe, what it sounds like
+    static const std::vector<ClipRecipe> table = {
+        {"soundCarHorn", kInGame, false, 1, 0.6f, -17, CarHorn, "a two-tone car horn honk"},
+        {"soundEngine", kInGame, true, 1, 1.0f, -18, Engine, "a car idling: low throbbing exhaust rumble"},
+        {"soundScooterEngine", kInGame, true, 1, 1.0f, -18, ScooterEngine, "a scooter: nasal buzzing two-stroke"},
+        {"soundBird", kInGame, true, 1, 2.0f, -18, Bird, "a big bird: heavy wing beats and a harsh caw"},
+        {"soundGhoul", kInGame, true, 1, 2.0f, -18, Ghoul, "a ghoul: low wavering moan with breath"},
+        {"soundBoulder", kInGame, true, 1, 1.2f, -18, Boulder, "a boulder rolling: deep thumping rumble and gravel"},
+    };
+    return table;
+}
+
+}  // namespace sfx

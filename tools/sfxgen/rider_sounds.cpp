@@ -7,7 +7,7 @@
 #include "recipes.h"
 #include "sound_parts.h"
 
-namespace sfx::recipe {
+namespace sfx {
 
 namespace {
 
@@ -27,7 +27,7 @@ Buffer Grit(Rng& rng, int n, float perSecond, float hz, float level) {
 
 // Knobbly BMX tyres on tarmac: a low tread hum that swells once per turn
 // of the wheel (6 Hz, whole cycles per loop), over road noise and grit.
-Buffer Rolling(Rng& rng, int n) {
+static Buffer Rolling(Rng& rng, int n) {
     Buffer road = PinkNoise(rng, n);
     Filter(road, Biquad::LowPass(900));
     Filter(road, Biquad::HighPass(120));
@@ -41,7 +41,7 @@ Buffer Rolling(Rng& rng, int n) {
 
 // Hard urethane wheels on paving: a brighter, coarser roar, and the
 // double clack of both trucks over a joint every half second.
-Buffer SkaterRolling(Rng& rng, int n) {
+static Buffer SkaterRolling(Rng& rng, int n) {
     Buffer roar = PinkNoise(rng, n);
     Filter(roar, Biquad::BandPass(700, 0.8f));
     MultiplyBy(roar, Wobble(rng, n, 30, 0.3f));
@@ -58,7 +58,7 @@ Buffer SkaterRolling(Rng& rng, int n) {
 
 // The BMX freewheel when coasting: a fast ratchet of tiny bright pings,
 // 30 clicks a second, over a faint hiss from the hub.
-Buffer FreeHub(Rng& rng, int n) {
+static Buffer FreeHub(Rng& rng, int n) {
     Buffer b = WhiteNoise(rng, n);
     Filter(b, Biquad::HighPass(4000));
     Scale(b, 0.004f);
@@ -73,7 +73,7 @@ Buffer FreeHub(Rng& rng, int n) {
 
 // Steel on steel: noise ringing through the rail's inharmonic modes, a
 // hiss of scraping and a restless grip that never settles.
-Buffer RailGrind(Rng& rng, int n) {
+static Buffer RailGrind(Rng& rng, int n) {
     Buffer scrape = WhiteNoise(rng, n);
     Buffer ring(static_cast<size_t>(n), 0.0f);
     const Partial modes[] = {{1250, 1, 0}, {2830, 0.8f, 0}, {4410, 0.55f, 0}, {6650, 0.35f, 0}};
@@ -91,7 +91,7 @@ Buffer RailGrind(Rng& rng, int n) {
 
 // Truck or pegs on a waxed concrete ledge: a dull, gritty scrape with a
 // growl (fast rough grain) and no ring.
-Buffer LedgeGrind(Rng& rng, int n) {
+static Buffer LedgeGrind(Rng& rng, int n) {
     Buffer body = PinkNoise(rng, n);
     Buffer low = body;
     Filter(body, Biquad::BandPass(950, 0.7f));
@@ -106,7 +106,7 @@ Buffer LedgeGrind(Rng& rng, int n) {
 }
 
 // The first touch on a rail: a metal clang with a bright strike.
-Buffer RailHit(Rng& rng, int n) {
+static Buffer RailHit(Rng& rng, int n) {
     Buffer b = Clang(n, {{523, 1, 0.45f}, {1371, 0.7f, 0.3f}, {2412, 0.5f, 0.22f}, {3307, 0.35f, 0.15f},
                          {4530, 0.25f, 0.1f}});
     MixInto(b, NoiseHit(rng, Samples(0.03f), 3000, 1, 0.008f), 1.2f);
@@ -115,7 +115,7 @@ Buffer RailHit(Rng& rng, int n) {
 
 // A bunny hop: the tyres scuff and thump off the ground and the chain
 // rattles twice against the frame.
-Buffer OllieHit(Rng& rng, int n) {
+static Buffer OllieHit(Rng& rng, int n) {
     Buffer b = Thud(n, 150, 70, 0.05f);
     MixInto(b, NoiseHit(rng, n, 2500, 1, 0.02f), 0.9f);
     const Buffer tick = NoiseHit(rng, Samples(0.03f), 5000, 6, 0.006f);
@@ -125,7 +125,7 @@ Buffer OllieHit(Rng& rng, int n) {
 
 // An ollie: the tail snaps on the ground (a sharp wooden pop) and the
 // griptape scuffs as the front foot slides.
-Buffer SkaterOllieHit(Rng& rng, int n) {
+static Buffer SkaterOllieHit(Rng& rng, int n) {
     Buffer b = NoiseHit(rng, n, 1800, 2, 0.012f);
     Scale(b, 1.6f);
     MixInto(b, Thud(n, 230, 120, 0.04f), 0.8f);
@@ -137,7 +137,7 @@ Buffer SkaterOllieHit(Rng& rng, int n) {
 }
 
 // A landing: a heavy low thud, a crunch of tyres and a rim rattle.
-Buffer Land(Rng& rng, int n) {
+static Buffer Land(Rng& rng, int n) {
     Buffer b = Thud(n, 95, 45, 0.12f);
     Buffer crunch = BrownNoise(rng, n);
     Filter(crunch, Biquad::LowPass(600));
@@ -149,7 +149,7 @@ Buffer Land(Rng& rng, int n) {
 
 // A board landing: the deck slaps down, front trucks then back, over a
 // short wheel thud.
-Buffer SkaterLand(Rng& rng, int n) {
+static Buffer SkaterLand(Rng& rng, int n) {
     Buffer slap = NoiseHit(rng, n, 1200, 1.2f, 0.025f);
     Buffer b = Thud(n, 130, 60, 0.08f);
     MixInto(b, slap, 1.6f);
@@ -159,7 +159,7 @@ Buffer SkaterLand(Rng& rng, int n) {
 
 // A slam: a body hitting the ground and a short cry, "aaow!", rising
 // then falling in pitch, the vowel closing from a to o.
-Buffer Slam(Rng& rng, int n) {
+static Buffer Slam(Rng& rng, int n) {
     Buffer b(static_cast<size_t>(n), 0.0f);
     MixInto(b, Thud(Samples(0.25f), 110, 50, 0.07f), 1.2f);
     const int cry = n - Samples(0.06f);
@@ -179,7 +179,7 @@ Buffer Slam(Rng& rng, int n) {
 }
 
 // A boost arrow: a rising whoosh of air with a climbing tone inside it.
-Buffer Boost(Rng& rng, int n) {
+static Buffer Boost(Rng& rng, int n) {
     Buffer air = WhiteNoise(rng, n);
     Biquad sweep = Biquad::BandPass(400, 1.5f);
     Buffer rise = Glide(400, 3500, n);
@@ -194,4 +194,23 @@ Buffer Boost(Rng& rng, int n) {
     return air;
 }
 
-}  // namespace sfx::recipe
+const std::vector<ClipRecipe>& RiderClips() {
+    // name, scene, loop, volume, seconds, loudness (dBFS, loudest 100 ms), recipe, what it sounds like
+    static const std::vector<ClipRecipe> table = {
+        {"soundRolling", kInGame, true, 1, 2.0f, -19, Rolling, "BMX tyres rolling on tarmac: low tread hum swelling with each wheel turn, road hiss, grit"},
+        {"sound_SKATER_Rolling", kInGame, true, 1, 2.0f, -19, SkaterRolling, "skateboard wheels on paving: coarse roar with a double clack over joints"},
+        {"soundFreeHub", kInGame, true, 1, 1.0f, -14, FreeHub, "BMX freewheel coasting: fast ratchet of tiny metallic ticks"},
+        {"soundRailGrind", kInGame, true, 1, 2.0f, -18, RailGrind, "steel on steel: ringing metallic screech with a restless scrape"},
+        {"soundLedgeGrind", kInGame, true, 1, 2.0f, -18, LedgeGrind, "pegs or trucks on a concrete ledge: dull gritty growling scrape"},
+        {"soundRailHit", kInGame, false, 1, 0.9f, -16, RailHit, "a metal clang as the rider lands on a rail"},
+        {"soundOllieHit", kInGame, false, 1, 0.3f, -16, OllieHit, "a bunny hop: tyre scuff, thump and chain rattle"},
+        {"sound_SKATER_OllieHit", kInGame, false, 1, 0.3f, -16, SkaterOllieHit, "an ollie: sharp wooden tail pop and griptape scuff"},
+        {"soundLand", kInGame, false, 1, 0.5f, -15, Land, "a landing: heavy low thud, tyre crunch, rim rattle"},
+        {"sound_SKATER_Land", kInGame, false, 1, 0.4f, -15, SkaterLand, "a board landing: double deck slap over a wheel thud"},
+        {"soundSlam", kInGame, false, 1, 0.9f, -15, Slam, "a slam: body thud and a short cry, \"aaow!\""},
+        {"soundBoost", kInGame, false, 1, 0.8f, -17, Boost, "a boost: rising whoosh with a climbing tone"},
+    };
+    return table;
+}
+
+}  // namespace sfx
