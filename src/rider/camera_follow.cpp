@@ -27,6 +27,8 @@ void SkaterControl::FitRideCameraToScreen() {
     UpdateMidgroundLayerPosition();
 }
 
+float SkaterControl::LandscapeViewAhead() const { return mainCameraOffsetX + kRideCameraSize * kNarrowestFullAspect; }
+
 void SkaterControl::FollowRiderWithCamera() {
     Vec3 rider = theSkater->Position();
     Vec3 cam = mainCamera->Position();

@@ -403,6 +403,9 @@ public:
     float viewZoom = 1;
 
     void FollowRiderWithCamera();
+    // How far ahead of the rider a landscape (16:9) view reaches, world
+    // units: what comes on screen whatever the window's shape.
+    float LandscapeViewAhead() const;
     // Sizes the camera, the background and the midground for the screen.
     void FitRideCameraToScreen();
     void PlaceHudOnCamera();
