@@ -221,7 +221,7 @@ TEST_F(ObstacleTest, ABirdAtTheRidersHeadSlamsIt) {
     EXPECT_EQ(rider->obstacleHits, 1);
 }
 
-TEST_F(ObstacleTest, GhoulsSwingFromTheStartAndPitchforksRiseOnApproach) {
+TEST_F(ObstacleTest, GhoulsSwingOnceInTheViewAheadAndPitchforksRiseOnApproach) {
     std::vector<std::vector<int>> grid(4, std::vector<int>(30, 1));
     grid[0].assign(30, 0);
     grid[2].assign(30, 0);
@@ -237,12 +237,12 @@ TEST_F(ObstacleTest, GhoulsSwingFromTheStartAndPitchforksRiseOnApproach) {
     auto* f = fork->GetBehaviour<PitchForkScript>();
     EXPECT_EQ(g->startPos.x, 200);
     EXPECT_EQ(g->rotationCenter.x, 190);
-    Frames(26);  // with the load's frame, 0.45 s of swing: a quarter turn, from the right of the centre to above it
-    EXPECT_NEAR(ghoul->Position().x, 190, 1e-3f);
-    EXPECT_NEAR(ghoul->Position().y, g->startPos.y + 10, 1e-3f);
+    const float reach = rider->LandscapeViewAhead();
+    EXPECT_NEAR(reach, 10 + 20 * 16.0f / 9.0f, 1e-4f);  // the camera's lead and half a 16:9 view
+    Frames(30);
+    EXPECT_EQ(ghoul->Position(), g->startPos);  // far off screen: it waits
     EXPECT_FALSE(f->isMoving);
 
-    f->isMoving = true;
     const float y0 = f->startPos.y;
     f->Slide(0.1f);
     EXPECT_NEAR(fork->Position().y, y0 + 3.5f, 1e-4f);
@@ -254,15 +254,30 @@ TEST_F(ObstacleTest, GhoulsSwingFromTheStartAndPitchforksRiseOnApproach) {
     f->Slide(1);
     EXPECT_NEAR(fork->Position().y, y0 - 5.5f, 1e-4f);
     EXPECT_TRUE(f->slidingUp);
+    rider->ResetMovingItems();
+
+    const float y = RiderPos().y;
+    PlaceRider(200 - reach - 0.5f, y);
+    Steps(1);
+    EXPECT_FALSE(g->isMoving);
+    PlaceRider(200 - reach + 0.5f, y);
+    Steps(1);
+    ASSERT_TRUE(g->isMoving);
+    rider->currentMoveType = SC::MOVE_SLAMMING;  // hold the rider and the rules still
+    Frames(27);  // 0.45 s of swing: a quarter turn, from the right of the centre to above it
+    EXPECT_NEAR(ghoul->Position().x, 190, 1e-3f);
+    EXPECT_NEAR(ghoul->Position().y, g->startPos.y + 10, 1e-3f);
 
     rider->ResetMovingItems();
     EXPECT_EQ(ghoul->Position(), g->startPos);
     EXPECT_FALSE(g->isMoving);
     EXPECT_EQ(fork->Position(), f->startPos);
     EXPECT_FALSE(f->isMoving);
+    rider->currentMoveType = SC::MOVE_ROLLING;
+    PlaceRider(40, y);
     Frames(5);
-    EXPECT_EQ(ghoul->Position(), g->startPos);  // waits for the rider now
-    PlaceRider(150, -5.9f);
+    EXPECT_EQ(ghoul->Position(), g->startPos);  // waits to come into view again
+    PlaceRider(160, y);
     Steps(1);
     EXPECT_TRUE(g->isMoving);
     EXPECT_TRUE(f->isMoving);

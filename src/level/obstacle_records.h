@@ -71,11 +71,13 @@ public:
 };
 
 // A ghoul swinging round a point 10 units to its left (location 4). It
-// swings from its first frame; after a restart it waits for the rider.
+// waits until the rider controller starts it, as it comes into the view
+// ahead, so a rider arriving at any pace meets the same swing; a restart
+// puts it back to wait again.
 class GhoulScript final : public BehaviourOf<GhoulScript>, public ObstacleStart {
 public:
     Vec3 rotationCenter{0, 0, 0};
-    bool isMoving = true;
+    bool isMoving = false;
     static constexpr float swingSpeed = 200;  // degrees per second
     static constexpr float swingRadius = 10;  // world units
 

@@ -23,6 +23,8 @@ void SkaterControl::FitRideCameraToScreen() {
     UpdateMidgroundLayerPosition();
 }
 
+float SkaterControl::LandscapeViewAhead() const { return mainCameraOffsetX + kRideCameraSize * kNarrowestFullAspect; }
+
 void SkaterControl::FollowRiderWithCamera() {
     cameraLookAhead.Step(std::max(0.0f, moveVector.x), currentDelta);
     Vec3 rider = theSkater->Position();

@@ -366,6 +366,9 @@ public:
     CameraLookAhead cameraLookAhead;
 
     void FollowRiderWithCamera();
+    // How far ahead of the rider a landscape (16:9) view reaches with no
+    // look-ahead lead, world units: the same on every window and headless.
+    float LandscapeViewAhead() const;
     // Sizes the camera, the background and the midground for the screen.
     void FitRideCameraToScreen();
     void PlaceHudOnCamera();

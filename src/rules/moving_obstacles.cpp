@@ -158,8 +158,12 @@ bool SkaterControl::UpdateGhouls(MovingObjectDistances& near) {
         if (!ghoul) continue;
         const float d = DistanceToRider(*ghoul);
         if (d < near.ghoul) near.ghoul = d;
+        // Started by the fixed landscape view, never the window's shape,
+        // so every screen and headless run sees the same swing.
+        auto* record = ghoul->GetBehaviour<GhoulScript>();
+        if (record && !record->isMoving && ghoul->Position().x - theSkater->Position().x <= LandscapeViewAhead())
+            record->SetMoving(true);
         if (d >= boulderTriggerDistance) continue;
-        if (auto* record = ghoul->GetBehaviour<GhoulScript>()) record->SetMoving(true);
         if (DepthRayHits(collisionPoint, *ghoul) || DepthRayHits(headCollisionPoint, *ghoul)) return true;
     }
     return false;
