@@ -47,8 +47,18 @@ struct WebLoop {
     bool shown = false;  // the first frame has been drawn
 };
 
+// Whether anything was written since the last look (pre.js wraps the
+// file system's writes); a page without the watch is looked at each frame.
+bool SaveFolderTouched() {
+    return EM_ASM_INT({
+        var touched = Module.tricklineSaveTouched;
+        if (touched !== undefined) Module.tricklineSaveTouched = false;
+        return touched === false ? 0 : 1;
+    }) != 0;
+}
+
 void PersistIfChanged(WebLoop& loop) {
-    if (loop.persistFolder.empty()) return;
+    if (loop.persistFolder.empty() || !SaveFolderTouched()) return;
     FolderPrint now = PrintOf(loop.persistFolder);
     if (now == loop.saved) return;
     loop.saved = std::move(now);
