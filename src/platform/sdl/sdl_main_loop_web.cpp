@@ -117,8 +117,30 @@ std::optional<std::string> TakePageRequest() {
     return request;
 }
 
-void TellPage(const std::string& json) {
-    EM_ASM({ Module.tricklineStatus = UTF8ToString($0); }, json.c_str());
+namespace {
+
+std::function<std::string()>& PageStatus() {
+    static std::function<std::string()> status;
+    return status;
+}
+
+}  // namespace
+
+// Called by the page's getter of Module.tricklineStatus.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trickline_page_status() {
+    static std::string text;
+    text = PageStatus() ? PageStatus()() : std::string("{}");
+    return text.c_str();
+}
+
+void SetPageStatus(std::function<std::string()> status) {
+    PageStatus() = std::move(status);
+    EM_ASM({
+        Object.defineProperty(Module, 'tricklineStatus', {
+            configurable: true,
+            get: function() { return UTF8ToString(Module['_trickline_page_status']()); }
+        });
+    });
 }
 
 int PageFrameClockHz() {
