@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the game in a real window under Xvfb at 1280x720: the timedemo
+# Measures the game in a real window under Xvfb (1280x720 unless told): the timedemo
 # (as fast as it draws), the same ride paced to 60, 120 and 144 frames a
 # second (the game stepping 1/60 s, the frames between drawn between two
 # steps; CPU a frame, all threads), first frame and peak memory, each as
@@ -8,12 +8,15 @@
 # still window costs in 10 s: the main menu, the location carousel and a
 # level paused with Escape (xdotool presses the keys and buttons); and
 # how soon after exec the main menu is first shown, left to the start
-# scene's logo and with a click as soon as the window is there.
-#   scripts/measure-window.sh [BUILD_DIR] [RUNS]
+# scene's logo and with a click as soon as the window is there. SIZE
+# (1280x720) is the window's and the screen's size; the xdotool clicks
+# are placed for 1280x720.
+#   scripts/measure-window.sh [BUILD_DIR] [RUNS] [SIZE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 RUNS=${2:-5}
+SIZE=${3:-1280x720}
 GAME="$BUILD/trickline"
 SOLUTION=data/Solutions/Location1/Level1.txt
 [ -x "$GAME" ] || { echo "measure-window: build first ($GAME is missing)" >&2; exit 1; }
@@ -22,7 +25,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 
 DISPLAY_NUM=:$((90 + RANDOM % 100))
-Xvfb "$DISPLAY_NUM" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY_NUM" -screen 0 "${SIZE}x24" -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 SAVE=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; rm -rf "$SAVE"' EXIT
@@ -34,7 +37,7 @@ export DISPLAY=$DISPLAY_NUM SDL_AUDIODRIVER=dummy
 # did not change is kept on screen, not drawn again).
 run() {
     rm -rf "$SAVE"/*
-    "$@" "$GAME" --timedemo --level 1-1 --script "$SOLUTION" --save-dir "$SAVE" --window 1280x720 --json \
+    "$@" "$GAME" --timedemo --level 1-1 --script "$SOLUTION" --save-dir "$SAVE" --window "$SIZE" --json \
         ${HZ:+--timedemo-hz $HZ} | tail -1 |
         sed -E 's/.*"cpuMsPerFrame":([0-9.e+-]+).*"drawnFps":([0-9.e+-]+).*"firstFrameSeconds":([0-9.e+-]+).*"fps":([0-9.e+-]+).*"peakMemoryMB":([0-9.e+-]+).*/\4 \1 \3 \5 \2/'
 }
@@ -53,9 +56,10 @@ report() {
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f4 | median)"
 }
 
-echo "level 1-1, its solution, 1280x720, medians of $RUNS runs"
+echo "level 1-1, its solution, $SIZE, medians of $RUNS runs"
 HZ= report "timedemo, all cores"
 HZ= report "timedemo, 2 cores" taskset -c 0,1
+HZ= report "timedemo, 1 core" taskset -c 0
 HZ=60 report "ride at 60 fps, all cores"
 HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
 HZ=120 report "ride at 120 fps, 2 cores" taskset -c 0,1
@@ -66,7 +70,7 @@ HZ=144 report "ride at 144 fps, 2 cores" taskset -c 0,1
 # "carousel" (PLAY clicked) or "paused" (level 1-1, Escape pressed).
 idle() {
     rm -rf "$SAVE"/*
-    local args=(--save-dir "$SAVE" --window 1280x720)
+    local args=(--save-dir "$SAVE" --window "$SIZE")
     case $1 in paused | ride) args+=(--level 1-1) ;; esac
     "$GAME" "${args[@]}" 2>/dev/null &
     local game=$!
@@ -101,7 +105,7 @@ done
 menu_time() {
     rm -rf "$SAVE"/*
     local log="$SAVE/stderr.txt"
-    "$GAME" --save-dir "$SAVE" --window 1280x720 --verbose 2>"$log" &
+    "$GAME" --save-dir "$SAVE" --window "$SIZE" --verbose 2>"$log" &
     local game=$!
     if [ "$1" = click ]; then
         # --sync polls twice a second: look more often.
