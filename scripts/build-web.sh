@@ -267,8 +267,10 @@ build_game() {
   say "the game with emcc"
   mkdir -p "$OUT/cmake"
   stage_data
-  # Optimised for size: the download is what a phone waits for first.
-  emcmake cmake -S "$ROOT" -B "$OUT/cmake" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DTRICKLINE_WEB_PREFIX="$PREFIX" \
+  # -O2, not -Os: at -Os the draw list and the steps took twice the main
+  # thread's time (small helpers left uninlined), for 2 % less download.
+  emcmake cmake -S "$ROOT" -B "$OUT/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DTRICKLINE_WEB_PREFIX="$PREFIX" \
     -DTRICKLINE_WEB_OUT="$OUT" -DTRICKLINE_WEB_DATA="$OUT/cmake/data" -DTRICKLINE_WEB_ICONS="$NATIVE/icons" >/dev/null
   cmake --build "$OUT/cmake" -j "$JOBS" --target trickline_web
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures the game in a real window under Xvfb at 1280x720: the timedemo
+# Measures the game in a real window under Xvfb (1280x720 unless told): the timedemo
 # (as fast as it draws), the same ride paced to 60, 120 and 144 frames a
 # second (the game stepping 1/60 s, the frames between drawn between two
 # steps; CPU a frame, all threads), first frame and peak memory, each as
@@ -12,13 +12,16 @@
 # the still windows, the timedemo of the two bench levels (bench/levels:
 # the same floors bare and holding 500 pickups and 50 boulders) on one
 # core, and how much more a frame the dense one costs; "bench" as the
-# third argument measures only those.
-#   scripts/measure-window.sh [BUILD_DIR] [RUNS] [bench]
+# third argument measures only those. SIZE in the environment (1280x720)
+# is the window's and the screen's size; the xdotool clicks are placed
+# for 1280x720.
+#   [SIZE=WxH] scripts/measure-window.sh [BUILD_DIR] [RUNS] [bench]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 RUNS=${2:-5}
 ONLY=${3:-}
+SIZE=${SIZE:-1280x720}
 GAME="$BUILD/trickline"
 SOLUTION=data/Solutions/Location1/Level1.txt
 [ -x "$GAME" ] || { echo "measure-window: build first ($GAME is missing)" >&2; exit 1; }
@@ -27,7 +30,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 
 DISPLAY_NUM=:$((90 + RANDOM % 100))
-Xvfb "$DISPLAY_NUM" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$DISPLAY_NUM" -screen 0 "${SIZE}x24" -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 SAVE=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; rm -rf "$SAVE"' EXIT
@@ -40,7 +43,7 @@ export DISPLAY=$DISPLAY_NUM SDL_AUDIODRIVER=dummy
 RIDE=(--level 1-1 --script "$SOLUTION")
 run() {
     rm -rf "$SAVE"/*
-    "$@" "$GAME" --timedemo "${RIDE[@]}" --save-dir "$SAVE" --window 1280x720 --json \
+    "$@" "$GAME" --timedemo "${RIDE[@]}" --save-dir "$SAVE" --window "$SIZE" --json \
         ${HZ:+--timedemo-hz $HZ} | tail -1 |
         sed -E 's/.*"cpuMsPerFrame":([0-9.e+-]+).*"drawnFps":([0-9.e+-]+).*"firstFrameSeconds":([0-9.e+-]+).*"fps":([0-9.e+-]+).*"peakMemoryMB":([0-9.e+-]+).*/\4 \1 \3 \5 \2/'
 }
@@ -61,7 +64,7 @@ report() {
 }
 
 bench_levels() {
-    echo "bench levels, bench/levels/ride.txt, 1800 frames, 1280x720, medians of $RUNS runs"
+    echo "bench levels, bench/levels/ride.txt, 1800 frames, $SIZE, medians of $RUNS runs"
     local level plain=0
     for level in plain dense; do
         RIDE=(--level 1-1 --level-file "bench/levels/$level.txt" --script bench/levels/ride.txt --frames 1800)
@@ -76,9 +79,10 @@ if [ "$ONLY" = bench ]; then
     exit 0
 fi
 
-echo "level 1-1, its solution, 1280x720, medians of $RUNS runs"
+echo "level 1-1, its solution, $SIZE, medians of $RUNS runs"
 HZ= report "timedemo, all cores"
 HZ= report "timedemo, 2 cores" taskset -c 0,1
+HZ= report "timedemo, 1 core" taskset -c 0
 HZ=60 report "ride at 60 fps, all cores"
 HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
 HZ=120 report "ride at 120 fps, 2 cores" taskset -c 0,1
@@ -90,7 +94,7 @@ bench_levels
 # "carousel" (PLAY clicked) or "paused" (level 1-1, Escape pressed).
 idle() {
     rm -rf "$SAVE"/*
-    local args=(--save-dir "$SAVE" --window 1280x720)
+    local args=(--save-dir "$SAVE" --window "$SIZE")
     case $1 in paused | ride) args+=(--level 1-1) ;; esac
     "$GAME" "${args[@]}" 2>/dev/null &
     local game=$!
@@ -125,7 +129,7 @@ done
 menu_time() {
     rm -rf "$SAVE"/*
     local log="$SAVE/stderr.txt"
-    "$GAME" --save-dir "$SAVE" --window 1280x720 --verbose 2>"$log" &
+    "$GAME" --save-dir "$SAVE" --window "$SIZE" --verbose 2>"$log" &
     local game=$!
     if [ "$1" = click ]; then
         # --sync polls twice a second: look more often.

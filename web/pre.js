@@ -8,12 +8,27 @@ Module['arguments'] = ['--data', '/data', '--save-dir', '/save'];
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
+  watchSaveFolder();
   addRunDependency('restore-saves');
   FS.syncfs(true, function (err) {
     if (err) console.warn('saved progress could not be read: ' + err);
     removeRunDependency('restore-saves');
   });
 }]);
+
+// Each change to the file system marks the save folder touched, so the
+// game looks through the folder only after a frame that wrote something
+// (a look each frame was a tenth of a riding frame's work).
+Module['tricklineSaveTouched'] = true;
+function watchSaveFolder() {
+  ['write', 'rename', 'unlink', 'rmdir', 'mkdir', 'truncate', 'ftruncate'].forEach(function (name) {
+    var original = FS[name];
+    FS[name] = function () {
+      Module['tricklineSaveTouched'] = true;
+      return original.apply(this, arguments);
+    };
+  });
+}
 
 Module['tricklineSyncs'] = 0;  // completed writes to storage, for the test
 (function () {

@@ -47,16 +47,15 @@ struct Rates {
 struct HookState {
     std::unique_ptr<Replay> replay;
     Rates rates;
+    std::string error;  // why the last request could not be ridden
+    bool telling = false;
 };
 
 // The level the menus chose, restarted as --level with the script's header.
-std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text) {
-    std::string error;
+std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text, std::string& error) {
+    error.clear();
     std::optional<InputScript> script = ParseInputScript(text, "replay", error);
-    if (!script) {
-        sdl::TellPage(nlohmann::json{{"error", error}}.dump());
-        return nullptr;
-    }
+    if (!script) return nullptr;
     const GlobalSettings& gs = Globals(engine);
     AppOptions o;
     if (gs.raceMode) {
@@ -68,19 +67,18 @@ std::unique_ptr<Replay> StartReplay(Engine& engine, const std::string& text) {
     TakeScriptHeader(*script, o);
     engine.simRandom.Seed(o.seed);
     engine.cosmeticRandom.Seed(o.seed ^ 0x9e3779b97f4a7c15ULL);
-    if (!StartInGame(engine, o, error)) {
-        sdl::TellPage(nlohmann::json{{"error", error}}.dump());
-        return nullptr;
-    }
+    if (!StartInGame(engine, o, error)) return nullptr;
     script->FitTo(engine.screen);
     auto replay = std::make_unique<Replay>();
     replay->script = std::move(*script);
     return replay;
 }
 
-// What the test reads each frame: the scene, the saved progress of the
-// first level and, in a run, the rider (and the replay, when one rides).
-void TellProgress(Engine& engine, const Replay* replay, const Rates& rates) {
+// What the test reads: the scene, the saved progress of the first level
+// and, in a run, the rider (and the replay, when one rides).
+std::string Progress(Engine& engine, const HookState& state) {
+    const Replay* replay = state.replay.get();
+    const Rates& rates = state.rates;
     const GlobalSettings& gs = Globals(engine);
     nlohmann::json status{{"scene", engine.CurrentSceneNumber()},
                           {"levelsUnlocked", gs.numberOfLevelsUnlocked[0]},
@@ -96,7 +94,8 @@ void TellProgress(Engine& engine, const Replay* replay, const Rates& rates) {
         ReportRun(*rider, status);
         status["finished"] = rider->showEndgameMenu;
     }
-    sdl::TellPage(status.dump());
+    if (!state.error.empty()) status["error"] = state.error;
+    return status.dump();
 }
 
 }  // namespace
@@ -107,7 +106,7 @@ PageTestHook MakePageTestHook() {
     hook.beforeStep = [state](Engine& engine) {
         if (!sdl::PageTestMode()) return;
         if (std::optional<std::string> request = sdl::TakePageRequest())
-            state->replay = StartReplay(engine, *request);
+            state->replay = StartReplay(engine, *request, state->error);
         Replay* r = state->replay.get();
         if (r && !r->done) r->script.Apply(r->frame, engine.input);
     };
@@ -125,7 +124,11 @@ PageTestHook MakePageTestHook() {
     hook.afterFrame = [state](Engine& engine) {
         if (!sdl::PageTestMode()) return;
         state->rates.Frame();
-        TellProgress(engine, state->replay.get(), state->rates);
+        if (state->telling) return;
+        state->telling = true;
+        // Made when the page reads it: building it every frame was a
+        // twentieth of the frame being measured.
+        sdl::SetPageStatus([state, &engine] { return Progress(engine, *state); });
     };
     return hook;
 }

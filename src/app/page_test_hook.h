@@ -15,9 +15,9 @@ struct PageTestHook {
     // Takes the page's requests and feeds the replay its step's input.
     std::function<void(Engine&)> beforeStep;
     std::function<void(Engine&)> afterStep;
-    // Tells the page the state the frame's steps left, so what the page
-    // reads is never a frame behind the game, and how many steps and
-    // frames the last second of real time held.
+    // Counts the frame, and lets the page read the state the last frame
+    // left whenever it asks, with how many steps and frames the last
+    // second of real time held.
     std::function<void(Engine&)> afterFrame;
 };
 

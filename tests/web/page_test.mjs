@@ -3,6 +3,7 @@
 // menus by taps (the first one starts the sound and full screen), a push
 // and a swipe with two fingers at once, level 1-1 ridden to its end by its
 // committed solution through the page's test hook at the page's own rate
+// (3 s of it with the CPU slowed 4x, to time a frame's main-thread work)
 // and at an imagined 120 Hz, a ride that loses and gets back its WebGL
 // context, turns upright and leaves full screen, the progress found again
 // after the tab is closed, the page offline, a failed download tried
@@ -147,6 +148,19 @@ async function intoFirstLevel(page, cdp, slow = 1, name = '') {
   await shot(page, '03-locations' + name);
   await tap(cdp, 421, 190);
   return waitStatus(page, (s) => s.scene === SCENE_INGAME && typeof s.x === 'number', 20000);
+}
+
+// The page's own main-thread time a frame (the game's animation-frame
+// callback) over 3 s of the ride with the CPU slowed 4x.
+async function riddenSlowly(page, cdp) {
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await sleep(500);
+  const before = JSON.parse(await peek(page, 'JSON.stringify(Module.tricklineFrameWork)'));
+  await sleep(3000);
+  const after = JSON.parse(await peek(page, 'JSON.stringify(Module.tricklineFrameWork)'));
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const frames = after.frames - before.frames;
+  return { ms: frames > 0 ? (after.ms - before.ms) / frames : Infinity, frames };
 }
 
 async function main() {
@@ -360,6 +374,9 @@ async function run(browser) {
   const riding = await waitStatus(page, (t) => t.replayFrame > 600, 60000);
   check('the game steps 60 times a second at the page\'s own rate', Math.abs(riding.stepsPerSecond - 60) <= 4,
     `${riding.stepsPerSecond} steps and ${riding.framesPerSecond} frames a second`);
+  const work = await riddenSlowly(page, cdp);
+  check('with the CPU slowed 4x a riding frame\'s main-thread work fits in a 60 Hz frame', work.ms < 1000 / 60,
+    `${work.ms.toFixed(2)} ms a frame over ${work.frames} frames; scripts/measure-web-frame.mjs gives the median of five`);
   s = await waitStatus(page, (t) => t.replayDone, 180000);
   await shot(page, '06-level-finished');
   check('the solution finishes level 1-1 in the page', s.finished === true && s.replayDone === true,

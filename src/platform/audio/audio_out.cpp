@@ -35,6 +35,10 @@ struct Voice {
     bool held = false;  // paused by the back end while the window is away
     std::unique_ptr<MusicStream> stream;
     bool silent = false;  // bound to a clip with no file (yet)
+    // What the source was last given: set again only when it changes (in
+    // a browser a new pitch reschedules the sound's buffers).
+    float gain = -1, pitch = -1;
+    int looping = -1;
 };
 
 // What a clip's resource name plays from: a decoded buffer or a music file.
@@ -264,9 +268,11 @@ void AudioOut::Impl::Mirror(ResourceLoader& resources, const SoundSource& s) {
     // A clip whose file came after it was bound (the browser fetches the
     // sounds after its first frame) is looked for again at each new play.
     if (v.clip != s.clip.get() || (v.silent && restarted)) Bind(resources, v, s);
-    alSourcef(v.source, AL_GAIN, s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f));
-    alSourcef(v.source, AL_PITCH, std::clamp(s.pitch, 0.05f, 4.0f));
-    if (!v.stream) alSourcei(v.source, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+    const float gain = s.mute ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f), pitch = std::clamp(s.pitch, 0.05f, 4.0f);
+    if (gain != v.gain) alSourcef(v.source, AL_GAIN, v.gain = gain);
+    if (pitch != v.pitch) alSourcef(v.source, AL_PITCH, v.pitch = pitch);
+    const int looping = s.loop ? AL_TRUE : AL_FALSE;
+    if (!v.stream && looping != v.looping) alSourcei(v.source, AL_LOOPING, v.looping = looping);
 
     if (s.IsPlaying()) {
         if (v.paused && !restarted) {

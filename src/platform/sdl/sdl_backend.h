@@ -68,8 +68,9 @@ struct WindowOptions {
 bool PageTestMode();
 // A request the page left for the game (taken once), if any.
 std::optional<std::string> TakePageRequest();
-// Shows the page a line of JSON (the page keeps the last one).
-void TellPage(const std::string& json);
+// What the page reads as its status: a line of JSON, made by `status`
+// each time the page asks (between frames), not every frame.
+void SetPageStatus(std::function<std::string()> status);
 // The display rate a test page asks the game to imagine (0: the real one).
 int PageFrameClockHz();
 // In a browser: whether a tap enters full screen (the player's setting,

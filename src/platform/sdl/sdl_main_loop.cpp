@@ -11,7 +11,7 @@ bool PageTestMode() { return false; }
 
 std::optional<std::string> TakePageRequest() { return std::nullopt; }
 
-void TellPage(const std::string&) {}
+void SetPageStatus(std::function<std::string()>) {}
 
 int PageFrameClockHz() { return 0; }
 bool PageFullScreenWanted() { return false; }

@@ -47,8 +47,18 @@ struct WebLoop {
     bool shown = false;  // the first frame has been drawn
 };
 
+// Whether anything was written since the last look (pre.js wraps the
+// file system's writes); a page without the watch is looked at each frame.
+bool SaveFolderTouched() {
+    return EM_ASM_INT({
+        var touched = Module.tricklineSaveTouched;
+        if (touched !== undefined) Module.tricklineSaveTouched = false;
+        return touched === false ? 0 : 1;
+    }) != 0;
+}
+
 void PersistIfChanged(WebLoop& loop) {
-    if (loop.persistFolder.empty()) return;
+    if (loop.persistFolder.empty() || !SaveFolderTouched()) return;
     FolderPrint now = PrintOf(loop.persistFolder);
     if (now == loop.saved) return;
     loop.saved = std::move(now);
@@ -107,8 +117,30 @@ std::optional<std::string> TakePageRequest() {
     return request;
 }
 
-void TellPage(const std::string& json) {
-    EM_ASM({ Module.tricklineStatus = UTF8ToString($0); }, json.c_str());
+namespace {
+
+std::function<std::string()>& PageStatus() {
+    static std::function<std::string()> status;
+    return status;
+}
+
+}  // namespace
+
+// Called by the page's getter of Module.tricklineStatus.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* trickline_page_status() {
+    static std::string text;
+    text = PageStatus() ? PageStatus()() : std::string("{}");
+    return text.c_str();
+}
+
+void SetPageStatus(std::function<std::string()> status) {
+    PageStatus() = std::move(status);
+    EM_ASM({
+        Object.defineProperty(Module, 'tricklineStatus', {
+            configurable: true,
+            get: function() { return UTF8ToString(Module['_trickline_page_status']()); }
+        });
+    });
 }
 
 int PageFrameClockHz() {
