@@ -41,9 +41,15 @@ struct RunningLevel {
         // Back to the start before the right end, so every step is a ride.
         if (rider->theSkater->Position().x > 2300) Restart();
     }
-    // Onto the floor of column 15, rolling.
+    // Onto the floor of column 15, rolling, as a fresh ride: a real level
+    // ends, so the combos landed on earlier laps are forgotten (the repeat
+    // count looks through them all, and unbounded they would cost each
+    // landing more the longer the benchmark happens to run).
     void Restart() {
         rider->theSkater->SetPosition({152, -25.9f, rider->theSkater->Position().z});
+        rider->scoring.comboList.clear();
+        rider->scoring.landedCombos.clear();
+        rider->scoring.combosKept = 0;
     }
 };
 

@@ -8,12 +8,17 @@
 # still window costs in 10 s: the main menu, the location carousel and a
 # level paused with Escape (xdotool presses the keys and buttons); and
 # how soon after exec the main menu is first shown, left to the start
-# scene's logo and with a click as soon as the window is there.
-#   scripts/measure-window.sh [BUILD_DIR] [RUNS]
+# scene's logo and with a click as soon as the window is there. Before
+# the still windows, the timedemo of the two bench levels (bench/levels:
+# the same floors bare and holding 500 pickups and 50 boulders) on one
+# core, and how much more a frame the dense one costs; "bench" as the
+# third argument measures only those.
+#   scripts/measure-window.sh [BUILD_DIR] [RUNS] [bench]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build}
 RUNS=${2:-5}
+ONLY=${3:-}
 GAME="$BUILD/trickline"
 SOLUTION=data/Solutions/Location1/Level1.txt
 [ -x "$GAME" ] || { echo "measure-window: build first ($GAME is missing)" >&2; exit 1; }
@@ -32,9 +37,10 @@ export DISPLAY=$DISPLAY_NUM SDL_AUDIODRIVER=dummy
 # One timedemo run's figures as "fps cpuMs firstFrame peakMB drawnFps":
 # fps counts every frame shown, drawnFps only those drawn (a picture that
 # did not change is kept on screen, not drawn again).
+RIDE=(--level 1-1 --script "$SOLUTION")
 run() {
     rm -rf "$SAVE"/*
-    "$@" "$GAME" --timedemo --level 1-1 --script "$SOLUTION" --save-dir "$SAVE" --window 1280x720 --json \
+    "$@" "$GAME" --timedemo "${RIDE[@]}" --save-dir "$SAVE" --window 1280x720 --json \
         ${HZ:+--timedemo-hz $HZ} | tail -1 |
         sed -E 's/.*"cpuMsPerFrame":([0-9.e+-]+).*"drawnFps":([0-9.e+-]+).*"firstFrameSeconds":([0-9.e+-]+).*"fps":([0-9.e+-]+).*"peakMemoryMB":([0-9.e+-]+).*/\4 \1 \3 \5 \2/'
 }
@@ -45,6 +51,7 @@ report() {
     local label=$1; shift
     local rows=()
     for _ in $(seq "$RUNS"); do rows+=("$(run "$@")"); done
+    CPU_MS=$(printf '%s\n' "${rows[@]}" | cut -d' ' -f2 | median)
     printf '%-28s fps %7.1f (drawn %7.1f)  CPU %5.2f ms/frame  first frame %.3f s  peak %.1f MB\n' "$label" \
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f1 | median)" \
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f5 | median)" \
@@ -53,6 +60,22 @@ report() {
         "$(printf '%s\n' "${rows[@]}" | cut -d' ' -f4 | median)"
 }
 
+bench_levels() {
+    echo "bench levels, bench/levels/ride.txt, 1800 frames, 1280x720, medians of $RUNS runs"
+    local level plain=0
+    for level in plain dense; do
+        RIDE=(--level 1-1 --level-file "bench/levels/$level.txt" --script bench/levels/ride.txt --frames 1800)
+        HZ= report "timedemo $level, 1 core" taskset -c 2
+        [ "$level" = plain ] && plain=$CPU_MS
+    done
+    awk -v d="$CPU_MS" -v p="$plain" 'BEGIN {printf "%-28s %.2f\n", "dense / plain CPU a frame", d / p}'
+    RIDE=(--level 1-1 --script "$SOLUTION")
+}
+if [ "$ONLY" = bench ]; then
+    bench_levels
+    exit 0
+fi
+
 echo "level 1-1, its solution, 1280x720, medians of $RUNS runs"
 HZ= report "timedemo, all cores"
 HZ= report "timedemo, 2 cores" taskset -c 0,1
@@ -60,6 +83,7 @@ HZ=60 report "ride at 60 fps, all cores"
 HZ=60 report "ride at 60 fps, 2 cores" taskset -c 0,1
 HZ=120 report "ride at 120 fps, 2 cores" taskset -c 0,1
 HZ=144 report "ride at 144 fps, 2 cores" taskset -c 0,1
+bench_levels
 
 # CPU-seconds over 10 s of a window left alone, from 4 s after its start:
 # "menu" (the start scene hands over to the main menu after 2.2 s),

@@ -1,8 +1,10 @@
 #!/bin/bash
 # Proves races with tools/solve-race: writes each race's best script, its
-# ghost's script and the figures into data/Solutions/Races. The ghosts are
-# then recorded by the build and the expected outcomes written by
+# ghost's script, its push-held line (where the ghost beats it) and the
+# figures into data/Solutions/Races. The ghosts are then recorded by the
+# build and the expected outcomes written by
 # `cmake --build BUILD --target regenerate_golden`.
+#   BUILD/solve-race R --measure data/Solutions/Races/RaceR.txt   (the line and the best at k = 2)
 #   scripts/solve-races.sh [BUILD] [R ...]     (default: every race source)
 #   PARALLEL=3 JOBS=5 scripts/solve-races.sh build     (races side by side)
 #   GAME=/copy/of/trickline ...     (a copy, so a rebuild cannot disturb the search)

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "level/fill_tiles.h"
+#include "settings/tile_ids.h"
 #include "level/level_setup.h"
 #include "level/tile.h"
 #include "level/tile_variants.h"
@@ -128,12 +128,12 @@ INSTANTIATE_TEST_SUITE_P(Locations, TileAtlasArt, ::testing::Values(1, 2, 3, 4))
 TEST(TileAtlasArt, EmptyIdsAreTransparentAndEarthIsSolid) {
     const test::Pixels atlas = test::LoadPng(std::string(TRICKLINE_DATA_DIR) + "/textures/location1_tiles_HD.png");
     ASSERT_FALSE(atlas.Empty());
-    for (int id : {0, 22, 37, kEarthTileId, 99, 100, 101, 105, 106, 107, 108, 109}) {
+    for (int id : {0, 22, 37, int{kTileEarth}, 99, 100, 101, 105, 106, 107, 108, 109}) {
         int drawn = 0;
         const int x0 = static_cast<int>((id % 11) * kPicture), y0 = static_cast<int>((id / 11) * kPicture);
         for (int y = y0 + 1; y < y0 + 91; ++y)
             for (int x = x0 + 1; x < x0 + 91; ++x) drawn += atlas.At(x, y).a > 0;
-        if (id == kEarthTileId) EXPECT_EQ(drawn, 90 * 90) << "the earth fill leaves holes";
+        if (id == kTileEarth) EXPECT_EQ(drawn, 90 * 90) << "the earth fill leaves holes";
         else EXPECT_EQ(drawn, 0) << "id " << id;
     }
 }

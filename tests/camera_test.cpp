@@ -1,4 +1,5 @@
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "test_support.h"
 
 namespace tl {
@@ -93,6 +94,34 @@ TEST_F(CameraTest, RayTestsHonourRotationScaleAndMeshes) {
 
     tri->triangles = {0, 1, 7};  // a bad index is skipped, never read
     EXPECT_EQ(engine.PickNode(*cam, cam->WorldToScreenPoint({82, 37, 0}).XY()), nullptr);
+}
+
+// Far-off boxes are passed over before their inverse is worked out; that
+// must never drop a hit. Rays through points just inside the corners of
+// turned, stretched and sheared boxes (a scaled child of a turned parent)
+// hit, from any direction and from near or far.
+TEST(RayTest, RaysThroughPointsInsideTurnedAndStretchedBoxesHit) {
+    Random random(7);
+    const Collider box = Collider::Box({0.5f, -0.25f, 0}, {1, 2, 0.5f});
+    for (int trial = 0; trial < 300; ++trial) {
+        SceneNode parent("parent");
+        parent.localPosition = {random.Range(-2000.0f, 2000.0f), random.Range(-500.0f, 500.0f), 0};
+        parent.SetLocalEulerAngles({0, 0, random.Range(0.0f, 360.0f)});
+        parent.localScale = {random.Range(0.2f, 5.0f), random.Range(0.2f, 5.0f), 1};
+        SceneNode* child = parent.CreateChild("box");
+        child->SetLocalEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)});
+        child->localScale = {random.Range(0.05f, 20.0f), random.Range(0.05f, 20.0f), random.Range(0.05f, 20.0f)};
+        const Mat4 toWorld = child->LocalToWorld();
+        // A corner's direction, 99.9 % of the way out from the centre.
+        const Vec3 corner{random.Value() < 0.5f ? -1.0f : 1.0f, random.Value() < 0.5f ? -1.0f : 1.0f,
+                          random.Value() < 0.5f ? -1.0f : 1.0f};
+        const Vec3 inside = box.center + Scale(corner, box.size * (0.5f * 0.999f));
+        const Vec3 target = toWorld.MultiplyPoint(inside);
+        const Vec3 dir = Vec3{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(0.1f, 1.0f)}.Normalized();
+        const float back = random.Value() < 0.5f ? 50.0f : 3000.0f;
+        const Ray ray{target - dir * back, dir};
+        EXPECT_TRUE(box.RayTest(ray, toWorld, 1e9f).has_value()) << "trial " << trial;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_runner.h"
@@ -110,6 +112,43 @@ TEST_F(DrawListTest, TextAndParticlesAndCameraOrder) {
     EXPECT_EQ(text->text, "SCORE");
     EXPECT_NEAR(text->pixelHeight, 30, 1e-3f);
     EXPECT_NEAR(text->anchorPosition.x, 100, 1e-3f);
+}
+
+// Small meshes far off screen are passed over before their vertices are
+// projected; one whose nearest corner reaches just into the cull margin
+// (64 px, 6.4 units here) must still be drawn, however it is turned,
+// stretched or parented, and one just past it not.
+TEST_F(DrawListTest, SmallMeshesAreDrawnUpToTheCullMarginWhateverTheirTransform) {
+    struct Case {
+        float parentDegrees, childDegrees;
+        Vec3 parentScale, childScale;
+    };
+    const Case cases[] = {
+        {0, 0, {1, 1, 1}, {1, 1, 1}},
+        {0, 45, {1, 1, 1}, {1, 1, 1}},
+        {90, 30, {2, 1, 1}, {3, 0.5f, 1}},
+        {200, 10, {0.5f, 4, 1}, {0.25f, 6, 1}},
+    };
+    const float band = 10 + 6.4f;  // the view's right edge plus the margin, world x
+    for (const Case& c : cases)
+        for (float past : {-0.05f, 0.05f}) {
+            SceneNode* parent = scene.CreateNode("parent");
+            parent->SetLocalEulerAngles({0, 0, c.parentDegrees});
+            parent->localScale = c.parentScale;
+            SceneNode* quad = parent->CreateChild("quad");
+            quad->SetLocalEulerAngles({0, 0, c.childDegrees});
+            quad->localScale = c.childScale;
+            quad->AddRenderer(Quad(2), mat);
+            float left = 1e9f;
+            for (const Vec3& v : quad->renderer->mesh->vertices) left = std::min(left, quad->TransformPoint(v).x);
+            parent->localPosition = {band + past - left, 0, 0};
+            DrawList list;
+            BuildDrawList(engine, list);
+            EXPECT_EQ(list.DrawCalls(), past < 0 ? 1u : 0u)
+                << "turned " << c.parentDegrees << " and " << c.childDegrees << ", " << past << " past the margin";
+            scene.Destroy(parent);
+            scene.FlushDestroyed();
+        }
 }
 
 TEST(HeadlessRunner, StepsFixedFramesReplaysScriptAndStopsOnQuit) {

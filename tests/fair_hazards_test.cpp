@@ -38,7 +38,7 @@ protected:
         PlaceRider(40, RiderPos().y);
         bool passed = false;
         for (int f = 0; f < 400 && !passed; ++f) {
-            if (rider->currentMoveType == SC::MOVE_ROLLING) rider->moveVector.x = rider->maximumSpeed;
+            if (rider->currentMoveType == SC::MOVE_ROLLING) rider->moveVector.x = rider->tuning.maximumSpeed;
             if (f == hop) rider->OnJumpStart(false);
             Frames(1);
             if (rider->currentMoveType == SC::MOVE_SLAMMING) break;

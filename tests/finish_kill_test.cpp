@@ -50,8 +50,8 @@ protected:
             G& gs = Globals();
             if (race) {
                 rider->timeElapsed = RaceTime(n);
-                rider->ghostRecording.assign(kGhostRecords, {40, -5.9f, 0, 0, 11});
-                rider->ghostRecording.back()[3] = RaceTime(n);
+                rider->ghost.ghostRecording.assign(kGhostRecords, {40, -5.9f, 0, 0, 11});
+                rider->ghost.ghostRecording.back()[3] = RaceTime(n);
             } else {
                 gs.levelSelectCurrentScore = static_cast<float>(1000 * n);
                 gs.levelSelectTokensCollectedLevel = 5;

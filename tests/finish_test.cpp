@@ -229,7 +229,7 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
         StartRace(1);
         rider->timeElapsed = c.playerTime;
         Globals().ghostFinishTimeLoaded = c.ghostTime;
-        if (c.ghostDone) rider->currentGhostPlayback = SkaterControl::GHOST_PLAYBACK_FINISHED;
+        if (c.ghostDone) rider->ghost.currentGhostPlayback = RaceGhost::GHOST_PLAYBACK_FINISHED;
         FinishNow();
         EXPECT_EQ(rider->flagCount, c.flags) << c.playerTime;
         EXPECT_EQ(rider->wonRace, !c.ghostDone) << c.playerTime;

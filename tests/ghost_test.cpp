@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "game_fixture.h"
 #include "rules/ghost_file.h"
+#include "rules/race_ghost.h"
 
 namespace tl::test {
 namespace {
@@ -86,12 +87,8 @@ protected:
     }
 
     // One playback step of dt seconds, outside the frame loop.
-    void Play(float dt) {
-        engine->time.deltaTime = dt;
-        rider->currentDelta = dt;
-        rider->UpdateGhostPlayback();
-    }
-    Vec3 Ghost() const { return rider->theGhostSkater->Position(); }
+    void Play(float dt) { rider->ghost.Play(Globals(), dt, dt); }
+    Vec3 Ghost() const { return rider->ghost.theGhostSkater->Position(); }
 };
 
 // Records 0.1 s apart moving 10 units right each, frame 20 + k.
@@ -112,7 +109,7 @@ TEST_F(GhostPlayback, LoadsTheRecordAndStartsAtItsFirstPose) {
     EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 0.3f);
     EXPECT_FLOAT_EQ(Globals().ghostPositions[1].z, -1.01f);
     Play(0.01f);
-    EXPECT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_PLAYING);
+    EXPECT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_PLAYING);
     ExpectNear(Ghost(), {100, -5, -1.01f}, 1e-4f);
 }
 
@@ -126,7 +123,7 @@ TEST_F(GhostPlayback, EasesTowardsTheEarlierRecordBetweenTwoTimes) {
     Play(0.02f);  // t = 0.12, between records 1 and 2: no new target
     ExpectNear(Ghost(), {107.5f, -5, -1.01f}, 1e-3f);
     EXPECT_EQ(Globals().playbackGhostFrameCount, 2);
-    EXPECT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_PLAYING);
+    EXPECT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_PLAYING);
 }
 
 TEST_F(GhostPlayback, ALongFrameConsumesSeveralRecordsAndShowsTheLastFrame) {
@@ -137,7 +134,7 @@ TEST_F(GhostPlayback, ALongFrameConsumesSeveralRecordsAndShowsTheLastFrame) {
     EXPECT_EQ(Globals().playbackGhostFrameCount, 3);
     ExpectNear(Ghost(), {120, -5, -1.01f}, 1e-3f);
     // Sheet frame 22 = column 0, row 2 of the 11-wide sheet.
-    const Vec2 offset = rider->ghostSkaterMaterial->mainTextureOffset;
+    const Vec2 offset = rider->ghost.ghostSkaterMaterial->mainTextureOffset;
     EXPECT_NEAR(offset.x, 0, 1e-6f);
     EXPECT_NEAR(offset.y, 1 - 3 * 0.08984375f, 1e-6f);
 }
@@ -147,12 +144,12 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
     StartRace(&bytes);
     const float dt = 0.02f;
     int steps = 0;
-    while (rider->currentGhostPlayback != SkaterControl::GHOST_PLAYBACK_LERPING_TO_LAST && steps < 100) {
+    while (rider->ghost.currentGhostPlayback != RaceGhost::GHOST_PLAYBACK_LERPING_TO_LAST && steps < 100) {
         Play(dt);
         ++steps;
     }
-    ASSERT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_LERPING_TO_LAST);
-    ExpectNear(rider->ghostLastFramePosition, {130, -5, -1.01f}, 1e-4f);
+    ASSERT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_LERPING_TO_LAST);
+    ExpectNear(rider->ghost.ghostLastFramePosition, {130, -5, -1.01f}, 1e-4f);
     // The player crosses the line at exactly the ghost's last time.
     rider->timeElapsed = Globals().ghostFinishTimeLoaded;
     rider->OnReachedFinish();
@@ -165,7 +162,7 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
     bool finished = false;
     for (int i = 0; i < 60 && !finished; ++i) {
         Frames(1);
-        finished = rider->currentGhostPlayback == SkaterControl::GHOST_PLAYBACK_FINISHED;
+        finished = rider->ghost.currentGhostPlayback == RaceGhost::GHOST_PLAYBACK_FINISHED;
     }
     EXPECT_TRUE(finished);
     EXPECT_LT(Distance(Ghost(), {130, -5, -1.01f}), 0.1f);
@@ -179,7 +176,7 @@ TEST_F(GhostPlayback, AMissingRecordingLeavesNoGhostAndLogsOnce) {
     EXPECT_TRUE(log.Contains("Ghost file not found"));
     RunUntilRolling();
     Frames(30);
-    EXPECT_EQ(rider->currentGhostPlayback, SkaterControl::GHOST_PLAYBACK_WAITING_TO_START);
+    EXPECT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_WAITING_TO_START);
     EXPECT_LT(Ghost().x, -1000);  // still parked off screen
 }
 
@@ -207,6 +204,45 @@ TEST_F(GhostPlayback, AnOversizedCountStopsAtTheLimit) {
     EXPECT_EQ(Globals().ghostNumberOfFrames, 20000);
     EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 19999.0f / 60);
     EXPECT_TRUE(log.Contains("above 20000"));
+}
+
+class RaceGhostPiece : public GameTest {};
+
+TEST_F(RaceGhostPiece, TheGapIsTheGhostsTimeAtTheRidersXAgainstTheClock) {
+    GlobalSettings& gs = Globals();
+    const auto bytes = StridingGhost(4);  // x 100..130 at 0.0..0.3 s
+    ASSERT_TRUE(RaceGhost::LoadTracks(gs, bytes, 1));
+    RaceGhost ghost;
+    EXPECT_FALSE(ghost.UpdateGap(gs, 115, 0.1f)) << "the gap is off until shown against a playing ghost";
+    EXPECT_FALSE(ghost.ghostGapKnown);
+    gs.showGhostGap = gs.playbackGhost = true;
+    struct Case {
+        const char* name;
+        float x, clock, gap;
+    } cases[] = {
+        {"between records: interpolated", 115, 0.1f, 0.05f},
+        {"past the last record", 200, 0.5f, 0.3f - 0.5f},
+        {"put back by a slam", 104, 0.2f, 0.04f - 0.2f},
+        {"before the first record", 50, 0.3f, -0.3f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ghost.UpdateGap(gs, c.x, c.clock)) << c.name;
+        EXPECT_NEAR(ghost.ghostGap, c.gap, 1e-5f) << c.name;
+    }
+    EXPECT_TRUE(ghost.ghostGapKnown);
+}
+
+TEST_F(RaceGhostPiece, RecordsOneRecordAStepUpToTheLimit) {
+    RaceGhost ghost;
+    ghost.Record({1, 2, 0}, 270, 14, 0.5f);  // turned past half: kept as -90
+    ghost.Record({3, 4, 0}, 90, 15, 0.25f);
+    ASSERT_EQ(ghost.ghostRecording.size(), 2u);
+    EXPECT_EQ(ghost.ghostRecording[0], (std::array<float, 5>{1, 2, -90, 0.5f, 14}));
+    EXPECT_EQ(ghost.ghostRecording[1], (std::array<float, 5>{3, 4, 90, 0.75f, 15}));
+    ghost.ghostRecording.resize(kMaxGhostFrames);
+    ghost.Record({5, 6, 0}, 0, 1, 0.5f);
+    EXPECT_EQ(ghost.ghostRecording.size(), static_cast<size_t>(kMaxGhostFrames));
+    EXPECT_FLOAT_EQ(ghost.ghostRecordClock, 0.75f) << "a full recording stops its clock too";
 }
 
 }  // namespace

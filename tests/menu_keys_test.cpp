@@ -106,7 +106,7 @@ TEST_F(MenuKeys, TheKeyThatStartsALevelDoesNothingInItAndPPausesAtOnce) {
         SkaterControl* rider = game.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
         ASSERT_EQ(rider->currentGameState, SkaterControl::GAME_STATE_PLAYING);
         EXPECT_EQ(Globals(game).levelSelectCurrentScore, 0);
-        EXPECT_EQ(rider->currentComboScore, 0);
+        EXPECT_EQ(rider->scoring.currentComboScore, 0);
         EXPECT_FALSE(rider->showEndgameMenu);
         game.input.BeginFrame();
         game.input.KeyDown(Key::P);

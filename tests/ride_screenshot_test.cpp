@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_run.h"
-#include "level/fill_tiles.h"
+#include "settings/tile_ids.h"
 #include "level/level_setup.h"
 #include "platform/bounded_read.h"
 #include "platform/camera.h"
@@ -58,7 +58,7 @@ int UnfilledCells(const Pixels& shot, const LevelSetup& level, const Camera& cam
     const LevelMap& map = level.levelMap;
     for (int row = 0; row < map.Rows(); ++row)
         for (int col = 0; col < map.Columns(); ++col) {
-            if (map(row, col) != kRockTileId && map(row, col) != kEarthTileId) continue;
+            if (map(row, col) != kTileRock && map(row, col) != kTileEarth) continue;
             int earthy = 0, seen = 0;
             for (Vec2 d : {Vec2{0, 0}, Vec2{-2.5f, -2.5f}, Vec2{2.5f, -2.5f}, Vec2{-2.5f, 2.5f}, Vec2{2.5f, 2.5f}}) {
                 const Vec3 world{level.tileWidth * col + d.x, -level.tileHeight * row + d.y, 0};
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(WindowShapes, RideShots,
 class LowGroundShots : public InGameFixture {};
 
 TEST_F(LowGroundShots, TheEarthReachesTheScreensBottomBehindThePopup) {
-    std::vector<std::vector<int>> rows(3, std::vector<int>(60, kRockTileId));
+    std::vector<std::vector<int>> rows(3, std::vector<int>(60, kTileRock));
     rows[0].assign(60, 1);
     rows.insert(rows.begin(), std::vector<int>(60, 0));
     const fs::path dir = FreshTempDir("low_ground_shots");

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "level/fill_tiles.h"
+#include "settings/tile_ids.h"
 #include "level/level_map.h"
 #include "level/tile_classes.h"
 #include "settings/tip_prefs.h"
@@ -58,7 +58,7 @@ TEST(RideTips, AGapStraightAfterAKickerIsTheKickersTip) {
                 if (floor) map(5, c) = floor;
             } else {
                 map(2, c) = kHalfFloor;
-                for (int r = 3; r < 6; ++r) map(r, c) = kRockTileId;
+                for (int r = 3; r < 6; ++r) map(r, c) = kTileRock;
             }
         }
         map(2, 4) = kicker;
@@ -69,7 +69,7 @@ TEST(RideTips, AGapStraightAfterAKickerIsTheKickersTip) {
         int kicker, floor, farSide;
         std::optional<float> kickerX, landX, gapX;
     } cases[] = {
-        {"a kicker, a pit with a rock floor", kLaunch, kRockTileId, 8, 40.0f, 80.0f, std::nullopt},
+        {"a kicker, a pit with a rock floor", kLaunch, kTileRock, 8, 40.0f, 80.0f, std::nullopt},
         {"a rising slope, a creek bed to ride", kRise, kHalfFloor, 8, 40.0f, 80.0f, std::nullopt},
         {"a kicker over empty columns", kLaunch, 0, 8, 40.0f, 80.0f, std::nullopt},
         {"flat ground before an empty gap", kHalfFloor, 0, 8, std::nullopt, std::nullopt, 50.0f},
@@ -85,7 +85,7 @@ TEST(RideTips, AGapStraightAfterAKickerIsTheKickersTip) {
         EXPECT_EQ(f.x[static_cast<size_t>(Tip::Gap)], c.gapX) << c.what;
     }
     // The kicker's tip shows on the way to it and goes once the rider is on it.
-    const LevelFirsts f = level(kLaunch, kRockTileId, 8);
+    const LevelFirsts f = level(kLaunch, kTileRock, 8);
     std::array<bool, kTipCount> done{};
     done[static_cast<size_t>(Tip::Push)] = done[static_cast<size_t>(Tip::Hop)] = true;
     EXPECT_EQ(TipDue(done, f, 40 - kTipLead - 1, 10, true), std::nullopt);

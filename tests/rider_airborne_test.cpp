@@ -135,7 +135,7 @@ TEST_F(AirborneTest, ADoubleBackflipLandedInsideTheWindowRidesOn) {
             rider->moveVector = {30, -30, 0};
             rider->isFlipping = true;
             rider->numberOfBackflipRotations = 2;
-            rider->backflipSpeed = 0;  // the flip holds its angle down to the ground
+            rider->tuning.backflipSpeed = 0;  // the flip holds its angle down to the ground
             rider->theSkater->SetRotation(Quat::AngleAxis(angle, {0, 0, 1}));
             ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType != SC::MOVE_FALLING; }, 120));
             EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);

@@ -81,11 +81,12 @@ TEST_F(InGameFixture, HudFollowsTheCameraButTheCameraStaysDuringASlam) {
     Vec3 hud = rider->inGameGuiParent->Position();
     EXPECT_FLOAT_EQ(hud.x, cam.x);
     EXPECT_FLOAT_EQ(hud.y, cam.y);
-    EXPECT_FLOAT_EQ(cam.x, RiderPos().x + 10);
+    EXPECT_GE(cam.x, RiderPos().x + 10);  // the resting offset, and a lead once moving
+    const float slamX = RiderPos().x;
     rider->OnSlamStart();
     Frames(10);
     EXPECT_FLOAT_EQ(rider->mainCamera->Position().x, cam.x);
-    EXPECT_GT(RiderPos().x, cam.x - 10);  // the rider slid on without it
+    EXPECT_GT(RiderPos().x, slamX);  // the rider slid on without it
 }
 
 }  // namespace

@@ -311,5 +311,21 @@ TEST(SceneRegistry, SetUpOnlyBehavioursLeaveTheStepping) {
     EXPECT_EQ(stepped.size(), 7u);
 }
 
+struct Wheel final : BehaviourOf<Wheel> {};
+struct Horn final : BehaviourOf<Horn> {};
+
+// The rules ask for final behaviours every frame, found by their kind: the
+// right one among others, on a copy too, and none of another kind.
+TEST(SceneRegistry, FinalBehavioursAreFoundByTheirKind) {
+    SceneNode n("n");
+    n.AddBehaviour<Wheel>();
+    EXPECT_EQ(n.GetBehaviour<Horn>(), nullptr);
+    Horn& horn = n.AddBehaviour<Horn>();
+    EXPECT_EQ(n.GetBehaviour<Horn>(), &horn);
+    auto copy = n.CloneTree();
+    EXPECT_EQ(copy->GetBehaviour<Wheel>(), copy->Behaviours()[0].get());
+    EXPECT_EQ(copy->GetBehaviour<Horn>(), copy->Behaviours()[1].get());
+}
+
 }  // namespace
 }  // namespace tl

@@ -76,7 +76,7 @@ TEST_F(TrickTest, RefusedRequests) {
 }
 
 TEST_F(TrickTest, PedalListByForwardSpeed) {
-    const float max = rider->maximumSpeed;
+    const float max = rider->tuning.maximumSpeed;
     struct Case {
         float speed;
         const FrameList* list;

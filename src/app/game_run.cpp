@@ -30,7 +30,7 @@ constexpr float kPopupSecondsBeforeStop = 1;
 
 bool WriteGhostRecording(const SkaterControl& rider, const std::string& file) {
     std::string error;
-    if (WriteFileAtomically(file, EncodeGhostFile(rider.ghostRecording), &error)) return true;
+    if (WriteFileAtomically(file, EncodeGhostFile(rider.ghost.ghostRecording), &error)) return true;
     std::cerr << "trickline: cannot write ghost recording " << file << ": " << error << "\n";
     return false;
 }
@@ -163,7 +163,7 @@ int RunInGameHeadless(Engine& engine, const AppOptions& o, const InputScript* sc
     // The run never changes scene (every load is refused), so the controller
     // found now serves every frame.
     SkaterControl* rider = FindRider(engine);
-    if (rider && o.recordGhost) rider->recordGhost = true;
+    if (rider && o.recordGhost) rider->ghost.recordGhost = true;
     float popupSeconds = 0;
     HeadlessOptions h;
     h.frames = o.framesGiven ? o.frames : kDefaultGameFrames;

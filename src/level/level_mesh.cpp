@@ -1,7 +1,7 @@
 // LevelSetup: the level mesh, one textured quad per drawn cell.
 #include "level/level_setup.h"
 
-#include "level/fill_tiles.h"
+#include "settings/tile_ids.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -34,7 +34,7 @@ void LevelSetup::AddEarthBelow(int row, int tileXStart, int tileXEnd) {
     constexpr float kMiddleOnly = 0.4f;  // of a tile, trimmed from each side of its picture
     auto filled = [&](int col) {
         const int id = levelMap(row, col);
-        return id == kRockTileId || id == kEarthTileId;
+        return id == kTileRock || id == kTileEarth;
     };
     for (int col = tileXStart; col < tileXEnd;) {
         if (!filled(col)) {

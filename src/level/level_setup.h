@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "level/level_map.h"
+#include "settings/tile_ids.h"
 #include "platform/behaviour.h"
 #include "platform/math.h"
 #include "platform/mesh.h"
@@ -119,13 +120,13 @@ public:
     static std::vector<int> CopyTris(const std::vector<int>& v) { return v; }
 
     // The id drawn in place of an obstacle cell holding 104.
-    static constexpr int boulderTerrain2ReplacementID = 48;
+    static constexpr int boulderTerrain2ReplacementID = kTileBoulderGround;
     // Atlas addressing: 11 x 11 pictures, each 1/K of the texture.
     static constexpr int kAtlasColumns = 11;
     static constexpr float kAtlasK = 11.130435f;
     static constexpr float kAtlasInset = 0.003f;
     // Highest id with a picture and a tile; larger values are not drawn.
-    static constexpr int kHighestTileId = 120;
+    static constexpr int kHighestTileId = kTileHighest;
     static constexpr int kLowestCellValue = -999;
 
     // The game's shared state: the current location, level and mode.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "level/tile_classes.h"
+#include "settings/tile_ids.h"
 
 namespace tl {
 namespace {
@@ -40,7 +41,7 @@ std::span<const TileVariant> LocationTileVariants(int location) {
 bool LocationMutesLedgeSoundOnRails(int location) { return location == 2 || location == 3; }
 
 int TileClassAnswering(int id, int location) {
-    if (id < 1 || id > 120) return 0;
+    if (id < 1 || id > kTileHighest) return 0;
     for (const TileVariant& v : LocationTileVariants(location))
         if (v.cellValue == id) return v.classNumber;
     return id;

@@ -26,10 +26,15 @@ public:
 
     Engine& GetEngine() const;  // the engine running the node's scene
 
+    // One address per BehaviourOf<T> type (nullptr for other classes): an
+    // exact type check that compares no type names.
+    const void* Kind() const { return kind_; }
+
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour&) = default;
     Behaviour& operator=(const Behaviour&) = default;
+    const void* kind_ = nullptr;
 
 private:
     friend class Scene;
@@ -47,6 +52,13 @@ public:
         copy->setUpDone = false;
         return copy;
     }
+    static const void* KindOf() {
+        static const char tag = 0;
+        return &tag;
+    }
+
+protected:
+    BehaviourOf() { kind_ = KindOf(); }
 };
 
 }  // namespace tl

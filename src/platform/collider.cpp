@@ -60,6 +60,23 @@ std::optional<float> TriangleHit(Vec3 o, Vec3 d, Vec3 a, Vec3 b, Vec3 c) {
     return t;
 }
 
+// True only when the ray's line passes wide of a sphere holding the whole
+// box, so the box cannot be hit: a tap is tested against every collider
+// (hundreds of pickups on a dense level), and most are far from it. The
+// sphere's radius bounds the stretch by the linear part's root-sum-square,
+// never smaller than the largest stretch; the slack covers rounding.
+bool PassesWideOfBox(const Ray& ray, const Mat4& m, Vec3 center, Vec3 half) {
+    float stretch = 0;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) stretch += m.m[c][r] * m.m[c][r];
+    const float radius2 = Dot(half, half) * stretch;
+    const Vec3 toCentre = m.MultiplyPoint(center) - ray.origin;
+    const float dd = Dot(ray.direction, ray.direction);
+    if (!(dd > 0)) return false;
+    const Vec3 off = toCentre - ray.direction * (Dot(toCentre, ray.direction) / dd);
+    return Dot(off, off) > radius2 * 1.01f + 1e-3f;
+}
+
 }  // namespace
 
 std::optional<float> Collider::RayTest(const Ray& ray, const Mat4& localToWorld,
@@ -67,12 +84,13 @@ std::optional<float> Collider::RayTest(const Ray& ray, const Mat4& localToWorld,
     if (!enabled) return std::nullopt;
     std::optional<float> hitDistance;
     if (kind == Kind::Box) {
+        Vec3 half = size * 0.5f;
+        if (PassesWideOfBox(ray, localToWorld, center, half)) return std::nullopt;
         // Test in local space, where the box is axis-aligned, then measure
         // the hit point in world space (scale changes distances).
         Mat4 toLocal = localToWorld.InverseAffine();
         Vec3 o = toLocal.MultiplyPoint(ray.origin);
         Vec3 d = toLocal.MultiplyVector(ray.direction);
-        Vec3 half = size * 0.5f;
         Vec3 absHalf{std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)};
         auto t = LocalBoxHit(o, d, center - absHalf, center + absHalf);
         if (t) hitDistance = Distance(localToWorld.MultiplyPoint(o + d * *t), ray.origin);

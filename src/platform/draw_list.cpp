@@ -183,8 +183,43 @@ Mat4 DrawnToWorld(const SceneNode& n) {
     return n.Parent() ? n.Parent()->LocalToWorld() * local : local;
 }
 
+// A small mesh wholly past the triangle cull's margin would leave nothing,
+// so it is passed over before its matrix is made and its vertices are
+// projected: a dense level's far-off pickups then cost a frame almost
+// nothing. Every vertex lies within the node's mesh radius, stretched at
+// most by the largest scale and the parent's root-sum-square; turning
+// (a spin too) keeps lengths. The slack covers rounding.
+constexpr size_t kSmallMeshVertices = 16;
+
+bool SmallMeshOffView(const SceneNode& n, const Projector& proj, const Rect& v) {
+    const Mesh& mesh = *n.renderer->mesh;
+    if (mesh.vertices.size() > kSmallMeshVertices) return false;
+    float reach2 = 0;
+    for (const Vec3& p : mesh.vertices) reach2 = std::max(reach2, Dot(p, p));
+    const Vec3 s = n.localScale;
+    float stretch2 = std::max({s.x * s.x, s.y * s.y, s.z * s.z});
+    if (const SceneNode* parent = n.Parent()) {
+        const Mat4 m = parent->LocalToWorld();
+        float sum = 0;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) sum += m.m[c][r] * m.m[c][r];
+        stretch2 *= sum;
+    }
+    const float perUnit = std::max(std::fabs(proj.pxPerUnitX), std::fabs(proj.pxPerUnitY));
+    const float r = std::sqrt(reach2 * stretch2) * perUnit;
+    const Vec2 c = proj(n.Position());
+    const float slack = kCullMargin + 2 + r * 1e-3f + (std::fabs(c.x) + std::fabs(c.y)) * 1e-5f;
+    return c.x + r < v.x - slack || c.x - r > v.x + v.width + slack || c.y + r < v.y - slack ||
+           c.y - r > v.y + v.height + slack;
+}
+
+bool OnlyAMesh(const SceneNode& n) {
+    return !n.text && !n.particles && n.renderer && n.renderer->enabled && n.renderer->mesh;
+}
+
 void AddNode(const SceneNode& n, const Projector& proj, DrawList& out, CameraPass& pass) {
     if (!HasDrawable(n) || !n.ActiveInHierarchy()) return;
+    if (OnlyAMesh(n) && SmallMeshOffView(n, proj, pass.viewport)) return;
     const Mat4 toWorld = DrawnToWorld(n);
     if (n.particles && n.particles->enabled) AddParticles(*n.particles, proj, out, pass);
     Vec3 position{toWorld.m[3][0], toWorld.m[3][1], toWorld.m[3][2]};

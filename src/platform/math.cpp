@@ -43,23 +43,10 @@ Vec3 Quat::EulerAngles() const {
     return {Wrap360(ex * kRadToDeg), Wrap360(ey * kRadToDeg), Wrap360(ez * kRadToDeg)};
 }
 
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w,
-            w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
 Vec3 Quat::operator*(Vec3 v) const {
     Vec3 u{x, y, z};
     Vec3 t = Cross(u, v) * 2.0f;
     return v + t * w + Cross(u, t);
-}
-
-Quat Quat::Normalized() const {
-    float len = std::sqrt(x * x + y * y + z * z + w * w);
-    if (len <= 0) return Identity();
-    return {x / len, y / len, z / len, w / len};
 }
 
 float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
@@ -121,18 +108,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
             out.m[c][r] = sum;
         }
     return out;
-}
-
-Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-    return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
-            m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
-            m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
-}
-
-Vec3 Mat4::MultiplyVector(Vec3 v) const {
-    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
-            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 
 Mat4 Mat4::InverseAffine() const {

@@ -64,10 +64,19 @@ struct Quat {
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
     Vec3 EulerAngles() const;  // degrees, each in [0, 360)
-    Quat operator*(Quat o) const;
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y,
+                w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w,
+                w * o.w - x * o.x - y * o.y - z * o.z};
+    }
     Vec3 operator*(Vec3 v) const;  // rotates v
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Quat Normalized() const;
+    Quat Normalized() const {
+        float len = std::sqrt(x * x + y * y + z * z + w * w);
+        if (len <= 0) return Identity();
+        return {x / len, y / len, z / len, w / len};
+    }
     constexpr bool operator==(const Quat&) const = default;
 };
 
@@ -100,8 +109,17 @@ struct Mat4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     Mat4 operator*(const Mat4& o) const;
-    Vec3 MultiplyPoint(Vec3 p) const;
-    Vec3 MultiplyVector(Vec3 v) const;
+    // Inline: the scene graph asks these many times a frame.
+    Vec3 MultiplyPoint(Vec3 p) const {
+        return {m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0],
+                m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1],
+                m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2]};
+    }
+    Vec3 MultiplyVector(Vec3 v) const {
+        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
+                m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+                m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+    }
     Mat4 InverseAffine() const;
 };
 

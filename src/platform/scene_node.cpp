@@ -41,10 +41,6 @@ Mat4 SceneNode::LocalToWorld() const { return World().world; }
 
 Mat4 SceneNode::WorldToLocal() const { return LocalToWorld().InverseAffine(); }
 
-Vec3 SceneNode::Position() const {
-    return parent_ ? parent_->LocalToWorld().MultiplyPoint(localPosition) : localPosition;
-}
-
 void SceneNode::SetPosition(Vec3 world) {
     localPosition = parent_ ? parent_->WorldToLocal().MultiplyPoint(world) : world;
 }

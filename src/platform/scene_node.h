@@ -43,7 +43,7 @@ public:
     Vec3 localScale{1, 1, 1};
 
     // World transform.
-    Vec3 Position() const;
+    Vec3 Position() const { return parent_ ? parent_->World().world.MultiplyPoint(localPosition) : localPosition; }
     void SetPosition(Vec3 world);
     Quat Rotation() const;
     void SetRotation(Quat world);
@@ -101,11 +101,15 @@ public:
         return ref;
     }
     // The first behaviour that is a T. For a final T the type's identity
-    // answers, cheaper than a cast that fails (the rules ask every frame).
+    // answers, cheaper than a cast that fails (the rules ask every frame);
+    // for a final BehaviourOf<T>, its kind, cheaper still than comparing
+    // type_info, which compares names when the types differ.
     template <class T>
     T* GetBehaviour() const {
         for (const auto& b : behaviours_) {
-            if constexpr (std::is_final_v<T>) {
+            if constexpr (std::is_final_v<T> && std::is_base_of_v<BehaviourOf<T>, T>) {
+                if (b->Kind() == BehaviourOf<T>::KindOf()) return static_cast<T*>(b.get());
+            } else if constexpr (std::is_final_v<T>) {
                 const Behaviour& behaviour = *b;
                 if (typeid(behaviour) == typeid(T)) return static_cast<T*>(b.get());
             } else if (auto* t = dynamic_cast<T*>(b.get())) {

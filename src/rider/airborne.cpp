@@ -22,23 +22,23 @@ void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
     StopSound(soundRolling);
     y = 0;
     if (currentMoveType == MOVE_GRINDING || currentMoveType == MOVE_FALLING) {
-        y = popGrindForce;
-        if (x < popGrindForwardMomentumBoostStartThreshold) x += popGrindForwardMomentumBoost;
+        y = tuning.popGrindForce;
+        if (x < tuning.popGrindForwardMomentumBoostStartThreshold) x += tuning.popGrindForwardMomentumBoost;
     } else {
-        y = popNormalForce;
+        y = tuning.popNormalForce;
     }
     // Ramp kick: a rising surface under the wheels adds to a player's pop.
     if (currTile) {
         float s = TakeOffSlope();
         if (s < 0) {
             if (!inertiaDrivenJump)
-                y += std::max(maxKickerBoostForce, s * x * -0.01f);
+                y += std::max(tuning.maxKickerBoostForce, s * x * -0.01f);
             else
                 y -= 5.5f;
         }
     } else if (currRearTile && !inertiaDrivenJump) {
         float s = currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
-        y += std::max(maxKickerBoostForce, s * x * -0.01f);
+        y += std::max(tuning.maxKickerBoostForce, s * x * -0.01f);
     }
     StopAllLoopingSounds();
     if (!Globals().useSkater) PlaySound(soundFreeHub);
@@ -102,11 +102,11 @@ void SkaterControl::OnFallLand() {
     }
     if (x < 0) x = 0;
     // -69.9 itself still lands softly.
-    if (y >= softLandingThreshold) {
+    if (y >= tuning.softLandingThreshold) {
         DoTrick(TRICK_LAND_SOFT);
         if (s < 0) {
             y = 0;
-            x -= frictionLandSoft;
+            x -= tuning.frictionLandSoft;
             PlaySound(soundLand);
             if (s < -20) {
                 x *= 0.9f;
@@ -147,9 +147,7 @@ void SkaterControl::OnSlamStart() {
         Globals().LoadLevelSelectUserData();
         // The reload took the score back to its last save: the combos
         // landed since then no longer count.
-        const size_t kept = std::min(combosKept, landedCombos.size());
-        voidedCombos.insert(voidedCombos.end(), landedCombos.begin() + static_cast<long>(kept), landedCombos.end());
-        landedCombos.resize(kept);
+        scoring.VoidSinceKept();
     }
     UpdateCurrentScore();
     ResetTokens();
@@ -192,7 +190,7 @@ void SkaterControl::UpdateFlip() {
         numberOfBackflipRotations = 1;
         a = 0;
     }
-    const float turn = backflipSpeed * currentDelta;
+    const float turn = tuning.backflipSpeed * currentDelta;
     rotationAmount = a + turn;
     // The turn also happens in the frame the flip completes.
     theSkater->SetRotation(Quat::AngleAxis(forwardFlipping ? -turn : turn, {0, 0, 1}) * theSkater->Rotation());

@@ -4,22 +4,18 @@
 
 #include "level/level_setup.h"
 #include "platform/engine.h"
+#include "rider/camera_look_ahead.h"
 #include "rider/skater_control.h"
 
 namespace tl {
-
-namespace {
-constexpr float kRideCameraSize = 20;          // half the view's height at 16:9 and wider, world units
-constexpr float kNarrowestFullAspect = 16.0f / 9.0f;
-}  // namespace
 
 // Only the picture changes: nothing the rider does reads the camera's size.
 void SkaterControl::FitRideCameraToScreen() {
     Camera* cam = mainCameraActualCamera;
     if (!cam) return;
     const float aspect = cam->PixelHeight() > 0 ? static_cast<float>(cam->PixelWidth()) / static_cast<float>(cam->PixelHeight()) : 1;
-    viewZoom = aspect > 0 ? std::max(1.0f, kNarrowestFullAspect / aspect) : 1;
-    cam->orthographicSize = kRideCameraSize * viewZoom;
+    cam->orthographicSize = RideCameraSize(aspect);
+    viewZoom = cam->orthographicSize / kRideCameraSize;
     if (SceneNode* background = mainCamera->Find("Background")) background->localScale = {viewZoom, viewZoom, 1};
     if (midgroundLayer) midgroundLayer->localScale = {viewZoom, viewZoom, 1};
     if (endgameMenuParent) endgameMenuParent->localScale = {viewZoom, viewZoom, 1};
@@ -28,9 +24,10 @@ void SkaterControl::FitRideCameraToScreen() {
 }
 
 void SkaterControl::FollowRiderWithCamera() {
+    cameraLookAhead.Step(std::max(0.0f, moveVector.x), currentDelta);
     Vec3 rider = theSkater->Position();
     Vec3 cam = mainCamera->Position();
-    mainCamera->SetPosition({rider.x + mainCameraOffsetX, rider.y + mainCameraOffsetY, cam.z});
+    mainCamera->SetPosition({rider.x + mainCameraOffsetX + cameraLookAhead.lead, rider.y + mainCameraOffsetY, cam.z});
     if (!showEndgameMenu) PlaceHudOnCamera();
     UpdateMidgroundLayerPosition();
 }

@@ -11,7 +11,7 @@ namespace tl {
 void SkaterControl::OnGrindStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
     trickBufferAllowed = true;
-    if (currTile->IsVehicle(*theSkater)) vehicleBonus = true;
+    if (currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
     if (currentMoveType == MOVE_GRINDING) return;
     float& x = moveVector.x;
     float& y = moveVector.y;
@@ -20,12 +20,12 @@ void SkaterControl::OnGrindStart() {
     const float k = (s / 25) * y;
     if (s > 1) {
         x += k * -0.25f;
-        x = std::max(x, minGrindSpeed);
+        x = std::max(x, tuning.minGrindSpeed);
         y = 0;
     } else {
         y = 0;
         x += k * -0.03f;
-        x = std::max(x, minGrindSpeed);
+        x = std::max(x, tuning.minGrindSpeed);
     }
     if (!IsGrindTrick(currentTrick)) DoTrick(defaultGrindTrick);
     currentMoveType = MOVE_GRINDING;

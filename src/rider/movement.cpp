@@ -6,23 +6,6 @@
 
 namespace tl {
 
-void SkaterControl::UseSkateboardMovement() {
-    upSlopeSpeedLoss = SKATE_upSlopeSpeedLoss;
-    downSlopeSpeedGain = SKATE_downSlopeSpeedGain;
-    minimumSpeed = SKATE_minimumSpeed;
-    maximumSpeed = SKATE_maximumSpeed;
-    maxKickerBoostForce = SKATE_maxKickerBoostForce;
-    pushBoostIncrease = SKATE_pushBoostIncrease;
-    backflipSpeed = SKATE_backflipSpeed;
-    popGrindForce = SKATE_popGrindForce;
-    popNormalForce = SKATE_popNormalForce;
-    popGrindForwardMomentumBoost = SKATE_popGrindForwardMomentumBoost;
-    fallingParabolicSlowdown = SKATE_fallingParabolicSlowdown;
-    frictionGrind = SKATE_frictionGrind;
-    frictionRolling = SKATE_frictionRolling;
-    frictionLandSoft = SKATE_frictionLandSoft;
-}
-
 void SkaterControl::UpdateMovement() {
     if (standingStill) return;
     const float dt = currentDelta;
@@ -31,7 +14,7 @@ void SkaterControl::UpdateMovement() {
     float& x = moveVector.x;
     float& y = moveVector.y;
 
-    if (move == MOVE_GRINDING) x += frictionGrind * -0.5f * dt;
+    if (move == MOVE_GRINDING) x += tuning.frictionGrind * -0.5f * dt;
     if (airborne) {
         forwardBoost = false;
         if (currentTrick == TRICK_PUSH || currentTrick == TRICK_PEDAL) {
@@ -41,39 +24,39 @@ void SkaterControl::UpdateMovement() {
     }
     if (forwardBoost) {
         if (x < forwardBoostAmount)
-            x += dt * forwardBoostApplySpeed;
+            x += dt * tuning.forwardBoostApplySpeed;
         else
             forwardBoost = false;
     }
-    if (move == MOVE_ROLLING) x -= frictionRolling * dt;
-    if (airborne) y -= gravityForce * dt;
+    if (move == MOVE_ROLLING) x -= tuning.frictionRolling * dt;
+    if (airborne) y -= tuning.gravityForce * dt;
     if (move == MOVE_SLAMMING) {
         x = 30;
-        y = slammingYSuck;
+        y = tuning.slammingYSuck;
     }
     // Slopes tie the vertical speed to the forward one by s/45, not tan(s).
     if (move != MOVE_JUMPING && move != MOVE_SLAMMING && collisionLock && currTile) {
         float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
         if (s > 5) {
-            x += dt * (s / 45) * downSlopeSpeedGain;
+            x += dt * (s / 45) * tuning.downSlopeSpeedGain;
             y = -x * s / 45;
         } else if (s < -5) {
-            x += dt * (s / 45) * upSlopeSpeedLoss;
+            x += dt * (s / 45) * tuning.upSlopeSpeedLoss;
             y = -x * s / 45;
         } else if (s != 0) {
             y = 0;
         }
     }
     if (move == MOVE_FALLING) {
-        x -= y * fallingParabolicSlowdown * dt;
+        x -= y * tuning.fallingParabolicSlowdown * dt;
         if (x < 0) x = 0;
     } else if (move != MOVE_JUMPING) {
-        if (x < minimumSpeed)
-            x = minimumSpeed;
-        else if (x > maximumSpeed)
-            x = maximumSpeed;
+        if (x < tuning.minimumSpeed)
+            x = tuning.minimumSpeed;
+        else if (x > tuning.maximumSpeed)
+            x = tuning.maximumSpeed;
     }
-    if (y < maxFallingSpeed) y = maxFallingSpeed;
+    if (y < tuning.maxFallingSpeed) y = tuning.maxFallingSpeed;
     theSkater->Translate(moveVector * dt);
 
     if (move != MOVE_SLAMMING && !collisionLock) {
@@ -92,8 +75,8 @@ void SkaterControl::OnBoostStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
     boosting = true;
     boostingCombo = true;
-    moveVector.y = popBoostForce;
-    if (moveVector.x < popBoostMinXForce) moveVector.x = popBoostMinXForce;
+    moveVector.y = tuning.popBoostForce;
+    if (moveVector.x < tuning.popBoostMinXForce) moveVector.x = tuning.popBoostMinXForce;
     StopAllLoopingSounds();
     if (!Globals().useSkater) PlaySound(soundFreeHub);
     PlaySound(soundBoost);

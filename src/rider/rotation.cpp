@@ -19,7 +19,7 @@ void SkaterControl::UpdateRotation(float amount, int tileID) {
         theSkater->SetRotation(Quat::AngleAxis(dt * 1000, {0, 0, 1}) * theSkater->Rotation());
         return;
     }
-    float targetAngle = tileID == 0 ? 0 : -amount;
+    float targetAngle = tileID == kTileEmpty ? 0 : -amount;
     Quat target = Quat::AngleAxis(targetAngle, {0, 0, 1});
     float k;
     if (collisionLock) {

@@ -26,10 +26,10 @@ void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     report["raceLost"] = done && race && rider.lostTheRace;
     report["raceTime"] = race ? rider.displayTimeElapsed : 0.0f;
     report["raceMargin"] = done && race ? rider.raceMargin : 0.0f;
-    report["ghostState"] = rider.currentGhostPlayback;
+    report["ghostState"] = rider.ghost.currentGhostPlayback;
     report["ghostRecords"] = static_cast<int>(rider.Globals().ghostNumberOfFrames);
-    report["ghostOwnBest"] = rider.racingOwnBest;
-    if (rider.ghostGapKnown) report["ghostGap"] = rider.ghostGap;
+    report["ghostOwnBest"] = rider.ghost.racingOwnBest;
+    if (rider.ghost.ghostGapKnown) report["ghostGap"] = rider.ghost.ghostGap;
     const int loc = rider.locationNumberAtStart, level = rider.levelNumberAtStart;
     if (race && level >= 1 && level <= G::numberOfRaces) {
         const float best = rider.Globals().raceTimes[static_cast<size_t>(level - 1)];
@@ -65,11 +65,11 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["popup"] = rider.showEndgameMenu ? rider.popupShown : SkaterControl::MENU_NONE;
     report["levelFinished"] = rider.finishedLevel;
     nlohmann::json combos = nlohmann::json::array();
-    for (const auto& c : rider.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
+    for (const auto& c : rider.scoring.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
     report["combos"] = combos;
-    report["combosFailed"] = rider.failedCombos;
+    report["combosFailed"] = rider.scoring.failedCombos;
     nlohmann::json voided = nlohmann::json::array();
-    for (const auto& c : rider.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
+    for (const auto& c : rider.scoring.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
     report["combosVoided"] = voided;
     report["checkpoints"] = rider.reachCount;
     report["livesGained"] = rider.livesGained;

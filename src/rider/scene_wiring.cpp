@@ -37,7 +37,7 @@ struct Finder {
 bool SkaterControl::WireScene() {
     Finder f{GetEngine(), {}};
     theSkater = f.Node("Skater");
-    theGhostSkater = f.Node("GhostSkater");
+    ghost.theGhostSkater = f.Node("GhostSkater");
     mainCamera = f.Node("Main Camera");
     mainCameraActualCamera = mainCamera && mainCamera->camera ? mainCamera->camera.get() : nullptr;
     inGameGuiParent = f.Node("InGameGUI");
@@ -58,9 +58,9 @@ bool SkaterControl::WireScene() {
         theSkater->renderer->UniqueMaterial();
         skaterMaterial = theSkater->renderer->sharedMaterial;
     }
-    if (theGhostSkater && theGhostSkater->renderer) {
-        theGhostSkater->renderer->UniqueMaterial();
-        ghostSkaterMaterial = theGhostSkater->renderer->sharedMaterial;
+    if (ghost.theGhostSkater && ghost.theGhostSkater->renderer) {
+        ghost.theGhostSkater->renderer->UniqueMaterial();
+        ghost.ghostSkaterMaterial = ghost.theGhostSkater->renderer->sharedMaterial;
     }
 
     SoundSource** sounds[] = {

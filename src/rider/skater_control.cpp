@@ -64,7 +64,7 @@ void SkaterControl::SetUpScene() {
     SetUpKeyLabels();
     SetUpRideTips();
     RefreshTokenDisplay();
-    recordGhost = recordGhost || Globals().raceMode;  // a won race may become the own best
+    ghost.recordGhost = ghost.recordGhost || Globals().raceMode;  // a won race may become the own best
     Globals().playbackGhost =
         Globals().raceMode &&
         LoadGhost(Globals().levelSelectCurrentLocationNumber, Globals().levelSelectCurrentLevelNumber);
@@ -106,12 +106,12 @@ void SkaterControl::SetUpScene() {
 // Early in set-up: the skateboard's default grind, sounds and tuning.
 void SkaterControl::ApplyRiderKind() {
     defaultGrindTrick = TRICK_PEG_GRIND;
+    tuning = Globals().useSkater ? kSkateboardTuning : kBmxTuning;
     if (!Globals().useSkater) return;
     defaultGrindTrick = TRICK_5050_GRIND;
     soundOllieHit = sound_SKATER_OllieHit;
     soundLand = sound_SKATER_Land;
     soundRolling = sound_SKATER_Rolling;
-    UseSkateboardMovement();
 }
 
 // Late in set-up, once the nodes are wired: grind depths, sheet and the
@@ -274,6 +274,7 @@ void SkaterControl::ResetSkaterPosition() {
     Vec3 p = theSkater->Position();
     theSkater->SetPosition({32, -5.2f - Tile::collisionBuffer, p.z});
     p = theSkater->Position();
+    cameraLookAhead.Reset();
     Vec3 cam = mainCamera->Position();
     mainCamera->SetPosition({p.x + mainCameraOffsetX, p.y + mainCameraOffsetY, cam.z});
     if (!showEndgameMenu) PlaceHudOnCamera();

@@ -20,13 +20,13 @@
 //  14. Touch controls (controls.cpp, swipes.cpp)
 //  14b. Keys and gamepad (action_controls.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
-//  16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
+//  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
 //  18. Pickups (rules/pickups.cpp)
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 //  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish*.cpp)
-//  22. Race ghost (rules/ghost_*.cpp)
+//  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
 
 #include <array>
@@ -40,7 +40,11 @@
 #include "platform/actions.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
+#include "rider/camera_look_ahead.h"
+#include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
+#include "rules/combo_scoring.h"
+#include "rules/race_ghost.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
 #include "ui/ride_tips.h"
@@ -157,11 +161,6 @@ public:
     static constexpr int JOY_WEST = 7;
     static constexpr int JOY_NORTH_WEST = 8;
 
-    static constexpr int GHOST_PLAYBACK_WAITING_TO_START = 0;
-    static constexpr int GHOST_PLAYBACK_PLAYING = 1;
-    static constexpr int GHOST_PLAYBACK_LERPING_TO_LAST = 2;
-    static constexpr int GHOST_PLAYBACK_FINISHED = 3;
-
     static constexpr int POINT_MID = 0;
     static constexpr int POINT_REAR = 1;
 
@@ -169,7 +168,6 @@ public:
     // Found by name at set-up; the in-game scene (scenes/ingame_scene.cpp)
     // builds every one of them.
     SceneNode* theSkater = nullptr;       // rider root; its position is the rider's
-    SceneNode* theGhostSkater = nullptr;  // race ghost
     SceneNode* mainCamera = nullptr;
     Camera* mainCameraActualCamera = nullptr;
     SceneNode* inGameGuiParent = nullptr;
@@ -186,9 +184,8 @@ public:
     SceneNode* headCollisionPoint = nullptr;
     SceneNode* skaterMidPoint = nullptr;   // grid-lookup copies, found on first use
     SceneNode* skaterRearPoint = nullptr;
-    // Sprite-sheet materials of the rider and the ghost quads.
+    // Sprite-sheet material of the rider quad.
     std::shared_ptr<Material> skaterMaterial;
-    std::shared_ptr<Material> ghostSkaterMaterial;
     // Sounds (nodes named after the field).
     SoundSource* soundRolling = nullptr;
     SoundSource* soundFreeHub = nullptr;
@@ -269,45 +266,8 @@ public:
     float GameTime() const;       // game time since the level's scene began, s
 
     // ==== 5. Movement (movement.cpp) =====================================
-    // Tuning, BMX values; the SKATE_ set replaces them at set-up.
-    float upSlopeSpeedLoss = 35;     // units/s² at a 45° slope
-    float downSlopeSpeedGain = 40;   // units/s² at a 45° slope
-    float minimumSpeed = 18;         // units/s
-    float maximumSpeed = 53.5f;      // units/s
-    float maxKickerBoostForce = 8;   // units/s
-    float pushBoostIncrease = 25;    // units/s
-    float backflipSpeed = 600;       // degrees/s
-    float popGrindForce = 66;        // units/s
-    float popNormalForce = 68;       // units/s
-    float popGrindForwardMomentumBoost = 8;  // units/s
-    float fallingParabolicSlowdown = -0.6f;  // 1/s
-    float frictionGrind = 10;        // units/s²
-    float frictionRolling = 8;       // units/s²
-    float frictionLandSoft = 1;      // units/s
-    float SKATE_upSlopeSpeedLoss = 35;
-    float SKATE_downSlopeSpeedGain = 40;
-    float SKATE_minimumSpeed = 12;
-    float SKATE_maximumSpeed = 55;
-    float SKATE_maxKickerBoostForce = 8;
-    float SKATE_pushBoostIncrease = 19;
-    float SKATE_backflipSpeed = 600;
-    float SKATE_popGrindForce = 66;
-    float SKATE_popNormalForce = 68;
-    float SKATE_popGrindForwardMomentumBoost = 8;
-    float SKATE_fallingParabolicSlowdown = -0.6f;
-    float SKATE_frictionGrind = 10;
-    float SKATE_frictionRolling = 10;
-    float SKATE_frictionLandSoft = 1;
-    // Shared by both riders.
-    float gravityForce = 190;      // units/s² while airborne
-    float maxFallingSpeed = -100;  // units/s
-    float minGrindSpeed = 44;      // units/s at a grind start
-    float popGrindForwardMomentumBoostStartThreshold = 26;  // units/s
-    float forwardBoostApplySpeed = 55;  // units/s² of a push impulse
-    float popBoostForce = 175;          // units/s up from a boost
-    float popBoostMinXForce = 45;       // units/s forward after a boost
-    float slammingYSuck = -25;          // units/s while slamming
-    float softLandingThreshold = -69.9f;  // units/s; faster downwards is hard
+    // The rider kind's tuning in force (copied at set-up).
+    RiderTuning tuning = kBmxTuning;
     bool forwardBoost = false;       // a push impulse is running
     float forwardBoostAmount = 0;    // forward speed at which it ends
     bool boosting = false;           // a boost is in flight
@@ -316,7 +276,6 @@ public:
     void UpdateMovement();
     void OnBoostStart();
     void UpdateCheckOutOfBounds();
-    void UseSkateboardMovement();  // copies the SKATE_ set over the plain one
 
     // ==== 6. Tile contact and rotation (contact.cpp, rotation.cpp) =======
     float slowRotationSlerpSpeed = 5;
@@ -372,7 +331,6 @@ public:
 
     // ==== 8. Grinds (grinds.cpp) =========================================
     int defaultGrindTrick = TRICK_PEG_GRIND;
-    bool vehicleBonus = false;
     std::array<Tile*, 24> rangeTiles{};
 
     void OnGrindStart();
@@ -401,6 +359,8 @@ public:
     // How far the ride camera is zoomed out past its landscape size: a
     // window narrower than 16:9 still shows a 16:9 window's road ahead.
     float viewZoom = 1;
+    // The camera's lead past mainCameraOffsetX: more road ahead at speed.
+    CameraLookAhead cameraLookAhead;
 
     void FollowRiderWithCamera();
     // Sizes the camera, the background and the midground for the screen.
@@ -603,21 +563,10 @@ public:
     int DrawFrom(const std::vector<int>& list);
     int StanceSwapped(int trickType) const;
 
-    // ==== 16. Trick combos and scoring (rules/combos.cpp, rules/trick_list.cpp)
-    std::vector<int> currentComboList;   // trick ids of the running combo
-    std::vector<std::string> comboList;  // keys of the combos landed since the (re)start
-    bool inTrickCombo = false;
-    float currentComboScore = 0;
-    int currentScoringTrick = TRICK_NONE;
-    int fillerTrickInWaiting = TRICK_NONE;  // a grind asked for before the rail
-    float timeInAirSinceLastTrick = 0;      // s not grinding since the last hang-time bonus
-    float bigGapHangTime = 1;               // s
-    bool bigTrickBonus = false;
-    bool comboBonus = false;
-    int comboMultiplier = 0;
-    bool dudLanding = false;                // landed mid-animation: sketchy
-    float extraLifeScore = 30000;           // a life at every multiple
-    float autoModeTrickScore = 100;
+    // ==== 16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
+    // The scoring itself is its own piece; the controller feeds it the
+    // tricks and landings, adds its points to the run and shows the list.
+    ComboScoring scoring;
     std::string tricksDisplayText;
     float trickDisplayTimer = 0;
     float trickDisplayDelay = 1;            // s a landed combo stays up
@@ -632,30 +581,18 @@ public:
     SceneNode* GUI_tricks3DText = nullptr;
     TextLabel* tricksTextMesh = nullptr;
     SceneNode* GUI_bailedTransform = nullptr;
-    // What the run's combos came to, for run reports.
-    struct LandedCombo {
-        std::string key;
-        int points;
-    };
-    std::vector<LandedCombo> landedCombos;
-    std::vector<LandedCombo> voidedCombos;  // landed, then lost with the score a slam reloads
-    size_t combosKept = 0;                  // landedCombos up to the last saved score
-    int failedCombos = 0;
 
     void AddTrickToCombo(int trickType);
-    float CalculateTrickScore(int trickType);
-    float BaseTrickScore(int trickType) const;  // by the control mode
-    void StartTrickCombo();
     void EndTrickCombo();
     void CancelCombo();
-    void AddCurrentComboScore();
-    void RefreshTrickDisplay();
+    // The running combo's rows, or a landed one's with its points.
+    void RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed);
     void FlushDisplayTricks();
+    void ResetTrickListView();
+    void ClearTrickText();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
-    static std::string ArrayListToString(const std::vector<int>& list);
     void SetTrickListColor(Color color);
-    void ClearComboState();
     void UseLocationFourColors();
 
     // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================
@@ -879,43 +816,18 @@ public:
     void SetFinishPopupTexts();
     int LevelFlagsEarned() const;  // flags this finish met, 0..3
 
-    // ==== 22. Race ghost (rules/ghost_playback.cpp, rules/ghost_recorder.cpp)
-    bool firstFramePlayback = true;
-    int currentGhostPlayback = GHOST_PLAYBACK_WAITING_TO_START;
-    float ghostPlaybackTimer = 0;  // s since the race start
-    Vec3 ghostLastFramePosition{0, 0, 0};
-    Quat ghostLastFrameRotation;
-    // The rider's own path, one record per run step, while recordGhost.
-    bool recordGhost = false;
-    std::vector<std::array<float, 5>> ghostRecording;  // x, y, z-rotation, time, frame
-    float ghostRecordClock = 0;  // s of run steps recorded
-
-    // Loads race raceNumber's recording (or the run's ghost file); false when
-    // there is none or it holds no records.
+    // ==== 22. Race ghost (rules/race_ghost_run.cpp; the piece in rules/race_ghost.h)
+    RaceGhost ghost;
+    // Loads race raceNumber's recording (the own best, the run's ghost file
+    // or the packaged one); false when there is none or it holds no records.
     bool LoadGhost(int locationNumber, int raceNumber);
-    void ResetGhostRecordAndPlayback();
-    // Once per run step in races: plays while the ghost is on its way.
+    // Once per run step in races: the gap, and the ghost on its way.
     void UpdateGhostRecordAndPlayback();
     void UpdateGhostPlayback();
-    void SetGhostSkaterFrame(int newFrame);
     void RecordGhostStep();
-
-    // The player's own best run (rules/own_best.cpp): kept in the save
-    // folder after a won race that set the best time; raced in place of the
-    // packaged ghost while raceAgainstOwnBest is set.
-    bool racingOwnBest = false;
-    std::string ownBestNotKept;  // why the finish could not keep the run
-    void KeepOwnBestRun(int raceNumber);
-    void SayWhatWasKept(int raceNumber);
-    std::optional<std::vector<uint8_t>> OwnBestBytes(int raceNumber);
-
-    // The live gap to the ghost (rules/ghost_gap.cpp): seconds the rider is
-    // ahead (positive) of the ghost at the same x, shown while showGhostGap.
+    // The live gap's label (shown while showGhostGap).
     SceneNode* GUI_ghostGap3DText = nullptr;
     TextLabel* ghostGapTextMesh = nullptr;
-    size_t ghostGapRecord = 0;  // the first record not yet behind the rider
-    bool ghostGapKnown = false;
-    float ghostGap = 0;
     void SetUpGhostGap();
     void UpdateGhostGap();
 };

@@ -30,7 +30,7 @@ void SkaterControl::OnReachedCheckpoint() {
     reachCount += 1;
     PlaySound(soundCheckPoint);
     Globals().SaveLevelSelectScore();
-    combosKept = landedCombos.size();
+    scoring.KeepLanded();
 }
 
 // Only the column is compared.
@@ -67,6 +67,7 @@ void SkaterControl::ResetGame() {
     ResetJoystick();
     theSkater->SetRotation(Quat::Identity());
     mainCamera->SetPosition(cameraStartPos);
+    cameraLookAhead.Reset();  // the start position was framed at rest
     PlaceHudOnCamera();
     boosting = false;
     currentTrick = TRICK_NONE;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "level/level_setup.h"
+#include "platform/engine.h"
 #include "rider/skater_control.h"
 #include "rules/finish_numbers.h"
 #include "settings/game_session.h"
@@ -43,7 +44,7 @@ void SkaterControl::NoteFlagsAlreadyHeld() {
 
 // Won while the ghost is still on its way; flags by the winning margin.
 void SkaterControl::JudgeRace() {
-    wonRace = currentGhostPlayback != GHOST_PLAYBACK_FINISHED;
+    wonRace = !ghost.Finished();
     lostTheRace = !wonRace;
     displayTimeElapsed = RoundToFraction(timeElapsed, finalTimerAccuracy);
     raceMargin = std::fabs(timeElapsed - Globals().ghostFinishTimeLoaded);
@@ -60,7 +61,7 @@ void SkaterControl::JudgeRace() {
     if (timeElapsed < Globals().raceTimes[race]) {
         Globals().raceTimes[race] = displayTimeElapsed;
         Globals().SaveRaceTimes();
-        if (wonRace) KeepOwnBestRun(levelNumberAtStart);
+        if (wonRace) ghost.KeepOwnBestRun(Session().prefs, GetEngine().saveDir, levelNumberAtStart);
     }
     // The best as it stands now: a first finish is its own best.
     const float best = Globals().raceTimes[race];
@@ -154,7 +155,7 @@ void SkaterControl::JudgeFinish() {
     Globals().levelSelectCurrentCheckpointXPos = 0;
     Globals().levelSelectCurrentCheckpointYPos = 0;
     Globals().SaveLevelSelectScore();
-    combosKept = landedCombos.size();
+    scoring.KeepLanded();
     if (achievedLives && !Globals().raceMode)
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
@@ -203,11 +204,11 @@ void SkaterControl::OnReachedFinish() {
         }
         StoreFinish(scoreValue);
     }
-    if (Globals().raceMode) SayWhatWasKept(levelNumberAtStart);
+    if (Globals().raceMode) ghost.SayWhatWasKept(Session().prefs, levelNumberAtStart);
 }
 
 void SkaterControl::UpdateFinish() {
-    if (Globals().playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
+    if (Globals().playbackGhost && !ghost.Finished()) UpdateGhostPlayback();
     const size_t poseFrames = lostTheRace ? raceLostFrames.size() : victoryFrames.size();
     if (currentFrame < static_cast<int>(poseFrames)) {
         UpdateSkaterFrames();

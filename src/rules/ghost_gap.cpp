@@ -1,28 +1,18 @@
 // The live gap to the ghost: when the ghost passed the rider's x, against
 // the race clock now. Positive: the rider got here first.
-
-#include "rider/skater_control.h"
-#include "rules/finish_numbers.h"
-#include "settings/game_session.h"
+#include "rules/race_ghost.h"
+#include "settings/global_settings.h"
 
 namespace tl {
 
-void SkaterControl::SetUpGhostGap() {
-    GUI_ghostGap3DText = inGameGuiParent ? inGameGuiParent->FindInDescendants("GUI_ghostGap3DText") : nullptr;
-    ghostGapTextMesh = LabelOf(GUI_ghostGap3DText);
-    if (ghostGapTextMesh) {
-        ghostGapTextMesh->color = guiComboLandedColor;
-        ghostGapTextMesh->text.clear();
-    }
+void RaceGhost::ResetGap() {
     ghostGapRecord = 0;
     ghostGapKnown = false;
 }
 
-void SkaterControl::UpdateGhostGap() {
-    const GlobalSettings& gs = Globals();
+bool RaceGhost::UpdateGap(const GlobalSettings& gs, float x, float raceClock) {
     const auto records = static_cast<size_t>(gs.ghostNumberOfFrames);
-    if (!gs.showGhostGap || !gs.playbackGhost || records == 0 || !gameStarted || finishedLevel) return;
-    const float x = theSkater->Position().x;
+    if (!gs.showGhostGap || !gs.playbackGhost || records == 0) return false;
     // The rider only moves on, but a slam puts it back: step back too.
     while (ghostGapRecord > 0 && gs.ghostPositions[ghostGapRecord - 1].x >= x) --ghostGapRecord;
     while (ghostGapRecord < records && gs.ghostPositions[ghostGapRecord].x < x) ++ghostGapRecord;
@@ -37,10 +27,9 @@ void SkaterControl::UpdateGhostGap() {
         const float t0 = gs.ghostTimeSlices[k - 1], t1 = gs.ghostTimeSlices[k];
         ghostTime = x1 > x0 ? t0 + (t1 - t0) * (x - x0) / (x1 - x0) : t1;
     }
-    ghostGap = ghostTime - timeElapsed;
+    ghostGap = ghostTime - raceClock;
     ghostGapKnown = true;
-    if (!ghostGapTextMesh) return;
-    ghostGapTextMesh->text = GapText(ghostGap);
+    return true;
 }
 
 }  // namespace tl

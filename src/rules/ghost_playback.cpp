@@ -1,19 +1,16 @@
-// The race ghost: loading a recording and replaying it beside the rider.
-// The ghost's clock and the race clock both add the capped frame time from
-// the first run step, so a recording replays in step with the race.
+// The race ghost's playback: a recording read into the session's tracks
+// and replayed on the ghost rider. The ghost's clock and the race clock
+// both add the capped step from the first run step, so a recording replays
+// in step with the race.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/bounded_read.h"
 #include "platform/log.h"
-#include "platform/printable_text.h"
-#include "platform/resources.h"
-#include "rider/skater_control.h"
+#include "rider/trick_catalogue.h"
 #include "rules/ghost_file.h"
-#include "settings/game_session.h"
-#include "art/art_layout.h"
+#include "rules/race_ghost.h"
+#include "settings/global_settings.h"
 
 namespace tl {
 
@@ -31,22 +28,9 @@ Quat Nlerp(Quat a, Quat b, float t) {
     return q.Normalized();
 }
 
-std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, const std::string& file, int raceNumber) {
-    if (!file.empty()) {
-        std::string why;
-        auto bytes = ReadFileBounded(file, kMaxGhostFileBytes, &why);
-        std::error_code ec;
-        if (!bytes) Log(std::filesystem::exists(file, ec) ? "Ghost file " + PrintableText(why)
-                                                         : "Ghost file not found: " + PrintableText(file));
-        return bytes;
-    }
-    return resources.LoadBytes("RecordingsBIN/Record" + std::to_string(raceNumber));
-}
-
 }  // namespace
 
-void SkaterControl::ResetGhostRecordAndPlayback() {
-    GlobalSettings& gs = Globals();
+void RaceGhost::ClearTracks(GlobalSettings& gs) {
     gs.ghostPositions.fill({0, 0, 0});
     gs.ghostRotations.fill(Quat::Identity());
     gs.ghostTimeSlices.fill(0);
@@ -56,18 +40,10 @@ void SkaterControl::ResetGhostRecordAndPlayback() {
     gs.ghostFinishTimeLoaded = 0;
 }
 
-// Only the race number picks the recording. A recording without records
-// counts as none, so the ghost is never parked at the origin.
-bool SkaterControl::LoadGhost(int, int raceNumber) {
-    GlobalSettings& gs = Globals();
-    ResetGhostRecordAndPlayback();
-    // The player's own best when asked for and whole; else the race's ghost.
-    std::optional<std::vector<uint8_t>> bytes = gs.raceAgainstOwnBest ? OwnBestBytes(raceNumber) : std::nullopt;
-    racingOwnBest = bytes.has_value();
-    if (!bytes) bytes = GhostBytes(GetEngine().resources, Session().options.ghostFileOverride, raceNumber);
-    gs.hasGhostRecording = bytes.has_value();
-    if (!bytes) return false;
-    GhostFileContents ghost = ParseGhostFile(*bytes, kMaxGhostFrames);
+// A recording without records counts as none, so the ghost is never
+// parked at the origin.
+bool RaceGhost::LoadTracks(GlobalSettings& gs, const std::vector<uint8_t>& bytes, int raceNumber) {
+    GhostFileContents ghost = ParseGhostFile(bytes, kMaxGhostFrames);
     if (!ghost.problem.empty()) Log("Ghost recording of race " + std::to_string(raceNumber) + ": " + ghost.problem);
     for (size_t k = 0; k < ghost.records.size(); ++k) {
         const GhostFileRecord& r = ghost.records[k];
@@ -78,32 +54,23 @@ bool SkaterControl::LoadGhost(int, int raceNumber) {
         gs.ghostFinishTimeLoaded = r.time;
     }
     gs.ghostNumberOfFrames = static_cast<float>(ghost.records.size());
-    if (ghost.records.empty()) return false;
-    // The translucent sheet of the rider kind being played.
-    if (ghostSkaterMaterial)
-        ghostSkaterMaterial->mainTexture =
-            GetEngine().resources.LoadTexture(gs.useSkater ? kSkaterGhostSheet : kBmxGhostSheet);
-    return true;
+    return !ghost.records.empty();
 }
 
-void SkaterControl::UpdateGhostRecordAndPlayback() {
-    UpdateGhostGap();
-    if (Globals().playbackGhost && currentGhostPlayback != GHOST_PLAYBACK_FINISHED) UpdateGhostPlayback();
-}
-
-void SkaterControl::UpdateGhostPlayback() {
-    GlobalSettings& gs = Globals();
+void RaceGhost::Play(GlobalSettings& gs, float dt, float frameSeconds) {
+    if (!theGhostSkater) return;
+    SceneNode& node = *theGhostSkater;
     if (firstFramePlayback) {
         currentGhostPlayback = GHOST_PLAYBACK_PLAYING;
-        theGhostSkater->SetPosition(gs.ghostPositions[0]);
-        theGhostSkater->SetRotation(gs.ghostRotations[0]);
-        SetGhostSkaterFrame(gs.ghostFrameIndex[0]);
+        node.SetPosition(gs.ghostPositions[0]);
+        node.SetRotation(gs.ghostRotations[0]);
+        SetSheetFrame(gs.ghostFrameIndex[0]);
         firstFramePlayback = false;
     }
     if (!gs.playbackGhost) return;
-    ghostPlaybackTimer += currentDelta;
-    Vec3 targetPos = theGhostSkater->Position();
-    Quat targetRot = theGhostSkater->Rotation();
+    ghostPlaybackTimer += dt;
+    Vec3 targetPos = node.Position();
+    Quat targetRot = node.Rotation();
     const int records = static_cast<int>(gs.ghostNumberOfFrames);
     // Every record whose time has passed is consumed; the latest one's pose
     // is where the ghost heads.
@@ -112,7 +79,7 @@ void SkaterControl::UpdateGhostPlayback() {
         const auto k = static_cast<size_t>(gs.playbackGhostFrameCount);
         targetPos = gs.ghostPositions[k];
         targetRot = gs.ghostRotations[k];
-        SetGhostSkaterFrame(gs.ghostFrameIndex[k]);
+        SetSheetFrame(gs.ghostFrameIndex[k]);
         gs.playbackGhostFrameCount += 1;
         if (gs.playbackGhostFrameCount == records) {
             ghostLastFramePosition = gs.ghostPositions[k];
@@ -120,22 +87,21 @@ void SkaterControl::UpdateGhostPlayback() {
             currentGhostPlayback = GHOST_PLAYBACK_LERPING_TO_LAST;
         }
     }
-    const float dt = FrameSeconds();
     if (currentGhostPlayback != GHOST_PLAYBACK_LERPING_TO_LAST) {
-        const float t = std::clamp(kFollowRate * dt, 0.0f, 1.0f);
-        theGhostSkater->SetPosition(Lerp(theGhostSkater->Position(), targetPos, t));
-        theGhostSkater->SetRotation(Nlerp(theGhostSkater->Rotation(), targetRot, t));
+        const float t = std::clamp(kFollowRate * frameSeconds, 0.0f, 1.0f);
+        node.SetPosition(Lerp(node.Position(), targetPos, t));
+        node.SetRotation(Nlerp(node.Rotation(), targetRot, t));
         return;
     }
-    const float t = std::clamp(kFinalGlideRate * dt, 0.0f, 1.0f);
-    theGhostSkater->SetPosition(Lerp(theGhostSkater->Position(), ghostLastFramePosition, t));
-    theGhostSkater->SetRotation(Nlerp(theGhostSkater->Rotation(), ghostLastFrameRotation, t));
-    if (Distance(theGhostSkater->Position(), ghostLastFramePosition) < kFinishedDistance)
+    const float t = std::clamp(kFinalGlideRate * frameSeconds, 0.0f, 1.0f);
+    node.SetPosition(Lerp(node.Position(), ghostLastFramePosition, t));
+    node.SetRotation(Nlerp(node.Rotation(), ghostLastFrameRotation, t));
+    if (Distance(node.Position(), ghostLastFramePosition) < kFinishedDistance)
         currentGhostPlayback = GHOST_PLAYBACK_FINISHED;
 }
 
 // The same sheet addressing as the rider's own frames.
-void SkaterControl::SetGhostSkaterFrame(int newFrame) {
+void RaceGhost::SetSheetFrame(int newFrame) {
     if (!ghostSkaterMaterial) return;
     const int column = newFrame % framesAcross;
     const int row = newFrame / framesAcross;

@@ -1,21 +1,17 @@
 // Recording the rider's own path in the ghost format, for making race
-// ghosts from headless runs. It ticks with the race clock: once per run
-// step, from the first one to the finish.
-#include "rider/skater_control.h"
+// ghosts from headless runs and keeping the player's own best.
+#include "rules/race_ghost.h"
 #include "settings/global_settings.h"
 
 namespace tl {
 
-void SkaterControl::RecordGhostStep() {
-    if (!recordGhost || !gameStarted || finishedLevel || currentGameState != GAME_STATE_PLAYING) return;
+void RaceGhost::Record(Vec3 p, float rotation, int sheetFrame, float dt) {
     if (ghostRecording.size() >= static_cast<size_t>(kMaxGhostFrames)) return;
     // The same sum as the race clock's, so a replay meets its records on
     // the very step they were taken.
-    ghostRecordClock += currentDelta;
-    const Vec3 p = theSkater->Position();
-    float rotation = theSkater->EulerAngles().z;
+    ghostRecordClock += dt;
     if (rotation > 180) rotation -= 360;
-    ghostRecording.push_back({p.x, p.y, rotation, ghostRecordClock, static_cast<float>(currentSheetFrame)});
+    ghostRecording.push_back({p.x, p.y, rotation, ghostRecordClock, static_cast<float>(sheetFrame)});
 }
 
 }  // namespace tl

@@ -21,7 +21,6 @@ constexpr float kCarWheelSpin = 350;       // degrees/s
 constexpr float kBoulderSpin = 320;        // degrees/s
 constexpr float kSlowBoulderSpin = 120;    // degrees/s
 constexpr float kBoulderHitDistance = 3;   // rider's wheels to the boulder's centre
-constexpr int kCarCellID = 104;            // cars drive on over car cells
 
 bool VehicleLocation(int location) { return location == 2 || location == 3; }
 
@@ -102,7 +101,7 @@ bool SkaterControl::UpdateCar(SceneNode& car, float d, MovingObjectDistances& ne
                 TurnAboutZ(record->lhsWheel, currentBoulderRotationSpeed * currentDelta);
                 TurnAboutZ(record->rhsWheel, currentBoulderRotationSpeed * currentDelta);
             }
-        } else if (ground && ground->GetTileID() != kCarCellID) {
+        } else if (ground && ground->GetTileID() != kTileBigBoulder) {  // cars drive on over car cells
             car.SetPosition(before);
         }
         hit = DepthRayHits(collisionPoint, car);

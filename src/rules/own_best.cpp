@@ -6,12 +6,12 @@
 
 #include "platform/atomic_file.h"
 #include "platform/bounded_read.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/printable_text.h"
-#include "rider/skater_control.h"
 #include "rules/ghost_file.h"
-#include "settings/game_session.h"
+#include "rules/race_ghost.h"
+#include "settings/global_settings.h"
+#include "settings/pref_store.h"
 
 namespace tl {
 
@@ -32,10 +32,8 @@ std::string OwnBestKey(int raceNumber) { return "OWN_BEST_RACE_" + std::to_strin
 
 // Inside the finish's save: the file first, whole, then its name in the
 // store, committed with the race's time. The file in use is never touched.
-void SkaterControl::KeepOwnBestRun(int raceNumber) {
+void RaceGhost::KeepOwnBestRun(PrefStore& prefs, const fs::path& saveDir, int raceNumber) {
     ownBestNotKept.clear();
-    PrefStore& prefs = GameSession::Of(GetEngine()).prefs;
-    const fs::path saveDir = GetEngine().saveDir;
     const fs::path inUse = NamedOwnBestRun(saveDir, raceNumber, prefs.GetString(OwnBestKey(raceNumber)));
     if (inUse.empty() || ghostRecording.empty()) return;
     std::error_code ec;
@@ -59,10 +57,9 @@ void SkaterControl::KeepOwnBestRun(int raceNumber) {
 
 // After the finish's save: one line that says what was kept and what was
 // not, when not all of it was.
-void SkaterControl::SayWhatWasKept(int raceNumber) {
+void RaceGhost::SayWhatWasKept(PrefStore& prefs, int raceNumber) {
     if (ownBestNotKept.empty()) return;
     const std::string race = "Race " + std::to_string(raceNumber) + ": ";
-    PrefStore& prefs = GameSession::Of(GetEngine()).prefs;
     if (prefs.LastSaveOk())
         LogProblem(race + "the time, flags and unlock are saved; the run is not kept as your own best (" +
                    PrintableText(ownBestNotKept) + ")");
@@ -74,9 +71,9 @@ void SkaterControl::SayWhatWasKept(int raceNumber) {
 // The own best's bytes when it is a whole recording; otherwise one log
 // line and none. Read as a ghost file named on the command line is: a
 // regular file, at most a full recording's size.
-std::optional<std::vector<uint8_t>> SkaterControl::OwnBestBytes(int raceNumber) {
-    const fs::path file = NamedOwnBestRun(GetEngine().saveDir, raceNumber,
-                                          GameSession::Of(GetEngine()).prefs.GetString(OwnBestKey(raceNumber)));
+std::optional<std::vector<uint8_t>> RaceGhost::OwnBestBytes(PrefStore& prefs, const fs::path& saveDir,
+                                                            int raceNumber) {
+    const fs::path file = NamedOwnBestRun(saveDir, raceNumber, prefs.GetString(OwnBestKey(raceNumber)));
     const std::string fallback = "Own best run of race " + std::to_string(raceNumber) + " ";
     std::error_code ec;
     if (file.empty() || !fs::exists(fs::symlink_status(file, ec))) {

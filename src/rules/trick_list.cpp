@@ -30,50 +30,45 @@ void SkaterControl::UseLocationFourColors() {
     guiComboFailedColor = {1, 0.3f, 0.3f, 1};
 }
 
-void SkaterControl::RefreshTrickDisplay() {
+void SkaterControl::RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed) {
     std::string text;
-    for (int t : currentComboList) {
+    for (int t : tricks) {
         const char* description = t >= 0 && t < numberOfTricks ? trickDescriptions[static_cast<size_t>(t)] : nullptr;
         text += " + ";
         text += t == TRICK_BUNNY_HOP && boostingCombo ? "BOOST" : (description ? description : "");
         text += "\n";
     }
-    if (dudLanding) text += "  SKETCHY!!!";
-    const auto count = static_cast<float>(currentComboList.size());
+    if (landed && landed->dudLanding) text += "  SKETCHY!!!";
+    const auto count = static_cast<float>(tricks.size());
     if (count > textRowsVisible) trickDisplayOffsetY = (count - textRowsVisible) * trickRowOffsetAmount;
-    if (comboBonus) {
-        comboBonus = false;
-        comboMultiplier = 0;
-        // An odd count ends on a trick of its own: it is called out.
-        if (currentComboList.size() % 2 == 1 && !text.empty() && text.back() == '\n')
+    if (landed) {
+        // An odd count under a multiplier ends on a trick of its own: it is called out.
+        if (landed->comboBonus && tricks.size() % 2 == 1 && !text.empty() && text.back() == '\n')
             text = Trimmed(text) + " OUT.\n";
-    }
-    if (!inTrickCombo) {
         if (text.empty() || text.back() != '\n') text += "\n";
-        text += "   " + std::to_string(static_cast<long long>(std::trunc(currentComboScore))) + " pts";
+        text += "   " + std::to_string(static_cast<long long>(std::trunc(landed->points))) + " pts";
     }
     tricksDisplayText = text;
     if (tricksTextMesh) tricksTextMesh->text = text;
 }
 
 void SkaterControl::FlushDisplayTricks() {
+    ResetTrickListView();
+    scoring.Clear();
+}
+
+// The list back at its first row, empty.
+void SkaterControl::ResetTrickListView() {
     if (GUI_tricks3DText) GUI_tricks3DText->localPosition = tricksTextStartPosition;
     trickDisplayOffsetY = 0;
     if (!boosting) boostingCombo = false;
-    ClearComboState();
+    ClearTrickText();
 }
 
-// What a flushed and a failed combo both forget.
-void SkaterControl::ClearComboState() {
+void SkaterControl::ClearTrickText() {
     tricksDisplayText.clear();
     if (tricksTextMesh) tricksTextMesh->text.clear();
-    currentComboList.clear();
-    inTrickCombo = bigTrickBonus = vehicleBonus = comboBonus = dudLanding = false;
-    timeInAirSinceLastTrick = 0;
-    currentComboScore = 0;
     trickDisplayTimer = 0;
-    comboMultiplier = 0;
-    fillerTrickInWaiting = currentScoringTrick = TRICK_NONE;
 }
 
 // Uses the uncapped frame time (it runs before the cap).

@@ -46,9 +46,9 @@ void SkaterControl::DoTrick(int trickType) {
     }
     if (trickType == TRICK_PEDAL && !Globals().useSkater) {
         const float x = moveVector.x;
-        if (x < maximumSpeed / 3)
+        if (x < tuning.maximumSpeed / 3)
             pedalFrames = pedalSlowFrames;
-        else if (x < maximumSpeed / 1.25f)
+        else if (x < tuning.maximumSpeed / 1.25f)
             pedalFrames = pedalMediumFrames;
         else
             pedalFrames = pedalFastFrames;
@@ -131,7 +131,7 @@ bool SkaterControl::AnimationStepDue() {
 void SkaterControl::OnPushStart() {
     if (currentMoveType == MOVE_SLAMMING) return;
     forwardBoost = true;
-    forwardBoostAmount = moveVector.x + pushBoostIncrease;
+    forwardBoostAmount = moveVector.x + tuning.pushBoostIncrease;
 }
 
 void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {

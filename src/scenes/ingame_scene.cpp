@@ -148,11 +148,11 @@ void BuildInGameScene(Scene& scene) {
     BuildInGamePopups(scene);
     BuildEffects(scene);
     BuildLevelLoader(scene);
-    scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
+    SkaterControl& rider = scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
     // Achievement confirmations arrive on a later frame, through this.
     scene.CreateNode("GameServices")->AddBehaviour<GameServicesPump>();
     // A level that does not load says so and goes back to the level menu.
-    scene.CreateNode("LevelLoadWatch")->AddBehaviour<LevelLoadWatch>();
+    scene.CreateNode("LevelLoadWatch")->AddBehaviour<LevelLoadWatch>().rider = &rider;
 }
 
 SkaterControl* FindRider(Engine& engine) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "settings/tile_ids.h"
 
 namespace tl {
 
@@ -89,22 +90,22 @@ public:
     static constexpr int DEVICE_IPAD = 3;
 
     // Level cells holding these ids are markers, not ordinary tiles.
-    static constexpr int checkpointTileID1 = 94;
-    static constexpr int checkpointTileID2 = 97;
-    static constexpr int finishTileID = 96;
-    static constexpr int collectTokenID = 99;
-    static constexpr int starTokenID = 100;
-    static constexpr int arrowBoostID = 101;
-    static constexpr int boulderTerrainSlowID = 102;
-    static constexpr int boulderTerrain1ID = 103;
-    static constexpr int boulderTerrain2ID = 104;
-    static constexpr int boulderTerrain1ReplacementID = 1;  // tile left under a first-kind boulder
-    static constexpr int flamingBarrelID = 110;
-    static constexpr int pitchForkID = 111;
-    static constexpr int campFireID = 113;
-    static constexpr int ghoulID = 115;
-    static constexpr int birdTileID = 117;
-    static constexpr int flamingPipeID = 68;
+    static constexpr int checkpointTileID1 = kTileCheckpoint;
+    static constexpr int checkpointTileID2 = kTileCheckpoint2;
+    static constexpr int finishTileID = kTileFinish;
+    static constexpr int collectTokenID = kTileToken;
+    static constexpr int starTokenID = kTileStar;
+    static constexpr int arrowBoostID = kTileBoostArrow;
+    static constexpr int boulderTerrainSlowID = kTileSlowBoulder;
+    static constexpr int boulderTerrain1ID = kTileBoulder;
+    static constexpr int boulderTerrain2ID = kTileBigBoulder;
+    static constexpr int boulderTerrain1ReplacementID = kTileGround;  // tile left under a first-kind boulder
+    static constexpr int flamingBarrelID = kTileFlamingBarrel;
+    static constexpr int pitchForkID = kTilePitchFork;
+    static constexpr int campFireID = kTileCampFire;
+    static constexpr int ghoulID = kTileGhoul;
+    static constexpr int birdTileID = kTileBird;
+    static constexpr int flamingPipeID = kTileFlamingPipe;
 
     // Level score at or above which a finish earns the SCORE flag.
     static constexpr LevelGrid<int> levelScoresToBeat = {{

@@ -85,10 +85,8 @@ void PauseAndAwakeHandlerObject::OnOutsideContentShown() { GetEngine().time.time
 void PauseAndAwakeHandlerObject::OnOutsideContentDismissed() { GetEngine().time.timeScale = 1; }
 
 void LevelLoadWatch::StepFrame() {
-    Engine& engine = GetEngine();
-    SceneNode* riderNode = engine.CurrentScene().Find("SkaterControl");
-    SkaterControl* rider = riderNode ? riderNode->GetBehaviour<SkaterControl>() : nullptr;
     if (!rider || !rider->levelLoadFailed) return;
+    Engine& engine = GetEngine();
     if (shownFor < 0) {
         const GlobalSettings& gs = Globals(engine);
         message = MissingLevelMessage(gs.raceMode, gs.levelSelectCurrentLocationNumber, gs.levelSelectCurrentLevelNumber);

@@ -13,6 +13,7 @@
 namespace tl {
 
 class Input;
+class SkaterControl;
 class SceneNode;
 struct SceneLoad;
 struct TextLabel;
@@ -92,6 +93,9 @@ public:
     static constexpr float messageSeconds = 2;
     float shownFor = -1;  // below 0 until the failure is seen
     std::string message;
+    // Wired by the scene builder: the rider of the same scene, so no frame
+    // searches the scene for it.
+    SkaterControl* rider = nullptr;
 
     void StepFrame() override;
 };

@@ -49,12 +49,15 @@ void Mark(cairo_t* cr, int id, int col, int row) {
     }
     struct Look { double r, g, b; };
     static const std::map<int, Look> looks = {
-        {100, {1, 0.85, 0.1}}, {101, {0.2, 0.8, 0.3}}, {102, {0.55, 0.45, 0.35}}, {103, {0.5, 0.4, 0.3}},
-        {104, {0.8, 0.2, 0.2}}, {110, {1, 0.4, 0}}, {111, {0.6, 0.6, 0.7}}, {113, {1, 0.45, 0}},
-        {115, {0.5, 0.9, 0.5}}, {117, {0.2, 0.2, 0.9}}, {68, {1, 0.3, 0}}};
+        {tl::kTileStar, {1, 0.85, 0.1}},         {tl::kTileBoostArrow, {0.2, 0.8, 0.3}},
+        {tl::kTileSlowBoulder, {0.55, 0.45, 0.35}}, {tl::kTileBoulder, {0.5, 0.4, 0.3}},
+        {tl::kTileBigBoulder, {0.8, 0.2, 0.2}},  {tl::kTileFlamingBarrel, {1, 0.4, 0}},
+        {tl::kTilePitchFork, {0.6, 0.6, 0.7}},   {tl::kTileCampFire, {1, 0.45, 0}},
+        {tl::kTileGhoul, {0.5, 0.9, 0.5}},       {tl::kTileBird, {0.2, 0.2, 0.9}},
+        {tl::kTileFlamingPipe, {1, 0.3, 0}}};
     auto it = looks.find(id);
     if (it == looks.end()) return;
-    const bool onGround = id >= 102 && id <= 104;
+    const bool onGround = id >= tl::kTileSlowBoulder && id <= tl::kTileBigBoulder;
     cairo_arc(cr, cx, onGround ? cy - kCellPx * 0.7 : cy, kCellPx * 0.32, 0, 2 * 3.14159265358979);
     cairo_set_source_rgb(cr, it->second.r, it->second.g, it->second.b);
     cairo_fill_preserve(cr);

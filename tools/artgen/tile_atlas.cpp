@@ -12,7 +12,7 @@
 
 #include "artgen.h"
 #include "canvas.h"
-#include "level/fill_tiles.h"
+#include "settings/tile_ids.h"
 #include "level/level_setup.h"
 #include "palette.h"
 #include "settings/global_settings.h"
@@ -241,10 +241,10 @@ void SlamMasks(const TileSurvey& s, SlamLook look, Canvas& fill, Canvas& edge) {
 }
 
 void DrawSlam(cairo_t* cr, const TileSurvey& s, const Palette& p, double x0, double y0, double picture) {
-    if (!s.AnySlam() && s.id != tl::kEarthTileId) return;
+    if (!s.AnySlam() && s.id != tl::kTileEarth) return;
     cairo_save(cr);
     cairo_translate(cr, x0, y0);
-    if (s.AllSlam() || s.id == tl::kEarthTileId) {
+    if (s.AllSlam() || s.id == tl::kTileEarth) {
         // A solid cell: rock or wall that joins its neighbours seamlessly.
         cairo_rectangle(cr, 0, 0, picture, picture);
         FillOnly(cr, p.wall);

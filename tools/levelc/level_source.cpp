@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "level/fill_tiles.h"
+#include "settings/tile_ids.h"
 #include "level/level_text.h"
 #include "platform/printable_text.h"
 #include "settings/global_settings.h"
@@ -18,27 +18,31 @@ namespace levelc {
 namespace {
 
 // ---- ids ---------------------------------------------------------------
-constexpr int kGround = 1, kFill = tl::kRockTileId, kEarth = tl::kEarthTileId;
-constexpr int kUpLow = 30, kUpHigh = 28;      // half-grade rise: middle to top, then bottom to middle
-constexpr int kDownHigh = 29, kDownLow = 31;  // half-grade fall: middle to bottom, then top to middle
-constexpr int kJumpTile = 116;                // the launching kicker (location 1 only)
-constexpr int kRail = 76, kLedge = 78;
+constexpr int kGround = tl::kTileGround, kFill = tl::kTileRock, kEarth = tl::kTileEarth;
+constexpr int kUpLow = tl::kTileUpLow, kUpHigh = tl::kTileUpHigh;        // half-grade rise
+constexpr int kDownHigh = tl::kTileDownHigh, kDownLow = tl::kTileDownLow;  // half-grade fall
+constexpr int kJumpTile = tl::kTileJump;
+constexpr int kRail = tl::kTileRail, kLedge = tl::kTileLedge;
 // A rail falling half a row a column: from a cell's top edge to its middle,
 // then from the middle to its bottom. Miami's and the oil field's handrails
 // have their own ids, drawn and answered by those locations' variants.
 struct HandrailIds {
     int top, bottom;
 };
-constexpr HandrailIds kHandrail{70, 72}, kMiamiHandrail{112, 113}, kOilFieldHandrail{114, 116};
+constexpr HandrailIds kHandrail{tl::kTileHandrailTop, tl::kTileHandrailBottom},
+    kMiamiHandrail{tl::kTileMiamiHandrailTop, tl::kTileMiamiHandrailBottom},
+    kOilFieldHandrail{tl::kTileOilFieldHandrailTop, tl::kTileOilFieldHandrailBottom};
 HandrailIds HandrailFor(int location) {
     return location == 2 ? kMiamiHandrail : location == 3 ? kOilFieldHandrail : kHandrail;
 }
-constexpr int kBenchEnd = 92, kBench = 93;  // Miami's benches: a grind top on the ground (location 2 only)
-constexpr int kVehicleFace = 88, kVehicleRoof = 89;
-constexpr int kCheckpoint = 94, kFinish = 96, kToken = 99, kStar = 100, kBoost = 101;
+constexpr int kBenchEnd = tl::kTileBenchEnd, kBench = tl::kTileBench;  // Miami's benches: a grind top on the ground (location 2 only)
+constexpr int kVehicleFace = tl::kTileVehicleFace, kVehicleRoof = tl::kTileVehicleRoof;
+constexpr int kCheckpoint = tl::kTileCheckpoint, kFinish = tl::kTileFinish, kToken = tl::kTileToken,
+              kStar = tl::kTileStar, kBoost = tl::kTileBoostArrow;
 // Location 4: burning ground (the fire stands on a ground cell: first,
 // middle, last) and the lava that fills a pit a row under the ground.
-constexpr int kFireFirst = 88, kFireMiddle = 89, kFireLast = 90, kLava = 26;
+constexpr int kFireFirst = tl::kTileVehicleFace, kFireMiddle = tl::kTileVehicleRoof, kFireLast = tl::kTileVehicleSlope,
+              kLava = tl::kTileLava;
 constexpr int kStartRow = 1;
 constexpr int kRunOut = 8;  // flat cells after the finish line
 // No count, height or offset goes past the game's largest grid, so no sum
@@ -59,13 +63,22 @@ struct Hazard {
 };
 const std::map<std::string, Hazard>& Hazards() {
     static const std::map<std::string, Hazard> table = {
-        {"boulder", {103, true, "14"}},   {"slow-boulder", {102, true, "14"}}, {"big-boulder", {104, true, "14"}},
-        {"scooter", {103, true, "2"}},    {"slow-scooter", {102, true, "2"}},  {"buggy", {103, true, "3"}},
-        {"slow-buggy", {102, true, "3"}}, {"car", {104, true, "23"}},          {"barrel", {110, true, "1234"}},
-        {"campfire", {113, true, "1"}},   {"pipe", {68, true, "3"}},           {"pitchfork", {111, true, "4"}},
-        {"bird", {117, false, "23"}},     {"ghoul", {115, false, "4"}},
+        {"boulder", {tl::kTileBoulder, true, "14"}},
+        {"slow-boulder", {tl::kTileSlowBoulder, true, "14"}},
+        {"big-boulder", {tl::kTileBigBoulder, true, "14"}},
+        {"scooter", {tl::kTileBoulder, true, "2"}},
+        {"slow-scooter", {tl::kTileSlowBoulder, true, "2"}},
+        {"buggy", {tl::kTileBoulder, true, "3"}},
+        {"slow-buggy", {tl::kTileSlowBoulder, true, "3"}},
+        {"car", {tl::kTileBigBoulder, true, "23"}},
+        {"barrel", {tl::kTileFlamingBarrel, true, "1234"}},
+        {"campfire", {tl::kTileCampFire, true, "1"}},
+        {"pipe", {tl::kTileFlamingPipe, true, "3"}},
+        {"pitchfork", {tl::kTilePitchFork, true, "4"}},
+        {"bird", {tl::kTileBird, false, "23"}},
+        {"ghoul", {tl::kTileGhoul, false, "4"}},
         // The oil field's striped valve post: its id is a grind edge elsewhere.
-        {"valve", {77, true, "3"}},
+        {"valve", {tl::kTileValvePost, true, "3"}},
     };
     return table;
 }
@@ -467,11 +480,13 @@ std::string LevelText(const tl::LevelMap& map) {
 
 std::string DrawMap(const tl::LevelMap& map, int location) {
     std::map<int, char> glyphs = {
-        {0, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
+        {tl::kTileEmpty, ' '},  {kGround, '='}, {kFill, '#'},     {kUpLow, '/'},   {kUpHigh, '/'},   {kDownHigh, '\\'},
         {kDownLow, '\\'}, {kEarth, '%'}, {kRail, '-'}, {kLedge, 'L'}, {kVehicleFace, 'V'}, {kVehicleRoof, 'v'},
         {kBenchEnd, 'B'}, {kBench, 'b'}, {kCheckpoint, 'C'}, {kFinish, 'F'}, {kToken, 'o'}, {kStar, '*'}, {kBoost, '>'},
         // Hazards: boulders and vehicles, fire, spikes, creatures.
-        {102, 'q'}, {103, 'Q'}, {104, '0'}, {110, 'U'}, {113, 'W'}, {68, 'P'}, {111, 'Y'}, {115, 'G'}, {117, 'w'},
+        {tl::kTileSlowBoulder, 'q'}, {tl::kTileBoulder, 'Q'}, {tl::kTileBigBoulder, '0'}, {tl::kTileFlamingBarrel, 'U'},
+        {tl::kTileCampFire, 'W'}, {tl::kTileFlamingPipe, 'P'}, {tl::kTilePitchFork, 'Y'}, {tl::kTileGhoul, 'G'},
+        {tl::kTileBird, 'w'},
     };
     // Ids that mean something of their location's own: the jump tile is a
     // rail cell in the oil field, handrails differ, location 4 burns where
@@ -480,7 +495,7 @@ std::string DrawMap(const tl::LevelMap& map, int location) {
     const HandrailIds rail = HandrailFor(location);
     glyphs[rail.top] = '-';
     glyphs[rail.bottom] = '_';
-    if (location == 3) glyphs[77] = 'I';  // the valve post
+    if (location == 3) glyphs[tl::kTileValvePost] = 'I';
     if (location == 4) {
         for (int id : {kFireFirst, kFireMiddle, kFireLast}) glyphs[id] = 'M';
         glyphs[kLava] = '~';

@@ -5,7 +5,9 @@
 //   - the best solution: won with three flags, as recorded in RaceR.json,
 //     by no more than about three times the three-flag margin;
 //   - a rider who never touches the screen, and the best solution with its
-//     pushes left out: neither wins.
+//     pushes left out: neither wins;
+//   - the push-held line (RaceR.line.txt: push held, forced hops only):
+//     never three flags, and past the first race it loses.
 // --regenerate rewrites the two expected outcomes instead of comparing them.
 // With --frame-clocks the ghost's script and the best solution are ridden
 // in a window instead, once against each display rate given, and must
@@ -27,6 +29,7 @@ namespace {
 const char* const kRaceKeys[] = {"levelFinished", "raceWon", "flags", "raceTime", "slams", "frames"};
 constexpr long kFramesAfterGhost = 120;  // the ghost's final glide and then some
 constexpr int kLeftHalfX = 640;          // taps left of it are pushes
+constexpr int kTeachingRace = 1;         // holding push may win it, not with three flags
 
 nlohmann::json Expected(const nlohmann::json& run) {
     nlohmann::json e = nlohmann::json::object();
@@ -162,8 +165,16 @@ int main(int argc, char** argv) {
     };
     if (!lost(idle)) c.Fail("a rider who never touches the screen does not lose");
     if (!lost(slow)) c.Fail("the best solution without its pushes does not lose");
+    std::string lineNote = "no line";
+    if (std::filesystem::exists(base + ".line.txt")) {
+        const solve::Outcome line = c.Ride(base + ".line.txt", frames);
+        const int flags = line.json.value("flags", 0);
+        if (line.raceWon && flags == 3) c.Fail("holding push wins three flags");
+        if (c.race != kTeachingRace && !lost(line)) c.Fail("holding push does not lose to the ghost");
+        lineNote = line.raceWon ? "line won " + std::to_string(flags) + " flags" : "line lost";
+    }
     std::cout << "race " << c.race << ": ghost " << ghost.raceTime << " s, best " << best.raceTime << " s (margin "
               << margin << ", target " << target << "), untouched " << (idle.finished ? "finished late" : "not done")
-              << ", no pushes " << (slow.finished ? "finished late" : "not done") << "\n";
+              << ", no pushes " << (slow.finished ? "finished late" : "not done") << ", " << lineNote << "\n";
     return c.failures == 0 ? 0 : 1;
 }

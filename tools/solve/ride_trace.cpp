@@ -4,6 +4,7 @@
 
 #include "level/level_setup.h"
 #include "platform/engine.h"
+#include "rider/camera_look_ahead.h"
 #include "rider/skater_control.h"
 #include "scenes/ingame_scene.h"
 
@@ -38,15 +39,14 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         if (!rider || !rider->theSkater) return;
         FrameSample& s = ride.frames.back();
         s.x = rider->theSkater->Position().x;
-        if (rider->mainCamera && rider->mainCameraActualCamera)
-            s.viewRight = rider->mainCamera->Position().x +
-                          static_cast<float>(rider->mainCameraActualCamera->orthographicSize * kViewAspect);
+        // The camera as the game placed it, look-ahead and all.
+        if (rider->mainCamera) s.viewRight = rider->mainCamera->Position().x + tl::RideViewHalfWidth(kViewAspect);
         s.slams = rider->slamCount;
         s.obstacleHits = rider->obstacleHits;
         s.finished = rider->finishedLevel;
         const int move = rider->currentMoveType;
         s.airborne = move == tl::SkaterControl::MOVE_FALLING || move == tl::SkaterControl::MOVE_JUMPING;
-        s.atTopSpeed = rider->moveVector.x >= rider->maximumSpeed - 0.01f;
+        s.atTopSpeed = rider->moveVector.x >= rider->tuning.maximumSpeed - 0.01f;
         if (const tl::LevelSetup* level = rider->levelSetupScript) {
             // Passed checkpoints leave the list: the level's count is its largest.
             ride.checkpoints = std::max(ride.checkpoints, static_cast<int>(level->checkPoints.size()));

@@ -10,7 +10,7 @@
 namespace solve {
 
 // The screen the cue times are judged on.
-inline constexpr double kViewAspect = 1280.0 / 720.0;
+inline constexpr float kViewAspect = 1280.0f / 720.0f;
 
 struct FrameSample {
     float x = 0;          // the rider's root

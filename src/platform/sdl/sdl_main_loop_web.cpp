@@ -56,10 +56,22 @@ void PersistIfChanged(WebLoop& loop) {
     EM_ASM({ if (Module.tricklinePersist) Module.tricklinePersist(); });
 }
 
+// The main thread's work of each frame, summed where the page (and a
+// measuring script) can read it: milliseconds and frames since the start.
+void CountFrameWork(double ms) {
+    EM_ASM({
+        var w = Module.tricklineFrameWork || (Module.tricklineFrameWork = {ms: 0, frames: 0});
+        w.ms += $0;
+        w.frames++;
+    }, ms);
+}
+
 void OneFrame(void* arg) {
     auto* loop = static_cast<WebLoop*>(arg);
+    const double start = emscripten_get_now();
     const bool goOn = loop->frame();
     PersistIfChanged(*loop);
+    CountFrameWork(emscripten_get_now() - start);
     if (!loop->shown) {
         loop->shown = true;
         EM_ASM({ if (Module.tricklineOnFirstFrame) Module.tricklineOnFirstFrame(); });

@@ -74,10 +74,18 @@ void QuadBounds(const std::vector<SDL_Vertex>& v, const std::array<int, 4>& corn
 constexpr long kMaxScaledPixels = 6L << 20;
 constexpr float kScaleTolerance = 0.012f;  // snapped sizes differ by a pixel
 
+// A GPU filters a scaled quad for nothing, and every copy made there is a
+// render-target switch the page waits on (WebGL checks each framebuffer
+// with the GPU process): only a software renderer draws from copies.
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const ResourceLoader& resources)
-    : renderer_(renderer), textures_(renderer), text_(renderer, resources) {}
+    : renderer_(renderer), textures_(renderer), text_(renderer, resources), prescale_(DrawsInSoftware(renderer)) {}
 
 // A first pass over the whole target clears it with its own colour: a
 // clear costs far less than filling the viewport after a black clear.

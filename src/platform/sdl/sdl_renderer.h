@@ -37,7 +37,8 @@ public:
     size_t CellCopies() const { return textures_.CellCopies(); }
     // Off, every picture is filtered anew every frame and quads are not cut
     // to the viewport first (SDL then filters them whole): slow, but the
-    // exact picture to compare the copies with.
+    // exact picture to compare the copies with. On by itself only for a
+    // software renderer.
     void SetPrescaling(bool on) { prescale_ = on; }
     // The surface a software renderer made with SDL_CreateSoftwareRenderer
     // draws into; a window's is found by itself. On such a surface of the
