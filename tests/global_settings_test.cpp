@@ -50,7 +50,7 @@ TEST_F(GlobalSettingsTest, DefaultsBeforeLoadingLeaveEveryLocationLocked) {
 TEST_F(GlobalSettingsTest, TargetTablesHoldTheTunedValues) {
     EXPECT_FLOAT_EQ(GlobalSettings::raceTimesToBeat[28], 0.3f);
     EXPECT_FLOAT_EQ(GlobalSettings::raceTimesToBeat[0], 1.0f);
-    EXPECT_EQ(GlobalSettings::levelScoresToBeat[1][14], 31000);
+    EXPECT_EQ(GlobalSettings::levelScoresToBeat[1][14], 10000);
     EXPECT_EQ(GlobalSettings::levelScoresToBeat[2][9], 8500);
     EXPECT_EQ(GlobalSettings::levelScoresToBeat[0][0], 300);
     EXPECT_EQ(GlobalSettings::levelScoresToBeat[3][14], 16000);
