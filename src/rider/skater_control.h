@@ -589,7 +589,9 @@ public:
     SceneNode* GUI_bailedTransform = nullptr;
 
     void AddTrickToCombo(int trickType);
+    void StartTrickCombo();
     void EndTrickCombo();
+    void AddCurrentComboScore(float points);
     void CancelCombo();
     // The running combo's rows, or a landed one's with its points.
     void RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed);

@@ -18,7 +18,7 @@ float ComboScoring::BaseTrickScore(int trickType, bool autoMode) const {
     return TrickRowOf(trickType).points;  // 0 for the ollie and every pose
 }
 
-std::string ComboScoring::ComboKey(const std::vector<int>& tricks) {
+std::string ComboScoring::ArrayListToString(const std::vector<int>& tricks) {
     std::string key;
     for (int id : tricks) key += std::to_string(id) + "_";
     return key;
@@ -68,7 +68,7 @@ ComboLanding ComboScoring::Land(bool sketchy, bool autoMode) {
     landing.dudLanding = sketchy;
     inTrickCombo = false;
     currentComboScore += CalculateTrickScore(currentScoringTrick, autoMode);  // the last trick once more
-    const std::string key = ComboKey(currentComboList);
+    const std::string key = ArrayListToString(currentComboList);
     const auto n = static_cast<float>(currentComboList.size());
     const auto repeats = static_cast<float>(std::count(comboList.begin(), comboList.end(), key));
     const float m = std::max(1.0f, n * 0.5f);

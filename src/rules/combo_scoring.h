@@ -55,7 +55,7 @@ public:
     void VoidSinceKept();
     // A life at every multiple of extraLifeScore the level score passes.
     bool EarnsExtraLife(float scoreBefore, float scoreAfter) const;
-    static std::string ComboKey(const std::vector<int>& tricks);
+    static std::string ArrayListToString(const std::vector<int>& tricks);
 
     float bigGapHangTime = 1;        // s airborne between tricks for the bonus
     float extraLifeScore = 30000;    // a life at every multiple

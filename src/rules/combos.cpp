@@ -11,11 +11,14 @@ namespace tl {
 void SkaterControl::AddTrickToCombo(int t) {
     const auto added = scoring.AddTrick(t, currentMoveType == MOVE_GRINDING, Globals().levelSelectAutoMode);
     if (added == ComboScoring::Added::Ignored || added == ComboScoring::Added::Waiting) return;
-    if (added == ComboScoring::Added::Started) {
-        ResetTrickListView();
-        SetTrickListColor(guiTextColor);
-    }
+    if (added == ComboScoring::Added::Started) StartTrickCombo();
     RefreshTrickDisplay(scoring.currentComboList, nullptr);
+}
+
+// A new combo's trick list starts afresh, in the plain text colour.
+void SkaterControl::StartTrickCombo() {
+    ResetTrickListView();
+    SetTrickListColor(guiTextColor);
 }
 
 void SkaterControl::EndTrickCombo() {
@@ -28,12 +31,18 @@ void SkaterControl::EndTrickCombo() {
     const ComboLanding landing = scoring.Land(sketchy, Globals().levelSelectAutoMode);
     SetTrickListColor(guiComboLandedColor);
     trickDisplayTimer = 0;
+    AddCurrentComboScore(landing.points);
+    RefreshTrickDisplay(landing.tricks, &landing);
+}
+
+// A landed combo's points go to the level score, with a life at every
+// multiple of the extra-life score it passes.
+void SkaterControl::AddCurrentComboScore(float points) {
     GlobalSettings& gs = Globals();
     const float before = gs.levelSelectCurrentScore;
-    gs.levelSelectCurrentScore += std::trunc(landing.points);
+    gs.levelSelectCurrentScore += std::trunc(points);
     if (scoring.EarnsExtraLife(before, gs.levelSelectCurrentScore)) AddLife();
     UpdateCurrentScore();
-    RefreshTrickDisplay(landing.tricks, &landing);
 }
 
 void SkaterControl::CancelCombo() {
