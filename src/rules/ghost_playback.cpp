@@ -30,7 +30,7 @@ Quat Nlerp(Quat a, Quat b, float t) {
 
 }  // namespace
 
-void RaceGhost::ClearTracks(GlobalSettings& gs) {
+void RaceGhost::ResetGhostRecordAndPlayback(GlobalSettings& gs) {
     gs.ghostPositions.fill({0, 0, 0});
     gs.ghostRotations.fill(Quat::Identity());
     gs.ghostTimeSlices.fill(0);
@@ -64,7 +64,7 @@ void RaceGhost::Play(GlobalSettings& gs, float dt, float frameSeconds) {
         currentGhostPlayback = GHOST_PLAYBACK_PLAYING;
         node.SetPosition(gs.ghostPositions[0]);
         node.SetRotation(gs.ghostRotations[0]);
-        SetSheetFrame(gs.ghostFrameIndex[0]);
+        SetGhostSkaterFrame(gs.ghostFrameIndex[0]);
         firstFramePlayback = false;
     }
     if (!gs.playbackGhost) return;
@@ -79,7 +79,7 @@ void RaceGhost::Play(GlobalSettings& gs, float dt, float frameSeconds) {
         const auto k = static_cast<size_t>(gs.playbackGhostFrameCount);
         targetPos = gs.ghostPositions[k];
         targetRot = gs.ghostRotations[k];
-        SetSheetFrame(gs.ghostFrameIndex[k]);
+        SetGhostSkaterFrame(gs.ghostFrameIndex[k]);
         gs.playbackGhostFrameCount += 1;
         if (gs.playbackGhostFrameCount == records) {
             ghostLastFramePosition = gs.ghostPositions[k];
@@ -101,7 +101,7 @@ void RaceGhost::Play(GlobalSettings& gs, float dt, float frameSeconds) {
 }
 
 // The same sheet addressing as the rider's own frames.
-void RaceGhost::SetSheetFrame(int newFrame) {
+void RaceGhost::SetGhostSkaterFrame(int newFrame) {
     if (!ghostSkaterMaterial) return;
     const int column = newFrame % framesAcross;
     const int row = newFrame / framesAcross;

@@ -29,7 +29,7 @@ public:
 
     // ---- Playback (ghost_playback.cpp). The tracks are the session's.
     // Empties the tracks and the playback count.
-    static void ClearTracks(GlobalSettings& gs);
+    static void ResetGhostRecordAndPlayback(GlobalSettings& gs);
     // Reads a recording's bytes into the tracks; false when it holds no
     // records. A damaged one plays what it holds whole, with one log line.
     static bool LoadTracks(GlobalSettings& gs, const std::vector<uint8_t>& bytes, int raceNumber);
@@ -37,7 +37,7 @@ public:
     // eases towards its target by the uncapped frame time.
     void Play(GlobalSettings& gs, float dt, float frameSeconds);
     bool Finished() const { return currentGhostPlayback == GHOST_PLAYBACK_FINISHED; }
-    void SetSheetFrame(int newFrame);
+    void SetGhostSkaterFrame(int newFrame);
 
     SceneNode* theGhostSkater = nullptr;            // scene-wired
     std::shared_ptr<Material> ghostSkaterMaterial;  // its translucent sheet

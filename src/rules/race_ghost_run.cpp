@@ -36,7 +36,7 @@ std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, const 
 // Only the race number picks the recording.
 bool SkaterControl::LoadGhost(int, int raceNumber) {
     GlobalSettings& gs = Globals();
-    RaceGhost::ClearTracks(gs);
+    RaceGhost::ResetGhostRecordAndPlayback(gs);
     // The player's own best when asked for and whole; else the race's ghost.
     std::optional<std::vector<uint8_t>> bytes =
         gs.raceAgainstOwnBest ? RaceGhost::OwnBestBytes(Session().prefs, GetEngine().saveDir, raceNumber)
