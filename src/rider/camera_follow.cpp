@@ -23,7 +23,7 @@ void SkaterControl::FitRideCameraToScreen() {
     UpdateMidgroundLayerPosition();
 }
 
-float SkaterControl::LandscapeViewAhead() const { return mainCameraOffsetX + kRideCameraSize * kNarrowestFullAspect; }
+float SkaterControl::LandscapeViewAhead() const { return mainCameraOffsetX + RideViewHalfWidth(kNarrowestFullAspect); }
 
 void SkaterControl::FollowRiderWithCamera() {
     cameraLookAhead.Step(std::max(0.0f, moveVector.x), currentDelta);
