@@ -252,10 +252,12 @@ int main(int argc, char** argv) {
         if (!figures.empty()) fig = MergedFigures(figures, fig);
         out.clear();
     } else if (!figures.empty()) {
-        // The human line does not hang on the solution: a new search keeps it.
+        // The human line and the random riders do not hang on the solution:
+        // a new search keeps them unless it rode them again.
         std::ifstream in(figures);
         const nlohmann::json old = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-        if (old.is_object() && old.contains("line")) fig["line"] = old["line"];
+        for (const char* k : {"line", "randomRiders", "randomFinishedClean", "randomAllFlags"})
+            if (old.is_object() && old.contains(k) && !fig.contains(k)) fig[k] = old[k];
     }
     bool written = solve::WriteText(out, solve::ScriptText(setup, r.actions, comment));
     if (!out.empty() && r.outcome.ran)
