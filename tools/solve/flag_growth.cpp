@@ -81,6 +81,54 @@ int Holding(const RunSetup& setup, const std::vector<Action>& actions, const Out
     return held;
 }
 
+long FirstSlamOf(const RunSetup& setup, const std::vector<Action>& keys, long pushUntil, long& rides) {
+    ++rides;
+    const TracedRide r = RideTraced(setup, WithHeldPush(keys, pushUntil), 0, false);
+    if (!r.outcome.ran) return 0;
+    const long slam = r.FirstSlam();
+    return slam >= 0 ? slam : r.outcome.finished ? -1 : static_cast<long>(r.frames.size());
+}
+
+// An input added early can put the rider a little off the later keys'
+// timing: the last key before the first slam past it is moved to the
+// middle of the shifts that get further, a few times over.
+bool Repair(const RunSetup& setup, std::vector<Action>& keys, const Action& added, long pushUntil, const GrowOptions& opt,
+            long& rides) {
+    constexpr int kRepairs = 3, kShift = 24;
+    for (int r = 0; r <= kRepairs; ++r) {
+        const long slam = FirstSlamOf(setup, keys, pushUntil, rides);
+        if (slam < 0) return true;
+        if (r == kRepairs || slam <= added.frame) return false;
+        size_t key = keys.size();
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].frame > added.frame && keys[i].frame < slam) key = i;
+        if (key == keys.size()) return false;
+        std::vector<bool> further(2 * kShift + 1, false);
+        ForEachIndex(further.size(), opt.jobs, [&](size_t i) {
+            std::vector<Action> moved = keys;
+            const long to = moved[key].frame + static_cast<long>(i) - kShift;
+            moved.erase(moved.begin() + static_cast<long>(key));
+            if (to < kFirstKeyFrame || Crowded(moved, to)) return;  // one finger plays them all
+            moved = With(moved, {to, keys[key].kind, keys[key].direction});
+            long unused = 0;
+            const long s = FirstSlamOf(setup, moved, pushUntil, unused);
+            further[i] = s < 0 || s > slam + kInputGap;
+        });
+        rides += static_cast<long>(further.size());
+        std::pair<size_t, size_t> widest{0, 0};
+        for (size_t i = 0; i < further.size();) {
+            size_t j = i;
+            while (j < further.size() && further[j]) ++j;
+            if (j - i > widest.second) widest = {i, j - i};
+            i = j + 1;
+        }
+        if (widest.second == 0) return false;
+        keys[key].frame += static_cast<long>(widest.first + widest.second / 2) - kShift;
+        std::stable_sort(keys.begin(), keys.end());
+    }
+    return false;
+}
+
 bool Ride(const RunSetup& setup, const std::vector<Action>& keys, long pushUntil, const GrowOptions& opt, Current& c,
           long& rides) {
     c.keys = keys;
@@ -162,12 +210,17 @@ bool Done(const Outcome& o, const GrowOptions& opt) {
     return o.AllFlags() && o.score >= ScoreAim(opt.scoreTarget);
 }
 
+struct Taken {
+    int added = 0, unclean = 0, noGain = 0, breaks = 0;  // picks kept, and why the others were not
+};
+
 // Tries the picks in turn on the current ride; a pick is kept when the
 // whole ride stays clean, gains, and holds jittered as often as before
 // (less up to `loss`). A pick close to one kept this round was worth what
 // it was without it: it waits for the next scan.
-int TakePicks(const RunSetup& setup, const std::vector<Pick>& picks, int loss, const GrowOptions& opt, Current& c,
-              long& rides) {
+Taken TakePicks(const RunSetup& setup, const std::vector<Pick>& picks, int loss, const GrowOptions& opt, Current& c,
+                long& rides) {
+    Taken t;
     std::vector<long> taken;
     const int floor = c.holding - loss;  // the round's, not each pick's: losses add up
     for (const Pick& p : picks) {
@@ -176,14 +229,22 @@ int TakePicks(const RunSetup& setup, const std::vector<Pick>& picks, int loss, c
                                       [&](long f) { return std::labs(f - p.action.frame) < opt.apart; });
         if (near) continue;
         Current next;
-        if (!Ride(setup, With(c.keys, p.action), c.finish + kPushPast, opt, next, rides)) continue;
+        std::vector<Action> keys = With(c.keys, p.action);
+        const long pushUntil = c.finish + kPushPast;
+        if (!Repair(setup, keys, p.action, pushUntil, opt, rides) || !Ride(setup, keys, pushUntil, opt, next, rides)) {
+            ++t.unclean;
+            continue;
+        }
         const Outcome &now = c.ride.outcome, &then = next.ride.outcome;
         const bool gains = then.tokens > now.tokens || (then.tokens == now.tokens && then.score > now.score);
+        t.noGain += !gains;
+        t.breaks += gains && next.holding < floor;
         if (!gains || next.holding < floor) continue;
         c = std::move(next);
         taken.push_back(p.action.frame);
     }
-    return static_cast<int>(taken.size());
+    t.added = static_cast<int>(taken.size());
+    return t;
 }
 
 }  // namespace
@@ -205,11 +266,15 @@ FlagGrowth GrowFlags(const RunSetup& setup, const Line& line, const GrowOptions&
     std::vector<Pick> picks;
     for (int round = 0; round < opt.rounds && !Done(c.ride.outcome, opt); ++round) {
         if (picks.empty()) picks = Picks(Scan(setup, c, opt, g.rides));
-        const int taken = TakePicks(setup, picks, loss, opt, c, g.rides);
+        const Taken t = TakePicks(setup, picks, loss, opt, c, g.rides);
+        const int taken = t.added;
         if (opt.progress)
-            opt.progress("round " + std::to_string(round + 1) + ": " + std::to_string(taken) + " added, score " +
-                         std::to_string(c.ride.outcome.score) + ", tokens " + std::to_string(c.ride.outcome.tokens) +
-                         ", jittered " + std::to_string(c.holding) + "/" + std::to_string(opt.trials) + " hold");
+            opt.progress("round " + std::to_string(round + 1) + ": " + std::to_string(picks.size()) + " picks, " +
+                         std::to_string(taken) + " added (" + std::to_string(t.unclean) + " unclean, " +
+                         std::to_string(t.noGain) + " gain nothing, " + std::to_string(t.breaks) +
+                         " break jittered rides), score " + std::to_string(c.ride.outcome.score) + ", tokens " +
+                         std::to_string(c.ride.outcome.tokens) + ", jittered " + std::to_string(c.holding) + "/" +
+                         std::to_string(opt.trials) + " hold");
         if (taken > 0) {
             picks.clear();
             continue;
