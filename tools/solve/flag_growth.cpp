@@ -103,7 +103,7 @@ bool Repair(const RunSetup& setup, std::vector<Action>& keys, const Action& adde
         for (size_t i = 0; i < keys.size(); ++i)
             if (keys[i].frame > added.frame && keys[i].frame < slam) key = i;
         if (key == keys.size()) return false;
-        std::vector<bool> further(2 * kShift + 1, false);
+        std::vector<char> further(2 * kShift + 1, 0);  // not vector<bool>: the workers write side by side
         ForEachIndex(further.size(), opt.jobs, [&](size_t i) {
             std::vector<Action> moved = keys;
             const long to = moved[key].frame + static_cast<long>(i) - kShift;
@@ -281,7 +281,8 @@ FlagGrowth GrowFlags(const RunSetup& setup, const Line& line, const GrowOptions&
         }
         // The flags are there, only the margin is short: not worth a jittered ride.
         if (c.ride.outcome.AllFlags()) break;
-        if (loss == kMaxLoss) {
+        // Only picks that broke jittered rides can come in with a loss allowed.
+        if (loss == kMaxLoss || t.breaks == 0) {
             g.stuck = "no tap or swipe adds to the score or the tokens and keeps the ride clean";
             break;
         }
