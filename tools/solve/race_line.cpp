@@ -70,6 +70,31 @@ long HopPastSlam(const RunSetup& setup, const std::vector<Action>& keys, long fr
     return width == 0 ? -1 : from + static_cast<long>(first + width / 2);
 }
 
+// The addition a round keeps: the earliest in the ride of those that save
+// at least half the most any saves (growing from the front keeps the later
+// inputs' timing, which an earlier saving would move), in the middle of
+// its run of tried frames that save as much, so a person's timing keeps
+// the saving. -1 when none saves a frame.
+int PickAddition(const std::vector<Outcome>& outcomes, const std::vector<Action>& added, double current) {
+    std::vector<double> saving(outcomes.size(), 0);
+    double most = 0;
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        if (Clean(outcomes[i])) saving[i] = current - outcomes[i].raceTime;
+        most = std::max(most, saving[i]);
+    }
+    if (most < kFrame / 2) return -1;
+    const double enough = std::max(most / 2, kFrame / 2);
+    size_t first = 0;
+    while (saving[first] < enough) ++first;
+    std::vector<size_t> run{first};
+    for (size_t i = first + 1; i < outcomes.size(); ++i) {
+        if (added[i].kind != added[first].kind) continue;
+        if (added[i].frame != added[run.back()].frame + kTryEvery || saving[i] < enough) break;
+        run.push_back(i);
+    }
+    return static_cast<int>(run[run.size() / 2]);
+}
+
 }  // namespace
 
 GrownRide HeldPushLine(const RunSetup& setup, int jobs, const std::function<void(const std::string&)>& progress) {
@@ -102,25 +127,23 @@ std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int
         const GrownRide& best = rounds.back();
         const long last = best.outcome.frames + kFinishSlack;
         std::vector<std::vector<Action>> keySets;
+        std::vector<Action> added;
         std::vector<Task> tasks;
         for (long f = kFirstKeyFrame; f < best.outcome.frames; f += kTryEvery) {
             const bool crowded = std::any_of(best.keys.begin(), best.keys.end(),
                                              [&](const Action& a) { return std::labs(a.frame - f) < kInputGap; });
             if (crowded) continue;
-            for (const Action added : {Action{f, Action::Hop, 0}, Action{f, Action::Swipe, kGrindDirection}}) {
+            for (const Action a : {Action{f, Action::Hop, 0}, Action{f, Action::Swipe, kGrindDirection}}) {
                 std::vector<Action> keys = best.keys;
-                keys.push_back(added);
+                keys.push_back(a);
+                added.push_back(a);
                 std::stable_sort(keys.begin(), keys.end());
                 tasks.push_back({WithHeldPush(keys, last), best.outcome.frames + kRideSlack});
                 keySets.push_back(std::move(keys));
             }
         }
         const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs, deadline);
-        int pick = -1;
-        for (size_t i = 0; i < outcomes.size(); ++i) {
-            if (!Clean(outcomes[i]) || outcomes[i].raceTime > best.outcome.raceTime - kFrame / 2) continue;
-            if (pick < 0 || outcomes[i].raceTime < outcomes[static_cast<size_t>(pick)].raceTime) pick = static_cast<int>(i);
-        }
+        const int pick = PickAddition(outcomes, added, best.outcome.raceTime);
         if (pick < 0) break;
         const auto p = static_cast<size_t>(pick);
         // The whole ride, not the one cut short at the old finish.

@@ -19,9 +19,10 @@ struct GrownRide {
     Outcome outcome;
 };
 
-// Each round adds the one hop or grind that finishes cleanly soonest, while
-// one brings the finish a frame sooner; every round's ride is kept, the
-// line first and the best last.
+// Each round adds one hop or grind that brings a clean finish sooner: the
+// earliest of those that save at least half the most any saves, in the
+// middle of its run of frames that save as much; while one saves a frame.
+// Every round's ride is kept, the line first and the best last.
 std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int jobs, double seconds,
                                     const std::function<void(const std::string&)>& progress);
 
