@@ -70,6 +70,30 @@ long HopPastSlam(const RunSetup& setup, const std::vector<Action>& keys, long fr
     return width == 0 ? -1 : from + static_cast<long>(first + width / 2);
 }
 
+// The keys with one added, those after it moved to where the rider now
+// reaches their place on the road: an earlier saving brings the rider to a
+// later hazard sooner, and its hop at the old frame would come too late.
+std::vector<Action> WithAdded(const RunSetup& setup, std::vector<Action> keys, const Action& added,
+                              const TracedRide& before, long last) {
+    keys.push_back(added);
+    std::stable_sort(keys.begin(), keys.end());
+    const auto next = std::find_if(keys.begin(), keys.end(), [&](const Action& a) { return a.frame > added.frame; });
+    if (next == keys.end() || next->frame >= static_cast<long>(before.frames.size())) return keys;
+    const float place = before.frames[static_cast<size_t>(next->frame)].x;
+    const TracedRide now = RideTraced(setup, WithHeldPush(keys, last), next->frame + 1, false);
+    long reached = -1;
+    for (size_t t = static_cast<size_t>(added.frame); t < now.frames.size() && reached < 0; ++t)
+        if (now.frames[t].x >= place) reached = static_cast<long>(t);
+    const long sooner = reached < 0 ? 0 : next->frame - reached;
+    if (sooner <= 0) return keys;
+    long floor = added.frame;
+    for (auto k = next; k != keys.end(); ++k) {
+        k->frame = std::max(k->frame - sooner, floor + kInputGap);
+        floor = k->frame;
+    }
+    return keys;
+}
+
 // The addition a round keeps: the earliest in the ride of those that save
 // at least half the most any saves (growing from the front keeps the later
 // inputs' timing, which an earlier saving would move), in the middle of
@@ -126,22 +150,21 @@ std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int
     for (int round = 0; round < kMaxRounds && std::chrono::steady_clock::now() < deadline; ++round) {
         const GrownRide& best = rounds.back();
         const long last = best.outcome.frames + kFinishSlack;
-        std::vector<std::vector<Action>> keySets;
         std::vector<Action> added;
-        std::vector<Task> tasks;
         for (long f = kFirstKeyFrame; f < best.outcome.frames; f += kTryEvery) {
             const bool crowded = std::any_of(best.keys.begin(), best.keys.end(),
                                              [&](const Action& a) { return std::labs(a.frame - f) < kInputGap; });
             if (crowded) continue;
-            for (const Action a : {Action{f, Action::Hop, 0}, Action{f, Action::Swipe, kGrindDirection}}) {
-                std::vector<Action> keys = best.keys;
-                keys.push_back(a);
-                added.push_back(a);
-                std::stable_sort(keys.begin(), keys.end());
-                tasks.push_back({WithHeldPush(keys, last), best.outcome.frames + kRideSlack});
-                keySets.push_back(std::move(keys));
-            }
+            added.push_back({f, Action::Hop, 0});
+            added.push_back({f, Action::Swipe, kGrindDirection});
         }
+        const TracedRide before = RideTraced(setup, best.actions, best.outcome.frames + 1, false);
+        std::vector<std::vector<Action>> keySets(added.size());
+        ForEachIndex(added.size(), jobs,
+                     [&](size_t i) { keySets[i] = WithAdded(setup, best.keys, added[i], before, last); });
+        std::vector<Task> tasks;
+        for (const std::vector<Action>& keys : keySets)
+            tasks.push_back({WithHeldPush(keys, last), best.outcome.frames + kRideSlack});
         const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs, deadline);
         const int pick = PickAddition(outcomes, added, best.outcome.raceTime);
         if (pick < 0) break;
@@ -164,9 +187,12 @@ GhostChoice GhostBetween(const RunSetup& setup, const std::vector<GrownRide>& ro
     const double aim = (window.low + window.high) / 2;
     std::vector<Task> tasks;
     for (const GrownRide& r : rounds) tasks.push_back({r.actions, 0});
-    // The push let go for a stretch: a rider who rides the line as well but tires.
-    for (long from = kFirstKeyFrame; from < best.outcome.frames; from += 30)
-        for (long length = 30; length <= 600; length += 30) tasks.push_back({WithoutPushesIn(best.actions, from, from + length), 0});
+    // The push let go for a stretch: a rider who rides a round's line as
+    // well but tires (every round, so the margins lie close together).
+    for (const GrownRide& r : rounds)
+        for (long from = kFirstKeyFrame; from < r.outcome.frames; from += 30)
+            for (long length = 30; length <= 600; length += 30)
+                tasks.push_back({WithoutPushesIn(r.actions, from, from + length), 0});
     const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs);
     int pick = -1;
     for (size_t i = 0; i < outcomes.size(); ++i) {

@@ -34,8 +34,8 @@ std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int
 GrownRide HeldPushLine(const RunSetup& setup, int jobs, const std::function<void(const std::string&)>& progress);
 
 // A clean ride whose finish is in [bestTime + low, bestTime + high] and
-// before notAfter: one of the grown rounds, or the best with its push let
-// go for a stretch, whichever lands nearest the window's middle.
+// before notAfter: one of the grown rounds, or one with its push let go
+// for a stretch, whichever lands nearest the window's middle.
 GhostChoice GhostBetween(const RunSetup& setup, const std::vector<GrownRide>& rounds, MarginWindow window,
                          double notAfter, int jobs);
 
