@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr double kLineGap = 0.05;  // s the ghost is home before the push-held line, at least (3 frames)
+constexpr double kLineGap = 0.15;  // s the ghost is home before the line, at least: its playback outlasts its finish
 constexpr int kJitterK = 2;       // frames a person's timing moves each input, either way
 constexpr int kCentreMax = 12;    // frames an input is moved to its window's middle, at most
 
