@@ -20,6 +20,7 @@ constexpr long kRideSlack = 120;     // a candidate is ridden this far past the 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kGrindDirection = 1;   // up-right: over a rail a diagonal grinds
 constexpr int kMaxRounds = 40;
+constexpr double kWorthASkill = 0.1;  // s an added hop must save: less is lost to a person's timing
 
 bool Clean(const Outcome& o) { return o.ran && o.finished && o.slams == 0; }
 
@@ -98,7 +99,7 @@ std::vector<Action> WithAdded(const RunSetup& setup, std::vector<Action> keys, c
 // at least half the most any saves (growing from the front keeps the later
 // inputs' timing, which an earlier saving would move), in the middle of
 // its run of tried frames that save as much, so a person's timing keeps
-// the saving. -1 when none saves a frame.
+// the saving. -1 when none saves kWorthASkill.
 int PickAddition(const std::vector<Outcome>& outcomes, const std::vector<Action>& added, double current) {
     std::vector<double> saving(outcomes.size(), 0);
     double most = 0;
@@ -106,8 +107,8 @@ int PickAddition(const std::vector<Outcome>& outcomes, const std::vector<Action>
         if (Clean(outcomes[i])) saving[i] = current - outcomes[i].raceTime;
         most = std::max(most, saving[i]);
     }
-    if (most < kFrame / 2) return -1;
-    const double enough = std::max(most / 2, kFrame / 2);
+    if (most < kWorthASkill) return -1;
+    const double enough = most / 2;
     size_t first = 0;
     while (saving[first] < enough) ++first;
     std::vector<size_t> run{first};

@@ -21,7 +21,7 @@ struct GrownRide {
 
 // Each round adds one hop or grind that brings a clean finish sooner: the
 // earliest of those that save at least half the most any saves, in the
-// middle of its run of frames that save as much; while one saves a frame.
+// middle of its run of frames that save as much; while one saves 0.1 s.
 // Every round's ride is kept, the line first and the best last.
 std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int jobs, double seconds,
                                     const std::function<void(const std::string&)>& progress);
