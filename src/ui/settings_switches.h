@@ -61,6 +61,16 @@ constexpr float LandscapeSwitchY(int i) {
     if (kSettingsSwitches[i].column == 0) return kTop - kLeftStep * static_cast<float>(row);
     return rows < 2 ? kTop : kTop - (kTop - kRightBottom) * static_cast<float>(row) / static_cast<float>(rows - 1);
 }
+constexpr int SwitchesInColumn(int column) {
+    int n = 0;
+    for (const SettingsSwitch& s : kSettingsSwitches) n += s.column == column;
+    return n;
+}
+// Three fit on the left above the controls; four captioned ones on the
+// right (a fifth would put its caption on the switch above).
+static_assert(SwitchesInColumn(0) <= 3 && SwitchesInColumn(1) <= 4,
+              "more switches than the settings screen has room for: lay it out again");
+
 constexpr float PortraitSwitchY(int i) {
     constexpr float kTop = 222, kBottom = -30;
     return kTop - (kTop - kBottom) * static_cast<float>(i) / static_cast<float>(kSettingsSwitchCount - 1);
