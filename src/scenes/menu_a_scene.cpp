@@ -165,14 +165,15 @@ void BuildSettings(Scene& scene, MenuANodes& n) {
     // (the race switches, the ride tips and full screen) captioned above.
     for (int i = 0; i < kSettingsSwitchCount; ++i) {
         const SettingsSwitch& s = kSettingsSwitches[i];
+        const float y = LandscapeSwitchY(i);
         if (s.column == 0) {
-            SettingRow(scene, screen, s.caption, s.y);
-            n.settingsSwitches[i] = AtlasPicture(scene, screen, s.buttonNode, {90, s.y, 0}, kArtSwitchOn, true, on);
+            SettingRow(scene, screen, s.caption, y);
+            n.settingsSwitches[i] = AtlasPicture(scene, screen, s.buttonNode, {90, y, 0}, kArtSwitchOn, true, on);
             continue;
         }
-        SceneNode* caption = MenuLabel(scene, screen, s.captionNode, {220, s.y + 26, 0}, 13, s.caption, kMenuCream);
+        SceneNode* caption = MenuLabel(scene, screen, s.captionNode, {220, y + 26, 0}, 13, s.caption, kMenuCream);
         if (s.act == SwitchAct::FullScreen) n.settingsCaptionFullScreen = caption;
-        n.settingsSwitches[i] = AtlasPicture(scene, screen, s.buttonNode, {220, s.y, 0}, kArtSwitchOn, true, off);
+        n.settingsSwitches[i] = AtlasPicture(scene, screen, s.buttonNode, {220, y, 0}, kArtSwitchOn, true, off);
     }
     SettingRow(scene, screen, "CONTROLS", -30);
     n.settingsControlsPanelAuto =

@@ -24,9 +24,10 @@ void SettingsRows(std::vector<PortraitPlace>& out) {
         {"settingsCaptionRIDE", 0, "settingsChooseBackPanel", -126},
         {"settingsVolumeCaption", -60, "settingsVolumeBar", -174},
     };
-    for (const SettingsSwitch& r : kSettingsSwitches) {
-        out.push_back({r.captionNode, {r.portraitCaptionX, r.portraitY}});
-        out.push_back({r.buttonNode, {kControlX, r.portraitY}});
+    for (int i = 0; i < kSettingsSwitchCount; ++i) {
+        const SettingsSwitch& r = kSettingsSwitches[i];
+        out.push_back({r.captionNode, {r.portraitCaptionX, PortraitSwitchY(i)}});
+        out.push_back({r.buttonNode, {kControlX, PortraitSwitchY(i)}});
     }
     for (const auto& r : rows) {
         out.push_back({r.caption, {r.captionX, r.y}});

@@ -25,27 +25,55 @@ struct SettingsSwitch {
     const char* buttonNode;
     SwitchAct act;
     bool GlobalSettings::*field;  // for Flag and Sound
-    int column;                   // landscape: 0 the left column, 1 the right
-    float y;                      // landscape row, world units on the screen
+    int column;                   // landscape: 0 the left column (three fit), 1 the right
     float portraitCaptionX;       // portrait: where the caption ends (0: centred)
-    float portraitY;
 };
 
+// In portrait the switches are one column in this order.
 inline constexpr SettingsSwitch kSettingsSwitches[] = {
     {"SOUND", "settingsCaptionSOUND", "settingsOnOffSoundButton", SwitchAct::Sound, &GlobalSettings::soundEnabled, 0,
-     88, 0, 222},
+     0},
     {"SCREAM", "settingsCaptionSCREAM", "settingsOnOffScreamButton", SwitchAct::Flag, &GlobalSettings::screamEnabled,
-     0, 50, 0, 180},
+     0, 0},
     {"SHOW CONTROLS", "settingsCaptionSHOW CONTROLS", "settingsOnOffControlsButton", SwitchAct::Flag,
-     &GlobalSettings::showControls, 0, 12, 0, 138},
+     &GlobalSettings::showControls, 0, 0},
     {"RACE OWN BEST", "settingsCaptionRACE OWN BEST", "settingsOnOffOwnBestButton", SwitchAct::Flag,
-     &GlobalSettings::raceAgainstOwnBest, 1, 88, -58, 54},
+     &GlobalSettings::raceAgainstOwnBest, 1, -58},
     {"GHOST GAP", "settingsCaptionGHOST GAP", "settingsOnOffGhostGapButton", SwitchAct::Flag,
-     &GlobalSettings::showGhostGap, 1, 36, -50, 12},
-    {"RIDE TIPS", "settingsCaptionTIPS", "settingsOnOffTipsButton", SwitchAct::Tips, nullptr, 1, -16, -50, 96},
+     &GlobalSettings::showGhostGap, 1, -50},
+    {"RIDE TIPS", "settingsCaptionTIPS", "settingsOnOffTipsButton", SwitchAct::Tips, nullptr, 1, -50},
     {"FULL SCREEN", "settingsCaptionFULL SCREEN", "settingsOnOffFullScreenButton", SwitchAct::FullScreen, nullptr, 1,
-     -68, -50, -30},
+     -50},
 };
 inline constexpr int kSettingsSwitchCount = static_cast<int>(std::size(kSettingsSwitches));
+
+// Where switch i stands on the settings screen, world units: the rows are
+// spread over the space the screen keeps for them, so a new row moves the
+// others up rather than onto the controls below.
+constexpr float LandscapeSwitchY(int i) {
+    constexpr float kTop = 88, kLeftStep = 38, kRightBottom = -68;
+    int row = 0, rows = 0;
+    for (int k = 0; k < kSettingsSwitchCount; ++k) {
+        if (kSettingsSwitches[k].column != kSettingsSwitches[i].column) continue;
+        row += k < i;
+        ++rows;
+    }
+    if (kSettingsSwitches[i].column == 0) return kTop - kLeftStep * static_cast<float>(row);
+    return rows < 2 ? kTop : kTop - (kTop - kRightBottom) * static_cast<float>(row) / static_cast<float>(rows - 1);
+}
+constexpr int SwitchesInColumn(int column) {
+    int n = 0;
+    for (const SettingsSwitch& s : kSettingsSwitches) n += s.column == column;
+    return n;
+}
+// Three fit on the left above the controls; four captioned ones on the
+// right (a fifth would put its caption on the switch above).
+static_assert(SwitchesInColumn(0) <= 3 && SwitchesInColumn(1) <= 4,
+              "more switches than the settings screen has room for: lay it out again");
+
+constexpr float PortraitSwitchY(int i) {
+    constexpr float kTop = 222, kBottom = -30;
+    return kTop - (kTop - kBottom) * static_cast<float>(i) / static_cast<float>(kSettingsSwitchCount - 1);
+}
 
 }  // namespace tl
