@@ -1,7 +1,7 @@
 // SkaterControl: the in-game scene's controller. It owns the run: the
 // rider's state, the shared tile objects and their registry, the timers
 // and the HUD and popup nodes. Its operations are split across the
-// rider/ and rules/ files by concern; each section below names its file.
+// rider/, rules/ and hud/ files by concern; each section below names its file.
 //
 // Sections:
 //   1. Tile registry (tile_registry.cpp)
@@ -17,14 +17,14 @@
 //  11. Sound control (sound_control.cpp)
 //  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
 //  13. Finish (rules/finish.cpp)
-//  14. Touch controls (controls.cpp, swipes.cpp)
-//  14b. Keys and gamepad (action_controls.cpp)
+//  14. Touch controls (hud/controls.cpp, hud/swipes.cpp)
+//  14b. Keys and gamepad (hud/action_controls.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
 //  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
-//  17. In-game HUD labels (ui/hud_labels.cpp)
+//  17. In-game HUD labels (hud/hud_labels.cpp)
 //  18. Pickups (rules/pickups.cpp)
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
-//  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
+//  20. GUI sprites, HUD set-up and popups (hud/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish*.cpp)
 //  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
@@ -47,8 +47,8 @@
 #include "rules/combo_scoring.h"
 #include "rules/race_ghost.h"
 #include "art/quad_mesh.h"
-#include "ui/focus_ring.h"
-#include "ui/ride_tips.h"
+#include "hud/focus_ring.h"
+#include "hud/ride_tips.h"
 
 namespace tl {
 
@@ -447,7 +447,7 @@ public:
     void UpdateTimer();
     void UpdateCurrentScore();
 
-    // ==== 14. Touch controls (controls.cpp, swipes.cpp) =================
+    // ==== 14. Touch controls (hud/controls.cpp, hud/swipes.cpp) =========
     bool pushButtonDown = false, trickButtonDown = false;
     float pushButtonDownTimer = 0, trickButtonDownTimer = 0;
     float buttonDownDelay = 0.1f;  // s a pressed graphic shows
@@ -504,7 +504,7 @@ public:
     void SetTrickGraphic(bool down);
     void HopOrOllie();  // the tap in the trick area
 
-    // ==== 14b. Keys and gamepad (action_controls.cpp) ====================
+    // ==== 14b. Keys and gamepad (hud/action_controls.cpp) ================
     // The input layer's actions ride through the touch operations above.
     bool touchControlsHidden = false;  // keys or a pad in use; the next touch shows them
     bool keepTouchControls = false;    // the setting that keeps them shown anyway
@@ -603,7 +603,7 @@ public:
     void SetTrickListColor(Color color);
     void UseLocationFourColors();
 
-    // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================
+    // ==== 17. In-game HUD labels (hud/hud_labels.cpp) ====================
     SceneNode* GUI_lives3DText = nullptr;
     SceneNode* GUI_score3DText = nullptr;
     SceneNode* GUI_tokens3DText = nullptr;
@@ -688,8 +688,8 @@ public:
     void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSounds(const MovingObjectDistances& near);
 
-    // ==== 20. GUI sprites, HUD set-up and popups (ui/gui_sprites.cpp, =====
-    //          ui/hud_setup.cpp, ui/popup_menus.cpp, ui/popup_actions.cpp)
+    // ==== 20. GUI sprites, HUD set-up and popups (hud/gui_sprites.cpp, ====
+    //          hud/hud_setup.cpp, hud/popup_menus.cpp, hud/popup_actions.cpp)
     void CreateGeneratedSprites();
     void ShowEndgameMenu(int displayMenuMode);
     void UpdateEndgameMenu();

@@ -10,7 +10,7 @@
 #include "rider/skater_control.h"
 #include "settings/control_bindings.h"
 #include "settings/game_session.h"
-#include "ui/shadowed_text.h"
+#include "hud/shadowed_text.h"
 
 namespace tl {
 
