@@ -56,13 +56,13 @@ TEST_F(GuiSpritesTest, QuadsSitAtTheirCornersAndRideWithTheCamera) {
         SceneNode* node;
         Vec2 expected;  // from the camera's centre
     } cases[] = {
-        {rider->GUI_pauseTransform, {-hw + 5, hh - 4}},
+        {rider->controls.GUI_pauseTransform, {-hw + 5, hh - 4}},
         {rider->GUI_skullTransform, {-hw + 9, hh - 2.4f}},
         {rider->GUI_tokenTransform, {hw - 3, hh - 5.2f}},
-        {rider->GUI_buttonPushUpTransform, {-hw + 8, -hh + 5}},
-        {rider->GUI_buttonTrickUpTransform, {hw - 8, -hh + 5}},
-        {rider->GUI_joystickRingTransform, {hw - 8, -hh + 7}},
-        {rider->GUI_joystickKnobTransform, {hw - 8, -hh + 7.4f}},
+        {rider->controls.GUI_buttonPushUpTransform, {-hw + 8, -hh + 5}},
+        {rider->controls.GUI_buttonTrickUpTransform, {hw - 8, -hh + 5}},
+        {rider->controls.GUI_joystickRingTransform, {hw - 8, -hh + 7}},
+        {rider->controls.GUI_joystickKnobTransform, {hw - 8, -hh + 7.4f}},
         {rider->GUI_star1, {hw - 3, hh - 2}},
         {rider->GUI_star9, {hw - 3, hh - 2}},
         {rider->GUI_bailedTransform, {0, 0}},
@@ -82,14 +82,14 @@ TEST_F(GuiSpritesTest, QuadsSitAtTheirCornersAndRideWithTheCamera) {
     ASSERT_GT(rider->mainCamera->Position().x, 60);  // the camera has travelled
     check("after riding");
     // The knob rests where it was built, in front of its ring.
-    ExpectNear(rider->joystickKnobCenter, rider->GUI_joystickKnobTransform->localPosition);
-    EXPECT_NEAR(rider->GUI_joystickKnobTransform->Position().z - rider->GUI_joystickRingTransform->Position().z,
+    ExpectNear(rider->controls.joystickKnobCenter, rider->controls.GUI_joystickKnobTransform->localPosition);
+    EXPECT_NEAR(rider->controls.GUI_joystickKnobTransform->Position().z - rider->controls.GUI_joystickRingTransform->Position().z,
                 -0.1f, 1e-4f);
     // Only the bailed sign starts hidden, and only it and the pause icon take touches.
     EXPECT_FALSE(Visible(rider->GUI_bailedTransform));
-    EXPECT_TRUE(Visible(rider->GUI_pauseTransform));
+    EXPECT_TRUE(Visible(rider->controls.GUI_pauseTransform));
     EXPECT_TRUE(rider->GUI_bailedTransform->collider);
-    EXPECT_TRUE(rider->GUI_pauseTransform->collider);
+    EXPECT_TRUE(rider->controls.GUI_pauseTransform->collider);
     EXPECT_FALSE(rider->GUI_tokenTransform->collider);
 }
 
@@ -116,7 +116,7 @@ TEST_F(GuiSpritesTest, LocationFourTakesTheLightPauseIcon) {
     for (int location : {1, 2, 3, 4}) {
         StartWith({.location = location});
         const AtlasCoords want = location == 4 ? rider->guiPauseCoordsLight : rider->guiPauseCoordsDark;
-        Vec2 uv = rider->GUI_pauseTransform->renderer->mesh->uv[0];
+        Vec2 uv = rider->controls.GUI_pauseTransform->renderer->mesh->uv[0];
         EXPECT_FLOAT_EQ(uv.x, want[0] / 512) << location;
         EXPECT_FLOAT_EQ(uv.y, 1 - want[1] / 512) << location;
     }
@@ -139,7 +139,7 @@ TEST_F(GuiSpritesTest, TheHourglassExistsOnlyInRaces) {
 TEST_F(GuiSpritesTest, TouchingThePauseIconOpensThePausePopup) {
     StartWith({});
     RunUntilRolling();
-    TapOn(rider->GUI_pauseTransform);
+    TapOn(rider->controls.GUI_pauseTransform);
     EXPECT_TRUE(rider->showEndgameMenu);
     EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
 }

@@ -89,12 +89,12 @@ TEST_F(HudTest, ControlGraphicsFollowTheModeAndTheSetting) {
     for (const Case& c : cases) {
         StartWith({.autoMode = c.autoMode, .showControls = c.showControls});
         const std::string what = std::string(c.autoMode ? "auto" : "manual") + (c.showControls ? " shown" : " hidden");
-        EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), c.ring) << what;
-        EXPECT_EQ(Visible(rider->GUI_joystickKnobTransform), c.knob) << what;
-        EXPECT_EQ(Visible(rider->GUI_buttonPushUpTransform), c.pushUp) << what;
-        EXPECT_EQ(Visible(rider->GUI_buttonTrickUpTransform), c.trickUp) << what;
-        EXPECT_FALSE(Visible(rider->GUI_buttonPushDownTransform)) << what;
-        EXPECT_FALSE(Visible(rider->GUI_buttonTrickDownTransform)) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_joystickRingTransform), c.ring) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_joystickKnobTransform), c.knob) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_buttonPushUpTransform), c.pushUp) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_buttonTrickUpTransform), c.trickUp) << what;
+        EXPECT_FALSE(Visible(rider->controls.GUI_buttonPushDownTransform)) << what;
+        EXPECT_FALSE(Visible(rider->controls.GUI_buttonTrickDownTransform)) << what;
         EXPECT_FALSE(Visible(rider->loadingIcon)) << what;
     }
 }

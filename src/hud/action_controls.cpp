@@ -1,82 +1,82 @@
 // Keys and the gamepad. The input layer turns them into actions, and each
 // action rides through the touch operation it stands for: a push touch, a
-// tap or a swipe in the trick area, the pause button, a popup button. The
-// rules below therefore never know which device spoke.
-#include "platform/engine.h"
-#include "rider/skater_control.h"
-#include "settings/global_settings.h"
+// tap or a swipe in the trick area. The rider therefore never knows which
+// device spoke.
+#include "hud/gui_parts.h"
+#include "hud/touch_controls.h"
 
 namespace tl {
 
-bool SkaterControl::ControlGraphicsShown() const { return Globals().showControls && !touchControlsHidden; }
+bool TouchControls::ControlGraphicsShown() const { return settings.showControls && !touchControlsHidden; }
 
 // The on-screen buttons step aside while keys or a pad are in use and come
 // back with the next touch, unless the player keeps them.
-void SkaterControl::UpdateTouchControlsShown() {
-    const Input& in = GetEngine().input;
+void TouchControls::UpdateTouchControlsShown(const Input& in) {
     if (touchControlsHidden) {
         for (const Touch& t : in.Touches()) {
             if (t.phase != TouchPhase::Began) continue;
             touchControlsHidden = false;
-            ShowTouchControls(Globals().showControls);
+            ShowTouchControls(settings.showControls);
             return;
         }
-    } else if (in.Actions().KeysOrPadUsed() && !keepTouchControls && Globals().showControls) {
+    } else if (in.Actions().KeysOrPadUsed() && !keepTouchControls && settings.showControls) {
         ShowTouchControls(false);
         touchControlsHidden = true;
     }
 }
 
-void SkaterControl::UpdateActionControls() {
-    const ActionState& act = GetEngine().input.Actions();
-    const bool autoMode = Globals().levelSelectAutoMode;
+// The touch buttons of the control mode, in their resting state; all of
+// them hidden when not shown.
+void TouchControls::ShowTouchControls(bool shown) {
+    auto show = [](SceneNode* part, bool visible) { (visible ? ShowGUIPart : HideGUIPart)(part); };
+    if (settings.autoMode) {
+        show(GUI_joystickRingTransform, false);
+        show(GUI_joystickKnobTransform, false);
+        show(GUI_buttonPushUpTransform, shown);
+        show(GUI_buttonTrickUpTransform, shown);
+        show(GUI_buttonPushDownTransform, false);
+    } else {
+        show(GUI_joystickRingTransform, shown);
+        show(GUI_joystickKnobTransform, shown);
+        show(GUI_buttonPushUpTransform, shown);
+        show(GUI_buttonPushDownTransform, false);
+        show(GUI_buttonTrickUpTransform, false);
+    }
+    HideGUIPart(GUI_buttonTrickDownTransform);
+}
+
+void TouchControls::UpdateActionControls(RideActions& ride, const ControlsFrame& frame) {
+    const ActionState& act = frame.input.Actions();
+    const bool autoMode = settings.autoMode;
     // Held, the push goes on: while a stroke plays the next one is cached,
     // exactly as a touch in the push area during a stroke.
-    if (act.Held(Action::Push) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
-        const bool pushing = autoMode ? currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH
-                                      : currentTrick == PushTrick();
-        PressPushButton(-1, pushing);
+    if (act.Held(Action::Push) && ride.CanDoFirstLevelTrick() && !ride.Grinding()) {
+        const int trick = ride.CurrentTrick();
+        const bool pushing = autoMode ? trick == TRICK_PEDAL || trick == TRICK_PUSH : trick == PushTrick();
+        PressPushButton(ride, -1, pushing);
     }
     if (act.Pressed(Action::Hop)) {
         if (autoMode)
-            PressTrickButton(-1);
-        else if (CanDoFirstLevelTrick())
-            HopOrOllie();
+            PressTrickButton(ride, -1);
+        else if (ride.CanDoFirstLevelTrick())
+            HopOrOllie(ride);
     } else if (auto dir = act.Swipe()) {
         // Auto mode has no swipes: any touch in the trick area is its button.
         if (autoMode)
-            PressTrickButton(-1);
+            PressTrickButton(ride, -1);
         else
-            SwipeTowards(*dir);
+            SwipeTowards(ride, frame.screen, *dir);
     }
 }
 
 // A swipe of actionSwipeLength pixels from the middle of the trick area,
 // recognised as a finger's would be; a finger's swipe in progress keeps
 // its start.
-void SkaterControl::SwipeTowards(Dir8 dir) {
+void TouchControls::SwipeTowards(RideActions& ride, ScreenSize screen, Dir8 dir) {
     const Vec2 fingerStart = startSwipePos;
-    startSwipePos = TrickAreaCentre();
-    RecogniseSwipe(startSwipePos + Dir8Vector(dir) * actionSwipeLength);
+    startSwipePos = TrickAreaCentre(screen);
+    RecogniseSwipe(ride, startSwipePos + Dir8Vector(dir) * actionSwipeLength);
     startSwipePos = fingerStart;
-}
-
-// Step 1 of every frame, before the back key: the pause key toggles the
-// pause popup, and a window that loses the focus pauses the run.
-void SkaterControl::HandlePauseActions() {
-    const Input& in = GetEngine().input;
-    const bool canPause = !showEndgameMenu && !firstRun && !levelLoadFailed &&
-                          currentGameState != GAME_STATE_LEVEL_FINISHED;
-    if (in.FocusLostThisFrame() && canPause) {
-        ShowEndgameMenu(MENU_PAUSE);
-        return;
-    }
-    // In the level editor P changes the time scale instead.
-    if (keysEnabled || !in.Actions().Pressed(Action::Pause)) return;
-    if (canPause)
-        ShowEndgameMenu(MENU_PAUSE);
-    else if (showEndgameMenu && popupShown == MENU_PAUSE && menuItemPressed == MENU_ITEM_NONE)
-        PressPopupButton(popupButtonResume, INGAME_MENU_ITEM_RESUME);
 }
 
 }  // namespace tl

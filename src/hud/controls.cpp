@@ -1,68 +1,52 @@
-// Touch controls: the push area on the left half, the trick area on the
-// right (in portrait, of the lower half); manual mode reads taps and
-// swipes, auto mode two buttons.
-#include "platform/engine.h"
-#include "rider/skater_control.h"
-#include "settings/game_session.h"
+// Touch controls: the two areas, manual mode's taps and swipes and auto
+// mode's two buttons.
+#include "hud/gui_parts.h"
+#include "hud/touch_controls.h"
 
 namespace tl {
 
-float SkaterControl::FrameSeconds() const { return GetEngine().time.deltaTime; }
-int SkaterControl::PushTrick() const { return Globals().useSkater ? TRICK_PUSH : TRICK_PEDAL; }
+int TouchControls::PushTrick() const { return settings.skater ? TRICK_PUSH : TRICK_PEDAL; }
 
 // A portrait screen keeps its upper half for the view: the two areas
 // split the lower half, as the buttons drawn there do.
-bool SkaterControl::InControlRows(Vec2 pos) const {
-    const ScreenSize& s = GetEngine().screen;
+bool TouchControls::InControlRows(ScreenSize s, Vec2 pos) {
     return s.width >= s.height || pos.y < static_cast<float>(s.height) / 2;
 }
 
-bool SkaterControl::IsPushArea(Vec2 pushPos) const {
-    return InControlRows(pushPos) && pushPos.x <= static_cast<float>(GetEngine().screen.width) / 2;
+bool TouchControls::IsPushArea(ScreenSize s, Vec2 pushPos) {
+    return InControlRows(s, pushPos) && pushPos.x <= static_cast<float>(s.width) / 2;
 }
 
-bool SkaterControl::IsSwipeArea(Vec2 swipeStartPos) const {
-    return InControlRows(swipeStartPos) && InTrickColumn(swipeStartPos);
+bool TouchControls::IsSwipeArea(ScreenSize s, Vec2 swipeStartPos) {
+    return InControlRows(s, swipeStartPos) && InTrickColumn(s, swipeStartPos);
 }
 
 // A swipe once started may run up past the middle of a portrait screen.
-bool SkaterControl::InTrickColumn(Vec2 pos) const {
-    return pos.x > static_cast<float>(GetEngine().screen.width) / 2;
-}
+bool TouchControls::InTrickColumn(ScreenSize s, Vec2 pos) { return pos.x > static_cast<float>(s.width) / 2; }
 
 // The middle of the trick area.
-Vec2 SkaterControl::TrickAreaCentre() const {
-    const ScreenSize& s = GetEngine().screen;
+Vec2 TouchControls::TrickAreaCentre(ScreenSize s) {
     const float rows = s.width >= s.height ? 0.5f : 0.25f;
     return {static_cast<float>(s.width) * 0.75f, static_cast<float>(s.height) * rows};
 }
 
-bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos) {
-    if (!buttonCheck || !mainCameraActualCamera) return false;
-    return GetEngine().PickNode(*mainCameraActualCamera, touchPos) == buttonCheck;
-}
-
-bool SkaterControl::CheckButtonHit(SceneNode* buttonCheck) {
-    return CheckButtonHit(buttonCheck, GetEngine().input.PointerPosition());
-}
-
 // Graphics change only while the controls are shown; the areas work regardless.
-void SkaterControl::SetPushGraphic(bool down) {
+void TouchControls::SetPushGraphic(bool down) {
     if (!ControlGraphicsShown()) return;
     (down ? HideGUIPart : ShowGUIPart)(GUI_buttonPushUpTransform);
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonPushDownTransform);
 }
 
-void SkaterControl::SetTrickGraphic(bool down) {
+void TouchControls::SetTrickGraphic(bool down) {
     if (!ControlGraphicsShown()) return;
     (down ? HideGUIPart : ShowGUIPart)(GUI_buttonTrickUpTransform);
     (down ? ShowGUIPart : HideGUIPart)(GUI_buttonTrickDownTransform);
 }
 
 // A pressed graphic shows for buttonDownDelay; true when it just ended.
-bool SkaterControl::ButtonReleasedByTimer(bool& down, float& timer, int& touchId) {
+bool TouchControls::ButtonReleasedByTimer(bool& down, float& timer, int& touchId, float dt) {
     if (!down) return false;
-    timer += FrameSeconds();
+    timer += dt;
     if (timer <= buttonDownDelay) return false;
     down = false;
     timer = 0;
@@ -70,27 +54,28 @@ bool SkaterControl::ButtonReleasedByTimer(bool& down, float& timer, int& touchId
     return true;
 }
 
-void SkaterControl::UpdateControls() {
-    UpdateTouchControlsShown();
-    if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID)) SetPushGraphic(false);
-    if (currentMoveType == MOVE_SLAMMING) return;
-    if (Globals().levelSelectAutoMode)
-        UpdateAutoModeButtons();
+void TouchControls::UpdateControls(RideActions& ride, const ControlsFrame& frame) {
+    UpdateTouchControlsShown(frame.input);
+    if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID, frame.frameSeconds))
+        SetPushGraphic(false);
+    if (ride.Slamming()) return;
+    if (settings.autoMode)
+        UpdateAutoModeButtons(ride, frame);
     else
-        UpdateJoystick();
+        UpdateJoystick(ride, frame);
     // The development keys own the keyboard in the level editor.
-    if (keysEnabled)
-        HandleDevKeys();
+    if (frame.devKeys)
+        HandleDevKeys(ride, frame.input);
     else
-        UpdateActionControls();
+        UpdateActionControls(ride, frame);
 }
 
 // A push touch: cache it while a stroke plays, else push when rolling.
-void SkaterControl::PressPushButton(int fingerId, bool cacheIfPushing) {
+void TouchControls::PressPushButton(RideActions& ride, int fingerId, bool cacheIfPushing) {
     if (cacheIfPushing) {
         pushButtonCached = true;
     } else {
-        if (currentMoveType == MOVE_ROLLING) DoTrick(PushTrick());
+        if (ride.Rolling()) ride.DoTrick(PushTrick());
         pushButtonTouchID = fingerId;
     }
     pushButtonDownTimer = 0;
@@ -98,8 +83,8 @@ void SkaterControl::PressPushButton(int fingerId, bool cacheIfPushing) {
     SetPushGraphic(true);
 }
 
-void SkaterControl::UpdateJoystick() {
-    const float dt = FrameSeconds();
+void TouchControls::UpdateJoystick(RideActions& ride, const ControlsFrame& frame) {
+    const float dt = frame.frameSeconds;
     if (movedJoy) {
         joystickTimer += dt;
         if (joystickTimer >= joystickDelay) {
@@ -116,14 +101,15 @@ void SkaterControl::UpdateJoystick() {
             swipeButtonTouchID = -1;
         }
     }
-    for (const Touch& t : GetEngine().input.Touches()) {
+    const ScreenSize screen = frame.screen;
+    for (const Touch& t : frame.input.Touches()) {
         switch (t.phase) {
             case TouchPhase::Began:
-                if (CheckButtonHit(GUI_pauseTransform, t.position)) {
-                    ShowEndgameMenu(MENU_PAUSE);
+                if (frame.hits && frame.hits(GUI_pauseTransform, t.position)) {
+                    ride.Pause();
                     return;
                 }
-                if (IsSwipeArea(t.position) && !startedSwipe) {
+                if (IsSwipeArea(screen, t.position) && !startedSwipe) {
                     startedSwipe = true;
                     startSwipePos = t.position;
                     swipeButtonTouchID = t.fingerId;
@@ -132,11 +118,11 @@ void SkaterControl::UpdateJoystick() {
                     movedJoy = false;
                     joystickTimer = 0;
                 }
-                if (IsPushArea(t.position) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
-                    if (currentTrick == PushTrick()) {
+                if (IsPushArea(screen, t.position) && ride.CanDoFirstLevelTrick() && !ride.Grinding()) {
+                    if (ride.CurrentTrick() == PushTrick()) {
                         pushButtonCached = true;
-                    } else if (currentMoveType == MOVE_ROLLING) {
-                        DoTrick(PushTrick());
+                    } else if (ride.Rolling()) {
+                        ride.DoTrick(PushTrick());
                     }
                     pushButtonDownTimer = 0;
                     pushButtonDown = true;
@@ -145,12 +131,12 @@ void SkaterControl::UpdateJoystick() {
                 break;
             case TouchPhase::Moved:
                 if (!startedSwipe || t.fingerId != swipeButtonTouchID) break;
-                if (!InTrickColumn(t.position)) {
+                if (!InTrickColumn(screen, t.position)) {
                     startedSwipe = false;
                     swipeButtonTouchID = -1;
                     timeSinceSwipeStart = 0;
                 } else if ((t.position - startSwipePos).Length() > minSwipeDistance) {
-                    RecogniseSwipe(t.position);
+                    RecogniseSwipe(ride, t.position);
                     startedSwipe = false;
                     timeSinceSwipeStart = 0;
                     swipeButtonTouchID = -1;
@@ -160,8 +146,8 @@ void SkaterControl::UpdateJoystick() {
             case TouchPhase::Canceled:
                 ResetJoystick();
                 if (t.fingerId == swipeButtonTouchID) swipeButtonTouchID = -1;
-                if (startedSwipe && InTrickColumn(t.position) && CanDoFirstLevelTrick()) {
-                    HopOrOllie();
+                if (startedSwipe && InTrickColumn(screen, t.position) && ride.CanDoFirstLevelTrick()) {
+                    HopOrOllie(ride);
                     startedSwipe = false;
                     timeSinceSwipeStart = 0;
                 }
@@ -172,17 +158,19 @@ void SkaterControl::UpdateJoystick() {
     }
 }
 
-void SkaterControl::UpdateAutoModeButtons() {
-    if (ButtonReleasedByTimer(trickButtonDown, trickButtonDownTimer, trickButtonTouchID)) SetTrickGraphic(false);
-    for (const Touch& t : GetEngine().input.Touches()) {
+void TouchControls::UpdateAutoModeButtons(RideActions& ride, const ControlsFrame& frame) {
+    if (ButtonReleasedByTimer(trickButtonDown, trickButtonDownTimer, trickButtonTouchID, frame.frameSeconds))
+        SetTrickGraphic(false);
+    for (const Touch& t : frame.input.Touches()) {
         if (t.phase == TouchPhase::Began) {
-            if (CheckButtonHit(GUI_pauseTransform, t.position)) {
-                ShowEndgameMenu(MENU_PAUSE);
+            if (frame.hits && frame.hits(GUI_pauseTransform, t.position)) {
+                ride.Pause();
                 return;
             }
-            if (IsPushArea(t.position) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING)
-                PressPushButton(t.fingerId, currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH);
-            if (IsSwipeArea(t.position)) PressTrickButton(t.fingerId);
+            if (IsPushArea(frame.screen, t.position) && ride.CanDoFirstLevelTrick() && !ride.Grinding())
+                PressPushButton(ride, t.fingerId,
+                                ride.CurrentTrick() == TRICK_PEDAL || ride.CurrentTrick() == TRICK_PUSH);
+            if (IsSwipeArea(frame.screen, t.position)) PressTrickButton(ride, t.fingerId);
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             if (t.fingerId == trickButtonTouchID)
                 SetTrickGraphic(false);
@@ -192,11 +180,11 @@ void SkaterControl::UpdateAutoModeButtons() {
     }
 }
 
-void SkaterControl::PressTrickButton(int fingerId) {
-    if (CanDoFirstLevelTrick())
-        DoRandomTrick();
+void TouchControls::PressTrickButton(RideActions& ride, int fingerId) {
+    if (ride.CanDoFirstLevelTrick())
+        ride.DoRandomTrick();
     else
-        DoRandomGrind();
+        ride.DoRandomGrind();
     trickButtonDownTimer = 0;
     trickButtonDown = true;
     SetTrickGraphic(true);
@@ -204,30 +192,16 @@ void SkaterControl::PressTrickButton(int fingerId) {
 }
 
 // Callers ask CanDoFirstLevelTrick first, once: it spends the late-pop allowance.
-void SkaterControl::HopOrOllie() { DoTrick(Globals().useSkater ? TRICK_OLLIE : TRICK_BUNNY_HOP); }
+void TouchControls::HopOrOllie(RideActions& ride) { ride.DoTrick(settings.skater ? TRICK_OLLIE : TRICK_BUNNY_HOP); }
 
-void SkaterControl::CheckCachedButtonMoves() {
-    if (pushButtonCached) {
-        if (currentMoveType != MOVE_ROLLING) {
-            pushButtonCached = false;
-        } else if (justFinishedPushing) {
-            DoTrick(PushTrick());
-            pushButtonCached = false;
-        }
+void TouchControls::CheckCachedButtonMoves(RideActions& ride, bool justFinishedPushing) {
+    if (!pushButtonCached) return;
+    if (!ride.Rolling()) {
+        pushButtonCached = false;
+    } else if (justFinishedPushing) {
+        ride.DoTrick(PushTrick());
+        pushButtonCached = false;
     }
-    justFinishedPushing = false;
-}
-
-void SkaterControl::HandleBackKey() {
-    HandlePauseActions();
-    if (!GetEngine().input.Actions().Pressed(Action::Back)) return;
-    if (!showEndgameMenu) {
-        ShowEndgameMenu(MENU_PAUSE);
-        return;
-    }
-    // With a popup open the key leaves for the level menu at once.
-    ShowGUIPart(loadingIcon);
-    GetEngine().LoadScene(GlobalSettings::SCENE_MENU_B);
 }
 
 }  // namespace tl

@@ -19,32 +19,12 @@ void SkaterControl::SetUpHudVisibility() {
         HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
     }
 
-    ShowTouchControls(Globals().showControls);
+    Controls().ShowTouchControls(Globals().showControls);
     HideGUIPart(loadingIcon);
 
     UpdateCurrentScore();
     UpdateTimer();
     RefreshLives();
-}
-
-// The touch buttons of the control mode, in their resting state; all of
-// them hidden when not shown.
-void SkaterControl::ShowTouchControls(bool shown) {
-    auto show = [](SceneNode* part, bool visible) { (visible ? ShowGUIPart : HideGUIPart)(part); };
-    if (Globals().levelSelectAutoMode) {
-        show(GUI_joystickRingTransform, false);
-        show(GUI_joystickKnobTransform, false);
-        show(GUI_buttonPushUpTransform, shown);
-        show(GUI_buttonTrickUpTransform, shown);
-        show(GUI_buttonPushDownTransform, false);
-    } else {
-        show(GUI_joystickRingTransform, shown);
-        show(GUI_joystickKnobTransform, shown);
-        show(GUI_buttonPushUpTransform, shown);
-        show(GUI_buttonPushDownTransform, false);
-        show(GUI_buttonTrickUpTransform, false);
-    }
-    HideGUIPart(GUI_buttonTrickDownTransform);
 }
 
 }  // namespace tl

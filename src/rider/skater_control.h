@@ -17,8 +17,8 @@
 //  11. Sound control (sound_control.cpp)
 //  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
 //  13. Finish (rules/finish.cpp)
-//  14. Touch controls (hud/controls.cpp, hud/swipes.cpp)
-//  14b. Keys and gamepad (hud/action_controls.cpp)
+//  14. Touch controls (hud/touch_controls_run.cpp; the piece in hud/touch_controls.h)
+//  14b. Keys and gamepad: pause and popup keys (hud/pause_keys.cpp, hud/popup_focus.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
 //  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (hud/hud_labels.cpp)
@@ -48,6 +48,7 @@
 #include "rules/race_ghost.h"
 #include "art/quad_mesh.h"
 #include "hud/focus_ring.h"
+#include "hud/touch_controls.h"
 #include "hud/ride_tips.h"
 
 namespace tl {
@@ -152,15 +153,15 @@ public:
     static constexpr int INGAME_MENU_ITEM_TRY_AGAIN = 8;
     static constexpr int INGAME_MENU_ITEM_HOW_TO_PLAY = 9;
 
-    static constexpr int JOY_CENTER = 0;
-    static constexpr int JOY_NORTH = 1;
-    static constexpr int JOY_NORTH_EAST = 2;
-    static constexpr int JOY_EAST = 3;
-    static constexpr int JOY_SOUTH_EAST = 4;
-    static constexpr int JOY_SOUTH = 5;
-    static constexpr int JOY_SOUTH_WEST = 6;
-    static constexpr int JOY_WEST = 7;
-    static constexpr int JOY_NORTH_WEST = 8;
+    static constexpr int JOY_CENTER = TouchControls::JOY_CENTER;
+    static constexpr int JOY_NORTH = TouchControls::JOY_NORTH;
+    static constexpr int JOY_NORTH_EAST = TouchControls::JOY_NORTH_EAST;
+    static constexpr int JOY_EAST = TouchControls::JOY_EAST;
+    static constexpr int JOY_SOUTH_EAST = TouchControls::JOY_SOUTH_EAST;
+    static constexpr int JOY_SOUTH = TouchControls::JOY_SOUTH;
+    static constexpr int JOY_SOUTH_WEST = TouchControls::JOY_SOUTH_WEST;
+    static constexpr int JOY_WEST = TouchControls::JOY_WEST;
+    static constexpr int JOY_NORTH_WEST = TouchControls::JOY_NORTH_WEST;
 
     static constexpr int POINT_MID = 0;
     static constexpr int POINT_REAR = 1;
@@ -447,68 +448,26 @@ public:
     void UpdateTimer();
     void UpdateCurrentScore();
 
-    // ==== 14. Touch controls (hud/controls.cpp, hud/swipes.cpp) =========
-    bool pushButtonDown = false, trickButtonDown = false;
-    float pushButtonDownTimer = 0, trickButtonDownTimer = 0;
-    float buttonDownDelay = 0.1f;  // s a pressed graphic shows
-    int pushButtonTouchID = -1, trickButtonTouchID = -1;
-    bool pushButtonCached = false;
-    bool startedSwipe = false;
-    Vec2 startSwipePos{0, 0};
-    int swipeButtonTouchID = -1;
-    double timeSinceSwipeStart = 0;
-    double swipeTimeout = 1.0;     // s
-    float minSwipeDistance = 10;   // pixels
-    bool movedJoy = false;
-    float joystickTimer = 0;
-    float joystickDelay = 0.5f;    // s
-    int currentJoyPosition = JOY_CENTER;
-    Vec3 joystickKnobCenter{0, 0, 0};
-    float joystickMoveDist = 2.5f;
-    float joystickMoveDistHorizOffset = 0.5f;
-    float diagonalRatio = 0.6f;
-    float lowerHalfDiagonalRatio = 0.8f;
-    // Control graphics; built with the GUI sprites (none until then).
-    SceneNode* GUI_buttonPushUpTransform = nullptr;
-    SceneNode* GUI_buttonPushDownTransform = nullptr;
-    SceneNode* GUI_buttonTrickUpTransform = nullptr;
-    SceneNode* GUI_buttonTrickDownTransform = nullptr;
-    SceneNode* GUI_joystickRingTransform = nullptr;
-    SceneNode* GUI_joystickKnobTransform = nullptr;
-    SceneNode* GUI_pauseTransform = nullptr;
-
+    // ==== 14. Touch controls (hud/touch_controls_run.cpp; the piece in hud/touch_controls.h)
+    // The piece reads the touches, keys and pad and asks the rider for
+    // pushes and tricks; the controller hands it the settings and the frame.
+    TouchControls controls;
+    // The controls with the settings now in force.
+    TouchControls& Controls();
     void UpdateControls();
-    void UpdateJoystick();
-    void UpdateAutoModeButtons();
-    void SetJoystickPosition(int newJoyPos);
+    void CheckCachedButtonMoves();
+    // The graphics' resting state after a slam, the finish and the restart.
     void ResetJoystick();
     void ResetAutoModeButtons();
     void ResetManualModeButtons();
-    void CheckCachedButtonMoves();
+    bool ControlGraphicsShown();
     bool CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos);
     bool CheckButtonHit(SceneNode* buttonCheck);
-    bool IsSwipeArea(Vec2 swipeStartPos) const;
-    bool IsPushArea(Vec2 pushPos) const;
-    bool InControlRows(Vec2 pos) const;
-    bool InTrickColumn(Vec2 pos) const;
-    Vec2 TrickAreaCentre() const;  // screen pixels
-    void HandleBackKey();
-    void HandleDevKeys();
     float FrameSeconds() const;  // the uncapped frame time
-    int PushTrick() const;  // the kick on the board, the pedal on the bike
-    void PressPushButton(int fingerId, bool cacheIfPushing);
-    void PressTrickButton(int fingerId);
-    void RecogniseSwipe(Vec2 endPos);
-    bool ButtonReleasedByTimer(bool& down, float& timer, int& touchId);
-    void SetPushGraphic(bool down);
-    void SetTrickGraphic(bool down);
-    void HopOrOllie();  // the tap in the trick area
 
-    // ==== 14b. Keys and gamepad (hud/action_controls.cpp) ================
-    // The input layer's actions ride through the touch operations above.
-    bool touchControlsHidden = false;  // keys or a pad in use; the next touch shows them
-    bool keepTouchControls = false;    // the setting that keeps them shown anyway
-    float actionSwipeLength = 50;      // pixels of the swipe a direction stands for
+    // ==== 14b. Keys and gamepad (hud/pause_keys.cpp, hud/popup_focus.cpp)
+    void HandleBackKey();
+    void HandlePauseActions();
     SceneNode* popupFocus = nullptr;   // the popup button keys and pad act on
     Vec2 popupFocusAt{0, 0};           // where it was last seen, for its stand-in
     FocusRing popupRing;               // drawn round popupFocus
@@ -517,7 +476,7 @@ public:
     // The bound key or pad button written over each touch button while
     // keys or a pad are in use (hud_key_labels.cpp); empty under touch.
     struct KeyLabel {
-        SceneNode* SkaterControl::*button;
+        SceneNode* TouchControls::*button;
         TextLabel* text = nullptr;
         TextLabel* shadow = nullptr;
     };
@@ -527,7 +486,7 @@ public:
     TextLabel* keyHintText = nullptr;
     TextLabel* keyHintShadow = nullptr;
     void SetUpKeyLabels();
-    std::string KeyHintText(InputDevice device) const;
+    std::string KeyHintText(InputDevice device);
 
     // Ride tips (ride_tips_step.cpp): the line shown, the level's firsts
     // (found once the level has loaded) and the saved done marks.
@@ -540,14 +499,8 @@ public:
     void UpdateRideTips();
     void MarkTipsDone();
     void UpdateKeyLabels();
-    std::string KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const;
+    std::string KeyLabelText(SceneNode* TouchControls::*button, InputDevice device) const;
 
-    void UpdateActionControls();
-    void SwipeTowards(Dir8 dir);
-    bool ControlGraphicsShown() const;
-    void UpdateTouchControlsShown();
-    void ShowTouchControls(bool shown);
-    void HandlePauseActions();
     void UpdatePopupFocus();
     void PressPopupButton(SceneNode* button, int item);
     int PopupItemOf(SceneNode* button) const;
