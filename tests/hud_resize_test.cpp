@@ -125,7 +125,7 @@ TEST_F(HudResize, OnlyANarrowScreenShrinksTheHud) {
     EXPECT_FLOAT_EQ(frame->localScale.z, 1);
     EXPECT_NEAR(FromCamera(rider->controls.GUI_pauseTransform).x, -halfWidth() + 5 * s.x, 1e-3f);
     // Hidden parts stay hidden and shown ones shown through the change.
-    EXPECT_FALSE(Visible(rider->GUI_bailedTransform));
+    EXPECT_FALSE(Visible(rider->hud.GUI_bailedTransform));
     EXPECT_TRUE(Visible(rider->controls.GUI_pauseTransform));
 }
 

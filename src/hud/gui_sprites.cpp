@@ -36,6 +36,10 @@ template <SceneNode* TouchControls::*F>
 SceneNode*& Control(SC& sc) {
     return sc.controls.*F;
 }
+template <SceneNode* HudView::*F>
+SceneNode*& Hud(SC& sc) {
+    return sc.hud.*F;
+}
 
 struct SpriteRow {
     const char* name;
@@ -60,12 +64,12 @@ AtlasCoords StarCoords(const SC&) {
 
 // Creation order matters only for the knob, built after its ring.
 const SpriteRow kSprites[] = {
-    {"GEN_BAILED", Own<&SC::GUI_bailedTransform>, 14, 5.5f, -1, [](const SC& s) { return s.guiBailedCoords; },
+    {"GEN_BAILED", Hud<&HudView::GUI_bailedTransform>, 14, 5.5f, -1, [](const SC& s) { return s.guiBailedCoords; },
      kAtCentre, 0, 0, true},
     {"GEN_PAUSE", Control<&TouchControls::GUI_pauseTransform>, 7, 7, -1, PauseCoords, CORNER_TOP_LEFT, 5, 4, true},
-    {"GEN_SKULL", Own<&SC::GUI_skullTransform>, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiSkullCoords; },
+    {"GEN_SKULL", Hud<&HudView::GUI_skullTransform>, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiSkullCoords; },
      CORNER_TOP_LEFT, 9, 2.4f, false},
-    {"GEN_TOKEN", Own<&SC::GUI_tokenTransform>, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiTokenCoords; },
+    {"GEN_TOKEN", Hud<&HudView::GUI_tokenTransform>, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiTokenCoords; },
      CORNER_TOP_RIGHT, 3, 5.2f, false},
     {"GEN_PUSH_UP", Control<&TouchControls::GUI_buttonPushUpTransform>, 11.2f, 6.8f, -1,
      [](const SC& s) { return s.guiButtonPushUpCoords; }, CORNER_BOTTOM_LEFT, 8, 5, false},
@@ -79,18 +83,18 @@ const SpriteRow kSprites[] = {
      [](const SC& s) { return s.guiJoystickRingCoords; }, CORNER_BOTTOM_RIGHT, 8, 7, false},
     {"GEN_JOY_KNOB", Control<&TouchControls::GUI_joystickKnobTransform>, 7.6f, 6, -1.1f,
      [](const SC& s) { return s.guiJoystickKnobCoords; }, CORNER_BOTTOM_RIGHT, 8, 7.4f, false},
-    {"GEN_STAR_1", Own<&SC::GUI_star1>, 2.5f, 2.5f, -1, StarCoords<1>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_2", Own<&SC::GUI_star2>, 2.5f, 2.5f, -1, StarCoords<2>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_3", Own<&SC::GUI_star3>, 2.5f, 2.5f, -1, StarCoords<3>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_4", Own<&SC::GUI_star4>, 2.5f, 2.5f, -1, StarCoords<4>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_5", Own<&SC::GUI_star5>, 2.5f, 2.5f, -1, StarCoords<5>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_6", Own<&SC::GUI_star6>, 2.5f, 2.5f, -1, StarCoords<6>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_7", Own<&SC::GUI_star7>, 2.5f, 2.5f, -1, StarCoords<7>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_8", Own<&SC::GUI_star8>, 2.5f, 2.5f, -1, StarCoords<8>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_9", Own<&SC::GUI_star9>, 2.5f, 2.5f, -1, StarCoords<9>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_1", Hud<&HudView::GUI_star1>, 2.5f, 2.5f, -1, StarCoords<1>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_2", Hud<&HudView::GUI_star2>, 2.5f, 2.5f, -1, StarCoords<2>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_3", Hud<&HudView::GUI_star3>, 2.5f, 2.5f, -1, StarCoords<3>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_4", Hud<&HudView::GUI_star4>, 2.5f, 2.5f, -1, StarCoords<4>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_5", Hud<&HudView::GUI_star5>, 2.5f, 2.5f, -1, StarCoords<5>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_6", Hud<&HudView::GUI_star6>, 2.5f, 2.5f, -1, StarCoords<6>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_7", Hud<&HudView::GUI_star7>, 2.5f, 2.5f, -1, StarCoords<7>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_8", Hud<&HudView::GUI_star8>, 2.5f, 2.5f, -1, StarCoords<8>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_9", Hud<&HudView::GUI_star9>, 2.5f, 2.5f, -1, StarCoords<9>, CORNER_TOP_RIGHT, 3, 2, false},
 };
 
-const SpriteRow kHourglass = {"GEN_HOURGLASS", Own<&SC::GUI_hourglassTransform>, 2.3f, 2.5f, -1,
+const SpriteRow kHourglass = {"GEN_HOURGLASS", Hud<&HudView::GUI_hourglassTransform>, 2.3f, 2.5f, -1,
                               [](const SC& s) { return s.guiRaceHourglass; }, CORNER_TOP_RIGHT, 2, 2, false};
 
 }  // namespace
@@ -127,10 +131,10 @@ SceneNode* SkaterControl::CreateQuadMesh(const std::string& labelText, float pos
 // first put on the camera: their local offsets are then screen offsets.
 void SkaterControl::CreateGeneratedSprites() {
     PlaceHudOnCamera();
-    const Vec3 hud = inGameGuiParent->Position();
+    const Vec3 parent = inGameGuiParent->Position();
     inGameGuiParent->localScale = {1, 1, 1};
     auto build = [&](const SpriteRow& row) {
-        SceneNode* quad = CreateQuadMesh(row.name, hud.x, hud.y, hud.z + row.z, row.width, row.height,
+        SceneNode* quad = CreateQuadMesh(row.name, parent.x, parent.y, parent.z + row.z, row.width, row.height,
                                          inGameGuiAtlasMaterial, row.coords(*this), kAtlasSize, kAtlasSize);
         quad->SetParent(inGameGuiParent, true);
         if (row.collider) quad->AddCollider(Collider::Box({0, 0, 0}, {row.width, row.height, kColliderDepth}));
@@ -138,7 +142,7 @@ void SkaterControl::CreateGeneratedSprites() {
     };
     for (const SpriteRow& row : kSprites) build(row);
     if (Globals().raceMode) build(kHourglass);
-    HideGUIPart(GUI_bailedTransform);
+    HideGUIPart(hud.GUI_bailedTransform);
     LayOutGuiForScreen();
     // The buttons start released.
     ShowGUIPart(controls.GUI_buttonPushUpTransform);
@@ -175,7 +179,7 @@ void SkaterControl::LayOutGuiForScreen() {
     if (SceneNode* knob = controls.GUI_joystickKnobTransform) controls.joystickKnobCenter = knob->localPosition;
     SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);
     PlaceHudLabelsAtCorners();
-    if (GUI_tricks3DText && tricksTextMesh) tricksTextStartPosition = GUI_tricks3DText->localPosition;
+    if (hud.GUI_tricks3DText && hud.tricksTextMesh) hud.tricksTextStartPosition = hud.GUI_tricks3DText->localPosition;
     inGameGuiParent->SetPosition(parked);
     if (SceneNode* frame = endgameMenuParent ? endgameMenuParent->Find("PopupFrame") : nullptr) {
         const float popupScale = std::min(1.0f, viewWidth / kPopupFullWidth);

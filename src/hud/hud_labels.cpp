@@ -1,9 +1,12 @@
-// The HUD's text labels: lives, trick list, score, tokens and the two-line
-// level caption with its shadows.
+// The HUD's text labels: lives, score, tokens, the ghost gap and the
+// two-line level caption with its shadows; the progress star and the race
+// parts.
+#include <cmath>
 #include <string>
 
-#include "rider/skater_control.h"
-#include "settings/game_session.h"
+#include "hud/gui_parts.h"
+#include "hud/hud_view.h"
+#include "rules/finish_numbers.h"
 
 namespace tl {
 
@@ -13,54 +16,40 @@ const Color kCaptionColor = Color::White();
 const Color kCaptionSmallerColor{0.97f, 0.97f, 0.99f, 1};
 const Color kShadowColor{0, 0, 0, 1};
 
-struct LabelCorner {
-    const char* name;
-    int corner;
-    float padX, padY;  // world units of the main camera
-};
-
-const LabelCorner kLabelCorners[] = {
-    {"GUI_lives3DText", CORNER_TOP_LEFT, 11, 0.25f},
-    {"GUI_tricks3DText", CORNER_TOP_LEFT, 15, 0.25f},
-    {"GUI_score3DText", CORNER_TOP_RIGHT, 5, 0.25f},
-    {"GUI_tokens3DText", CORNER_TOP_RIGHT, 5, 3.3f},
-    {"GUI_ghostGap3DText", CORNER_TOP_RIGHT, 5, 3.3f},  // races only, where tokens are hidden
-};
+// Star k (0-based) for k/8 <= fraction < (k+1)/8; the ninth from 1 up.
+size_t StarFor(float fraction) {
+    if (!(fraction >= 0)) return 0;
+    if (fraction >= 1) return 8;
+    return static_cast<size_t>(std::floor(fraction * 8));
+}
 
 }  // namespace
 
-// Called with the quads, while the HUD parent sits on the camera; the
-// insets shrink with the HUD on a narrow screen.
-void SkaterControl::PlaceHudLabelsAtCorners() {
-    const float scale = inGameGuiParent->localScale.x;
-    for (const LabelCorner& row : kLabelCorners)
-        SetTransformRelativeToCorner(row.corner, row.padX * scale, row.padY * scale,
-                                     inGameGuiParent->FindInDescendants(row.name), mainCameraActualCamera);
-}
-
-void SkaterControl::SetUpHudLabels() {
-    SceneNode* hud = inGameGuiParent;
-    auto find = [hud](const char* name) { return hud ? hud->FindInDescendants(name) : nullptr; };
-    GUI_lives3DText = find("GUI_lives3DText");
-    GUI_tricks3DText = find("GUI_tricks3DText");
-    GUI_score3DText = find("GUI_score3DText");
-    GUI_tokens3DText = find("GUI_tokens3DText");
-    GUI_levelInfo = find("GUI_levelInfo");
-    GUI_levelInfoShadow = find("GUI_levelInfoShadow");
-    GUI_levelInfoSmaller = find("GUI_levelInfoSmaller");
-    GUI_levelInfoSmallerShadow = find("GUI_levelInfoSmallerShadow");
+void HudView::UseNodes(const HudLabelNodes& n) {
+    GUI_lives3DText = n.lives;
+    GUI_tricks3DText = n.tricks;
+    GUI_score3DText = n.score;
+    GUI_tokens3DText = n.tokens;
+    GUI_ghostGap3DText = n.ghostGap;
+    GUI_levelInfo = n.levelInfo;
+    GUI_levelInfoShadow = n.levelInfoShadow;
+    GUI_levelInfoSmaller = n.levelInfoSmaller;
+    GUI_levelInfoSmallerShadow = n.levelInfoSmallerShadow;
     livesTextMesh = LabelOf(GUI_lives3DText);
     tricksTextMesh = LabelOf(GUI_tricks3DText);
     scoreTextMesh = LabelOf(GUI_score3DText);
     tokensTextMesh = LabelOf(GUI_tokens3DText);
+    ghostGapTextMesh = LabelOf(GUI_ghostGap3DText);
     levelInfoText = LabelOf(GUI_levelInfo);
     levelInfoShadowText = LabelOf(GUI_levelInfoShadow);
     levelInfoSmallerText = LabelOf(GUI_levelInfoSmaller);
     levelInfoSmallerShadowText = LabelOf(GUI_levelInfoSmallerShadow);
-    if (GUI_tricks3DText) tricksTextStartPosition = GUI_tricks3DText->localPosition;
+}
 
+void HudView::SetUpLabels(bool locationFour) {
+    if (GUI_tricks3DText) tricksTextStartPosition = GUI_tricks3DText->localPosition;
     // Hell Hole is dark: its labels are light.
-    if (Globals().levelSelectCurrentLocationNumber == 4) UseLocationFourColors();
+    if (locationFour) UseLocationFourColors();
     for (TextLabel* label : {livesTextMesh, scoreTextMesh, tokensTextMesh})
         if (label) label->color = guiComboLandedColor;
     if (tricksTextMesh) {
@@ -72,31 +61,64 @@ void SkaterControl::SetUpHudLabels() {
     if (levelInfoSmallerText) levelInfoSmallerText->color = kCaptionSmallerColor;
     for (TextLabel* shadow : {levelInfoShadowText, levelInfoSmallerShadowText})
         if (shadow) shadow->color = kShadowColor;
-    ColourPopupLabels();
-    SetUpGhostGap();
-    RefreshLives();
+    if (ghostGapTextMesh) {
+        ghostGapTextMesh->color = guiComboLandedColor;
+        ghostGapTextMesh->text.clear();
+    }
 }
 
-void SkaterControl::SetGuiLevelInfoText(const std::string& theText, const std::string& subText) {
+void HudView::ShowRaceParts(bool race, bool showGhostGap) {
+    if (race) {
+        for (SceneNode* part : {GUI_lives3DText, GUI_tokens3DText, GUI_skullTransform, GUI_tokenTransform})
+            HideGUIPart(part);
+        for (SceneNode* star : ScoreStars()) HideGUIPart(star);
+        ShowGUIPart(GUI_hourglassTransform);
+        (showGhostGap ? ShowGUIPart : HideGUIPart)(GUI_ghostGap3DText);
+    } else {
+        HideGUIPart(GUI_ghostGap3DText);
+        HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
+    }
+}
+
+void HudView::ShowLives(int lives) {
+    if (livesTextMesh) livesTextMesh->text = std::to_string(lives);
+}
+
+void HudView::ShowTokens(int tokens) {
+    if (tokensTextMesh) tokensTextMesh->text = std::to_string(tokens) + "/5";
+}
+
+void HudView::ShowScore(float score, const float* target) {
+    if (scoreTextMesh) scoreTextMesh->text = NumberText(score);
+    const std::array<SceneNode*, 9> stars = ScoreStars();
+    for (SceneNode* star : stars) HideGUIPart(star);
+    if (target) ShowGUIPart(stars[StarFor(score / *target)]);
+}
+
+void HudView::ShowClock(float seconds) {
+    if (scoreTextMesh) scoreTextMesh->text = ClockText(seconds);
+}
+
+void HudView::ShowGhostGap(float seconds) {
+    if (ghostGapTextMesh) ghostGapTextMesh->text = GapText(seconds);
+}
+
+void HudView::SetGuiLevelInfoText(const std::string& theText, const std::string& subText) {
     if (levelInfoText) levelInfoText->text = theText;
     if (levelInfoShadowText) levelInfoShadowText->text = theText;
     SetGuiLevelInfoSubText(subText, false);
 }
 
-void SkaterControl::SetGuiLevelInfoSubText(const std::string& subText, bool append) {
+void HudView::SetGuiLevelInfoSubText(const std::string& subText, bool append) {
     for (TextLabel* label : {levelInfoSmallerText, levelInfoSmallerShadowText}) {
         if (!label) continue;
         label->text = append ? label->text + subText : subText;
     }
 }
 
-void SkaterControl::ShowLevelTitle(bool show) {
+void HudView::ShowLevelTitle(bool show) {
     for (SceneNode* node : {GUI_levelInfo, GUI_levelInfoShadow, GUI_levelInfoSmaller, GUI_levelInfoSmallerShadow})
         (show ? ShowGUIPart : HideGUIPart)(node);
-}
-
-void SkaterControl::RefreshLives() {
-    if (livesTextMesh) livesTextMesh->text = std::to_string(Globals().levelSelectNumberOfLives);
 }
 
 }  // namespace tl

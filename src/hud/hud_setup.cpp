@@ -8,16 +8,7 @@ namespace tl {
 
 // Runs once the saved settings are loaded, since they choose the controls.
 void SkaterControl::SetUpHudVisibility() {
-    if (Globals().raceMode) {
-        for (SceneNode* part : {GUI_lives3DText, GUI_tokens3DText, GUI_skullTransform, GUI_tokenTransform})
-            HideGUIPart(part);
-        for (SceneNode* star : ScoreStars()) HideGUIPart(star);
-        ShowGUIPart(GUI_hourglassTransform);
-        (Globals().showGhostGap ? ShowGUIPart : HideGUIPart)(GUI_ghostGap3DText);
-    } else {
-        HideGUIPart(GUI_ghostGap3DText);
-        HideGUIPart(GUI_hourglassTransform);  // none outside races; ignored
-    }
+    hud.ShowRaceParts(Globals().raceMode, Globals().showGhostGap);
 
     Controls().ShowTouchControls(Globals().showControls);
     HideGUIPart(loadingIcon);

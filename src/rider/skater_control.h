@@ -20,8 +20,8 @@
 //  14. Touch controls (hud/touch_controls_run.cpp; the piece in hud/touch_controls.h)
 //  14b. Keys and gamepad: pause and popup keys (hud/pause_keys.cpp, hud/popup_focus.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
-//  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
-//  17. In-game HUD labels (hud/hud_labels.cpp)
+//  16. Trick combos and the trick list (rules/combos.cpp; the list in hud/trick_list.cpp)
+//  17. The HUD view (hud/hud_view_run.cpp; the piece in hud/hud_view.h)
 //  18. Pickups (rules/pickups.cpp)
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 //  20. GUI sprites, HUD set-up and popups (hud/*.cpp)
@@ -48,6 +48,7 @@
 #include "rules/race_ghost.h"
 #include "art/quad_mesh.h"
 #include "hud/focus_ring.h"
+#include "hud/hud_view.h"
 #include "hud/touch_controls.h"
 #include "hud/ride_tips.h"
 
@@ -522,57 +523,29 @@ public:
     int DrawFrom(const std::vector<int>& list);
     int StanceSwapped(int trickType) const;
 
-    // ==== 16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
+    // ==== 16. Trick combos and the trick list (rules/combos.cpp; the list in hud/trick_list.cpp)
     // The scoring itself is its own piece; the controller feeds it the
     // tricks and landings, adds its points to the run and shows the list.
     ComboScoring scoring;
-    std::string tricksDisplayText;
-    float trickDisplayTimer = 0;
-    float trickDisplayDelay = 1;            // s a landed combo stays up
-    float textRowsVisible = 2;
-    float trickRowOffsetAmount = 3.13f;     // world units a row
-    float trickDisplayOffsetY = 0;
-    Vec3 tricksTextStartPosition{0, 0, 0};
-    Color guiTextColor{0.3f, 0.3f, 0.3f, 1};
-    Color guiComboLandedColor{0.1f, 0.1f, 0.2f, 1};
-    Color guiComboFailedColor{0.9f, 0.2f, 0.2f, 1};
-    // HUD labels and the bailed sign (none until the HUD is built).
-    SceneNode* GUI_tricks3DText = nullptr;
-    TextLabel* tricksTextMesh = nullptr;
-    SceneNode* GUI_bailedTransform = nullptr;
 
     void AddTrickToCombo(int trickType);
     void StartTrickCombo();
     void EndTrickCombo();
     void AddCurrentComboScore(float points);
     void CancelCombo();
-    // The running combo's rows, or a landed one's with its points.
+    // The running combo's rows, or a landed one's with its points, on the HUD.
     void RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed);
     void FlushDisplayTricks();
     void ResetTrickListView();
-    void ClearTrickText();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
-    void SetTrickListColor(Color color);
-    void UseLocationFourColors();
 
-    // ==== 17. In-game HUD labels (hud/hud_labels.cpp) ====================
-    SceneNode* GUI_lives3DText = nullptr;
-    SceneNode* GUI_score3DText = nullptr;
-    SceneNode* GUI_tokens3DText = nullptr;
-    SceneNode* GUI_levelInfo = nullptr;
-    SceneNode* GUI_levelInfoShadow = nullptr;
-    SceneNode* GUI_levelInfoSmaller = nullptr;
-    SceneNode* GUI_levelInfoSmallerShadow = nullptr;
-    TextLabel* livesTextMesh = nullptr;
-    TextLabel* scoreTextMesh = nullptr;
-    TextLabel* tokensTextMesh = nullptr;
-    TextLabel* levelInfoText = nullptr;
-    TextLabel* levelInfoShadowText = nullptr;
-    TextLabel* levelInfoSmallerText = nullptr;
-    TextLabel* levelInfoSmallerShadowText = nullptr;
+    // ==== 17. The HUD view (hud/hud_view_run.cpp; the piece in hud/hud_view.h)
+    // The HUD shows what the controller hands it: the scoring's combos,
+    // the ghost's gap and the run's numbers.
+    HudView hud;
 
-    // Finds and colours the labels, empties the trick list, shows "0/5".
+    // Colours the labels, empties the trick list, shows "0/5" and the lives.
     void SetUpHudLabels();
     void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
     void SetGuiLevelInfoSubText(const std::string& subText, bool append);
@@ -663,16 +636,6 @@ public:
     AtlasCoords guiScoreStarCoords = ToAtlasCoords(tl::guiScoreStarCoords);  // the 3 x 3 block
     std::shared_ptr<Material> inGameGuiAtlasMaterial;  // scene-wired
     std::string fastShader = "fast";
-    SceneNode* GUI_skullTransform = nullptr;
-    SceneNode* GUI_tokenTransform = nullptr;
-    // The progress star's nine fill states; UpdateCurrentScore shows one.
-    SceneNode *GUI_star1 = nullptr, *GUI_star2 = nullptr, *GUI_star3 = nullptr, *GUI_star4 = nullptr,
-              *GUI_star5 = nullptr, *GUI_star6 = nullptr, *GUI_star7 = nullptr, *GUI_star8 = nullptr,
-              *GUI_star9 = nullptr;
-    std::array<SceneNode*, 9> ScoreStars() const {
-        return {GUI_star1, GUI_star2, GUI_star3, GUI_star4, GUI_star5, GUI_star6, GUI_star7, GUI_star8, GUI_star9};
-    }
-    SceneNode* GUI_hourglassTransform = nullptr;  // race mode only
     SceneNode* loadingIcon = nullptr;
 
     // Popup nodes (children of endgameMenuParent).
@@ -786,9 +749,7 @@ public:
     void UpdateGhostRecordAndPlayback();
     void UpdateGhostPlayback();
     void RecordGhostStep();
-    // The live gap's label (shown while showGhostGap).
-    SceneNode* GUI_ghostGap3DText = nullptr;
-    TextLabel* ghostGapTextMesh = nullptr;
+    // The live gap, on the HUD's label while showGhostGap.
     void SetUpGhostGap();
     void UpdateGhostGap();
 };
