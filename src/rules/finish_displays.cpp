@@ -1,5 +1,5 @@
-// The running displays the finish judges by: the score label with its
-// nine-step star, and the race clock in tenths.
+// The running displays the finish judges by: the score with its nine-step
+// star, and the race clock in tenths, handed to the HUD.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -11,17 +11,6 @@
 #include "settings/number_text.h"
 
 namespace tl {
-
-namespace {
-
-// Star k (0-based) for k/8 <= fraction < (k+1)/8; the ninth from 1 up.
-size_t StarFor(float fraction) {
-    if (!(fraction >= 0)) return 0;
-    if (fraction >= 1) return 8;
-    return static_cast<size_t>(std::floor(fraction * 8));
-}
-
-}  // namespace
 
 std::string NumberText(float value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f)
@@ -57,22 +46,16 @@ std::string GapText(float seconds) {
 
 void SkaterControl::UpdateCurrentScore() {
     if (Globals().raceMode) return;
-    const float score = Globals().levelSelectCurrentScore;
-    if (scoreTextMesh) scoreTextMesh->text = NumberText(score);
-    std::array<SceneNode*, 9> stars = ScoreStars();
-    for (size_t k = 0; k < stars.size(); ++k) {
-        if (!stars[k] && inGameGuiParent)
-            stars[k] = inGameGuiParent->FindInDescendants("GUI_star" + std::to_string(k + 1));
-        HideGUIPart(stars[k]);
-    }
     using G = GlobalSettings;
     // Before the first frame the run's level is still the selection's.
     const int location = locationNumberAtStart > 0 ? locationNumberAtStart : Globals().levelSelectCurrentLocationNumber;
     const int level = levelNumberAtStart > 0 ? levelNumberAtStart : Globals().levelSelectCurrentLevelNumber;
-    if (location < 1 || location > G::numberOfLocations || level < 1 || level > G::numberOfLevelsPerLocation) return;
-    const float target = static_cast<float>(
-        G::levelScoresToBeat[static_cast<size_t>(location - 1)][static_cast<size_t>(level - 1)]);
-    ShowGUIPart(stars[StarFor(score / target)]);
+    const bool known =
+        location >= 1 && location <= G::numberOfLocations && level >= 1 && level <= G::numberOfLevelsPerLocation;
+    const float target = known ? static_cast<float>(G::levelScoresToBeat[static_cast<size_t>(location - 1)]
+                                                                         [static_cast<size_t>(level - 1)])
+                               : 0;
+    hud.ShowScore(Globals().levelSelectCurrentScore, known ? &target : nullptr);
 }
 
 void SkaterControl::UpdateTimer() {
@@ -81,10 +64,10 @@ void SkaterControl::UpdateTimer() {
         return;
     }
     // Before the start the clock reads "0.0" too, not a bare "0".
-    if (scoreTextMesh) scoreTextMesh->text = ClockText(timeElapsed);
+    hud.ShowClock(timeElapsed);
     if (gameStarted && !finishedLevel) {
         displayTimeElapsed = RoundToFraction(timeElapsed, timerAccuracy);
-        if (scoreTextMesh) scoreTextMesh->text = ClockText(displayTimeElapsed);
+        hud.ShowClock(displayTimeElapsed);
         timeElapsed += currentDelta;
     }
     RecordGhostStep();  // the recorder ticks with the clock
