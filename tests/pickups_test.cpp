@@ -48,7 +48,7 @@ TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {
     EXPECT_EQ(rider->hiddenTokenMapCoords[0], (Vec2{4, 0}));
     EXPECT_TRUE(rider->soundToken->IsPlaying());
     EXPECT_EQ(TokenLabel(), "1/5");
-    EXPECT_EQ(rider->GetTileAtIndex(4, 0, false), nullptr);  // no ground there now
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(4, 0, false), nullptr);  // no ground there now
     // A copy of the token emitter bursts in front of where the token was.
     auto emitters = [&] {
         std::vector<SceneNode*> found;

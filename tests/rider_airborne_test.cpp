@@ -213,8 +213,8 @@ TEST_F(AirborneTest, FlipsCompleteAfterTheirTurn) {
 }
 
 TEST_F(AirborneTest, JumpTileThrowsTheRiderOffOntoTheNextTile) {
-    Tile* kicker = rider->TileObject(116);
-    Tile* floor = rider->TileObject(1);
+    Tile* kicker = rider->tiles.TileObject(116);
+    Tile* floor = rider->tiles.TileObject(1);
     rider->currentMoveType = SC::MOVE_ROLLING;
     rider->prevTile = kicker;
     rider->currTile = floor;
@@ -251,7 +251,7 @@ TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
         rider->OnGrindStart();
         EXPECT_NEAR(rider->moveVector.x, c.x, 1e-4f) << c.name;
         EXPECT_EQ(rider->moveVector.y, 0) << c.name;
-        EXPECT_FLOAT_EQ(rider->grindDepth, c.depth) << c.name;
+        EXPECT_FLOAT_EQ(rider->tiles.grindDepth, c.depth) << c.name;
         EXPECT_EQ(rider->currentMoveType, SC::MOVE_GRINDING) << c.name;
         EXPECT_TRUE(SC::IsGrindTrick(rider->currentTrick)) << c.name;
     }

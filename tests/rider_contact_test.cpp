@@ -44,10 +44,10 @@ TEST_F(InGameFixture, ProbesOverTwoCellsOfOneIdShareTheRearCell) {
     EXPECT_FLOAT_EQ(rider->currTile->tilePos.x, 30);  // left on the rear cell
     // Empty, negative (a collected token) and outside cells give no tile.
     level->levelMap(1, 5) = 99 - 999;
-    EXPECT_EQ(rider->GetTileAtIndex(5, 1, false), nullptr);
-    EXPECT_EQ(rider->GetTileAtIndex(5, 0, false), nullptr);
-    EXPECT_EQ(rider->GetTileAtIndex(-1, 1, false), nullptr);
-    EXPECT_EQ(rider->GetTileAtIndex(10, 1, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(5, 1, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(5, 0, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(-1, 1, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(10, 1, false), nullptr);
 }
 
 TEST_F(InGameFixture, FallingRiderLandsOnlyOnceItsWheelsPassTheSurface) {

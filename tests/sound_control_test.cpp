@@ -140,7 +140,7 @@ TEST_F(SoundTest, RailGrindsUseTheRailLoopOnlyInLocationsTwoAndThree) {
     } cases[] = {{1, false}, {2, true}, {3, true}, {4, false}};
     for (const auto& c : cases) {
         Start(FlatLevel(20), false, c.location);
-        EXPECT_EQ(rider->useLedgeSoundOnRails, !c.railLoop) << c.location;
+        EXPECT_EQ(rider->tiles.useLedgeSoundOnRails, !c.railLoop) << c.location;
         SlopeTile rail(0.0001f, true);
         rider->currTile = &rail;
         rider->currentMoveType = SC::MOVE_FALLING;

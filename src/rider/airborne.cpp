@@ -75,7 +75,7 @@ void SkaterControl::OnFallLand() {
     float& y = moveVector.y;
     forwardBoost = false;
     boosting = false;
-    grindDepth = grindDepths.normal;
+    tiles.grindDepth = grindDepths.normal;
     currentTrick = TRICK_NONE;
     currentMoveType = MOVE_ROLLING;
     trickBufferAllowed = true;

@@ -44,7 +44,7 @@ void SkaterControl::PlaceHudOnCamera() {
 void SkaterControl::UpdateMidgroundLayerPosition() {
     const Vec3 s = cameraStartPos;
     const Vec3 c = mainCamera->Position();
-    const float w = tileWidth;
+    const float w = tiles.tileWidth;
     mainCamFractionX = (c.x - s.x) / (w * static_cast<float>(maxTilesWide));
     mainCamFractionY = -((c.y - s.y) / (w * static_cast<float>(maxTilesHigh)));
     newLayerXPos = midLayerStartX + (midLayerEndX - midLayerStartX) * mainCamFractionX;

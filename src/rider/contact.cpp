@@ -15,8 +15,8 @@ int SkaterControl::LevelRows() const { return levelSetupScript ? levelSetupScrip
 // still give column 0 and row 0.
 Vec2 SkaterControl::GetTileIndexByCoords(float xp, float yp) const {
     const float w = GlobalSettings::tileWidth, h = GlobalSettings::tileHeight;
-    float column = std::trunc((xp + w / 2) / tileWidth);
-    float row = -std::trunc((yp - h / 2) / tileHeight);
+    float column = std::trunc((xp + w / 2) / tiles.tileWidth);
+    float row = -std::trunc((yp - h / 2) / tiles.tileHeight);
     return {column, row + 0.0f};  // + 0 turns -0 into 0
 }
 
@@ -28,7 +28,7 @@ Vec2 SkaterControl::GetCurrentTileIndex(int pointID) {
 }
 
 Vec2 SkaterControl::GetTilePositionFromXY(float xp, float yp) const {
-    return {tileWidth * xp, GlobalSettings::skaterHeight * 0.5f - tileHeight * yp - Tile::collisionBuffer};
+    return {tiles.tileWidth * xp, GlobalSettings::skaterHeight * 0.5f - tiles.tileHeight * yp - Tile::collisionBuffer};
 }
 
 // Mid probe first, then rear: when both cells hold the same id the shared
@@ -50,7 +50,7 @@ Tile* SkaterControl::RailDippingIntoCell(Vec2 cell) {
     Tile* above = GetTileAtIndex(Vec2{cell.x, cell.y - 1});
     if (!above || !above->IsGrind(*theSkater)) return nullptr;
     const Vec3 wheels = collisionPoint->Position();
-    const float bottom = above->tilePos.y - tileHeight / 2;
+    const float bottom = above->tilePos.y - tiles.tileHeight / 2;
     if (wheels.y < bottom - kLargestDip) return nullptr;
     // The line at the wheels' x lies between the cell's bottom edge and the dip.
     const bool lineUnderCell = !above->IsOnOrUnderSurface({wheels.x, bottom, wheels.z});

@@ -32,20 +32,20 @@ void SkaterControl::OnGrindStart() {
     StopSound(soundRolling);
     const bool ledge = currTile->IsLedge(*theSkater);
     StopAllLoopingSounds();
-    if (useLedgeSoundOnRails) {
+    if (tiles.useLedgeSoundOnRails) {
         PlaySound(soundLedgeGrind);
     } else {
         PlaySound(soundRailGrind);
         PlaySound(soundRailHit);
     }
     if (ledge) {
-        grindDepth = grindDepths.ledge;
+        tiles.grindDepth = grindDepths.ledge;
         if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
             PlaySound(soundCarHorn);
             timeSinceCarHorn = 0;
         }
     } else {
-        grindDepth = IsDeepGrindTrick(currentTrick) ? grindDepths.smith : grindDepths.normal;
+        tiles.grindDepth = IsDeepGrindTrick(currentTrick) ? grindDepths.smith : grindDepths.normal;
     }
     currTile->CheckCollision(*theSkater, *collisionPoint, true);
 }
@@ -97,7 +97,7 @@ bool SkaterControl::IsInRangeOfGrindableTile() {
     // Every lookup first: a shared object answers for its last cell.
     for (const Span& span : kWindow)
         for (int row = span.firstRow; row <= span.lastRow; ++row)
-            rangeTiles[n++] = GetTileAtIndex(c + span.column, r + row, false);
+            rangeTiles[n++] = tiles.GetTileAtIndex(c + span.column, r + row, false);
     for (Tile* tile : rangeTiles)
         if (tile && tile->IsGrind(*theSkater)) return true;
     return false;

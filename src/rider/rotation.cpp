@@ -41,7 +41,7 @@ Vec2 SkaterControl::GetCurrentRotation() {
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
     for (int i = 0; i < tilesAheadToCheck; ++i) {
         for (int j = 0; j < tilesBelowToCheck; ++j) {
-            Tile* tile = GetTileAtIndex(c + i, r + j, false);
+            Tile* tile = tiles.GetTileAtIndex(c + i, r + j, false);
             if (!tile) continue;
             // Probe over the searched column at the rider's height; the local
             // position is put back exactly, with no rounding drift.

@@ -91,7 +91,7 @@ void SkaterControl::SetUpScene() {
     keepTouchControls = KeepTouchControls(GetEngine());
     moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
-    SetUpTileMappings();
+    tiles.SetUpTileMappings();
     ApplyRiderKindFrames();
     if (Globals().raceMode) {
         Globals().LoadRaceTimes();
@@ -117,7 +117,7 @@ void SkaterControl::ApplyRiderKind() {
 // Late in set-up, once the nodes are wired: grind depths, sheet and the
 // rider-dependent frame lists.
 void SkaterControl::ApplyRiderKindFrames() {
-    grindDepth = (Globals().useSkater ? kSkaterGrindDepths : kBmxGrindDepths).start;
+    tiles.grindDepth = (Globals().useSkater ? kSkaterGrindDepths : kBmxGrindDepths).start;
     if (Globals().useSkater) {
         grindDepths = kSkaterGrindDepths;
         pushOffStartFrame = 6;
@@ -224,7 +224,7 @@ void SkaterControl::RunStep() {
 
 void SkaterControl::LoadLevelOnFirstFrame() {
     if (Globals().levelSelectMode) {
-        locationNumberForObjects = locationNumberAtStart = Globals().levelSelectCurrentLocationNumber;
+        tiles.locationNumberForObjects = locationNumberAtStart = Globals().levelSelectCurrentLocationNumber;
         levelNumberAtStart = Globals().levelSelectCurrentLevelNumber;
         if (levelNumberAtStart >= 1 && levelNumberAtStart <= GlobalSettings::numberOfRaces)
             prevFlagCount = Globals().raceFlags[static_cast<size_t>(levelNumberAtStart - 1)];
@@ -239,8 +239,8 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         return;
     }
     ShowLocationMidground();
-    tileWidth = levelSetupScript->tileWidth;
-    tileHeight = levelSetupScript->tileHeight;
+    tiles.tileWidth = levelSetupScript->tileWidth;
+    tiles.tileHeight = levelSetupScript->tileHeight;
     firstRun = false;
     FollowRiderWithCamera();
     if (resumingGame) {
@@ -248,7 +248,7 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         resumingGame = false;
     }
     OnStartReady();
-    ApplyLocationTileVariants();
+    tiles.ApplyLocationTileVariants();
 }
 
 void SkaterControl::OnStartReady() {

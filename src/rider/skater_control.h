@@ -1,10 +1,10 @@
 // SkaterControl: the in-game scene's controller. It owns the run: the
-// rider's state, the shared tile objects and their registry, the timers
+// rider's state, the tile registry (its piece), the timers
 // and the HUD and popup nodes. Its operations are split across the
 // rider/ and rules/ files by concern; each section below names its file.
 //
 // Sections:
-//   1. Tile registry (tile_registry.cpp)
+//   1. Tile registry (the piece in tile_registry.h)
 //   2. Enumerations
 //   3. Scene wiring (scene_wiring.cpp)
 //   4. Run state, set-up and frame loop (skater_control.cpp)
@@ -36,13 +36,13 @@
 #include <string>
 #include <vector>
 
-#include "level/tile_classes.h"
 #include "platform/actions.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
 #include "rider/camera_look_ahead.h"
 #include "rider/ingame_nodes.h"
 #include "rider/rider_tuning.h"
+#include "rider/tile_registry.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
 #include "rules/race_ghost.h"
@@ -56,66 +56,13 @@ class LevelSetup;
 class GlobalSettings;
 class GameSession;
 
-// The registry's mapping array. Its entries point into the controller's
-// own tile objects, so a copy of the controller (a template clone) starts
-// with an empty array and builds its own at set-up.
-struct TileMappingArray {
-    static constexpr int kSize = 121;
-    std::array<Tile*, kSize> entries{};
-
-    TileMappingArray() = default;
-    TileMappingArray(const TileMappingArray&) {}
-    TileMappingArray& operator=(const TileMappingArray&) {
-        entries.fill(nullptr);
-        return *this;
-    }
-    Tile*& operator[](int i) { return entries[static_cast<size_t>(i)]; }
-    Tile* operator[](int i) const { return entries[static_cast<size_t>(i)]; }
-    int size() const { return kSize; }
-};
-
-// How deep each kind of grind rides below a rail or ledge line, world units.
-struct GrindDepths {
-    float start;       // before the first grind of a run
-    float normal;      // rails
-    float smith;       // the deep grind tricks
-    float ledge;       // ledges and vehicles
-    float ledgeSmith;  // deep grinds on ledges
-};
-inline constexpr GrindDepths kBmxGrindDepths{0.45f, 0.45f, 2.0f, 0.9f, 2.3f};
-inline constexpr GrindDepths kSkaterGrindDepths{0.25f, -0.2f, 0.7f, 9.0f, 9.0f};
-
 class SkaterControl : public BehaviourOf<SkaterControl>, public TrickIds, public TrickFrameLists {
 public:
-    // ==== 1. Tile registry (tile_registry.cpp) ===========================
-    // One shared object per tile class; tileMappings[cell value] answers
-    // every cell holding that value, moved there by GetTileAtIndex.
-    int numberOfTiles = TileMappingArray::kSize;  // valid cell values 1..120
-#define TL_TILE_FIELD(n) Tile##n tile##n;
-    TL_FOR_EACH_TILE_CLASS(TL_TILE_FIELD)
-#undef TL_TILE_FIELD
-    TileMappingArray tileMappings;   // index = cell value; [0] stays empty
-    float tileWidth = 10;            // copied from LevelSetup after the load
-    float tileHeight = 10;
-    float tileZPos = 0;              // z of every positioned tile
-    int locationNumberForObjects = 1;
-    bool useLedgeSoundOnRails = true;  // cleared in locations 2 and 3
+    // ==== 1. Tile registry (the piece in rider/tile_registry.h) =========
+    TileRegistry tiles;
     LevelSetup* levelSetupScript = nullptr;  // scene-wired; holds levelMap
-    // The rider kind's depths, and the one the tiles read at every query.
+    // The rider kind's depths; the one in force is tiles.grindDepth.
     GrindDepths grindDepths = kBmxGrindDepths;
-    float grindDepth = kBmxGrindDepths.start;
-
-    // Set-up: entry k <- tilek for k = 1..120.
-    void SetUpTileMappings();
-    // First frame: swaps in the variants of locationNumberForObjects.
-    void ApplyLocationTileVariants();
-    // The tile answering column xPos, row yPos of the level grid, moved to
-    // that cell; nullptr outside the grid, for empty or collected cells and
-    // for values without an entry. checkSlams does not change the result.
-    Tile* GetTileAtIndex(int xPos, int yPos, bool checkSlams);
-    // This controller's object of the class with that number (nullptr if
-    // there is none).
-    Tile* TileObject(int number);
     // ==== end of tile registry ===========================================
 
     // ==== 2. Enumerations ================================================
@@ -292,7 +239,7 @@ public:
     Vec2 GetCurrentTileIndex(int pointID);
     Vec2 GetCurrentTileIndex() { return GetCurrentTileIndex(POINT_MID); }
     Vec2 GetTileIndexByCoords(float xp, float yp) const;
-    Tile* GetTileAtIndex(Vec2 cell) { return GetTileAtIndex(int(cell.x), int(cell.y), false); }
+    Tile* GetTileAtIndex(Vec2 cell) { return tiles.GetTileAtIndex(int(cell.x), int(cell.y), false); }
     Vec2 GetTilePositionFromXY(float xp, float yp) const;
     void FindCurrentTiles();
     // The grind tile of the cell above `cell` when the wheels are on the

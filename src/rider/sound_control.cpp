@@ -31,7 +31,7 @@ void SkaterControl::StopAllLoopingSounds() {
 
 SoundSource* SkaterControl::GrindLoop() {
     bool ledge = currTile && currTile->IsLedge(*theSkater);
-    return ledge || useLedgeSoundOnRails ? soundLedgeGrind : soundRailGrind;
+    return ledge || tiles.useLedgeSoundOnRails ? soundLedgeGrind : soundRailGrind;
 }
 
 void SkaterControl::ResumeSounds() {

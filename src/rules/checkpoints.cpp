@@ -35,7 +35,7 @@ void SkaterControl::OnReachedCheckpoint() {
 
 // Only the column is compared.
 void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
-    const float column = Globals().levelSelectCurrentCheckpointXPos / tileWidth;
+    const float column = Globals().levelSelectCurrentCheckpointXPos / tiles.tileWidth;
     std::erase_if(levelSetupScript->checkPoints, [column](Vec2 cp) { return cp.x <= column; });
 }
 

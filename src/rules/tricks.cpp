@@ -74,7 +74,7 @@ void SkaterControl::DoTrick(int trickType) {
     currentFrame = 0;
     currentTrick = trickType;
     if (IsNonScoringTrick(trickType)) return;
-    grindDepth = grindDepths.normal;
+    tiles.grindDepth = grindDepths.normal;
     AddTrickToCombo(trickType);
 }
 
