@@ -30,7 +30,7 @@ protected:
     // A swipe from the trick area's (1000, 300) at an angle, 50 pixels long.
     int SwipeAt(float degrees, float length = 50) {
         rider->currentTrick = SC::TRICK_NONE;
-        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->body.currentMoveType = SC::MOVE_ROLLING;
         rider->startSwipePos = {1000, 300};
         float r = degrees * kPi / 180;
         rider->RecogniseSwipe({1000 + length * std::cos(r), 300 + length * std::sin(r)});
@@ -58,26 +58,26 @@ TEST_F(ControlsTest, SwipeAngleBands) {
     for (bool skater : {false, true}) {
         Globals().useSkater = skater;
         for (const auto& c : cases) {
-            rider->isFlipping = false;
+            rider->body.isFlipping = false;
             EXPECT_EQ(SwipeAt(c.degrees), skater ? c.skater : c.bmx) << c.degrees << (skater ? " board" : " bmx");
             EXPECT_EQ(rider->currentJoyPosition, c.joy) << c.degrees;
         }
     }
     // On the bike the flips also turn the rider.
     Globals().useSkater = false;
-    rider->isFlipping = false;
+    rider->body.isFlipping = false;
     SwipeAt(135);
-    EXPECT_TRUE(rider->isFlipping);
-    EXPECT_FALSE(rider->forwardFlipping);
-    rider->isFlipping = false;
+    EXPECT_TRUE(rider->body.isFlipping);
+    EXPECT_FALSE(rider->body.forwardFlipping);
+    rider->body.isFlipping = false;
     SwipeAt(-45);
-    EXPECT_TRUE(rider->isFlipping);
-    EXPECT_TRUE(rider->forwardFlipping);
+    EXPECT_TRUE(rider->body.isFlipping);
+    EXPECT_TRUE(rider->body.forwardFlipping);
 }
 
 TEST_F(ControlsTest, GrindSwipesByQuadrantNeedARail) {
     // In the air with nothing to grind: refused.
-    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->body.currentMoveType = SC::MOVE_JUMPING;
     rider->lastJumpTime = -100;  // the late-pop grace is over
     rider->currentTrick = SC::TRICK_NONE;
     rider->startSwipePos = {1000, 300};
@@ -105,7 +105,7 @@ TEST_F(ControlsTest, TapHopsSwipeTricksAndTheSwipeTimesOut) {
     Touch(TouchPhase::Moved, {1006, 305});
     Touch(TouchPhase::Ended, {1006, 305});
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
-    ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 400));
+    ASSERT_TRUE(RunUntil([&] { return rider->body.currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 400));
     // A swipe up-left held past the 1 s timeout does nothing.
     Touch(TouchPhase::Began, {1000, 300});
     Frames(66);
@@ -134,7 +134,7 @@ TEST_F(ControlsTest, PushDuringAStrokeIsCachedAndPlaysWhenItEnds) {
     EXPECT_LE(rider->currentFrame, 2);
     // A jump drops a cached push.
     rider->pushButtonCached = true;
-    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->body.currentMoveType = SC::MOVE_JUMPING;
     rider->CheckCachedButtonMoves();
     EXPECT_FALSE(rider->pushButtonCached);
 }

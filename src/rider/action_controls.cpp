@@ -32,7 +32,7 @@ void SkaterControl::UpdateActionControls() {
     const bool autoMode = Globals().levelSelectAutoMode;
     // Held, the push goes on: while a stroke plays the next one is cached,
     // exactly as a touch in the push area during a stroke.
-    if (act.Held(Action::Push) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
+    if (act.Held(Action::Push) && CanDoFirstLevelTrick() && body.currentMoveType != MOVE_GRINDING) {
         const bool pushing = autoMode ? currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH
                                       : currentTrick == PushTrick();
         PressPushButton(-1, pushing);

@@ -26,7 +26,7 @@ void SkaterControl::FitRideCameraToScreen() {
 float SkaterControl::LandscapeViewAhead() const { return mainCameraOffsetX + RideViewHalfWidth(kNarrowestFullAspect); }
 
 void SkaterControl::FollowRiderWithCamera() {
-    cameraLookAhead.Step(std::max(0.0f, moveVector.x), currentDelta);
+    cameraLookAhead.Step(std::max(0.0f, body.moveVector.x), currentDelta);
     Vec3 rider = theSkater->Position();
     Vec3 cam = mainCamera->Position();
     mainCamera->SetPosition({rider.x + mainCameraOffsetX + cameraLookAhead.lead, rider.y + mainCameraOffsetY, cam.z});

@@ -37,7 +37,7 @@ void SkaterControl::FindCurrentTiles() {
     tilePos = GetCurrentTileIndex(POINT_MID);
     tilePosRear = GetCurrentTileIndex(POINT_REAR);
     currTile = GetTileAtIndex(tilePos);
-    if (currentMoveType == MOVE_GRINDING && !(currTile && currTile->IsGrind(*theSkater)))
+    if (body.currentMoveType == MOVE_GRINDING && !(currTile && currTile->IsGrind(*theSkater)))
         if (Tile* rail = RailDippingIntoCell(tilePos)) currTile = rail;
     currRearTile = GetTileAtIndex(tilePosRear);
 }
@@ -60,34 +60,34 @@ Tile* SkaterControl::RailDippingIntoCell(Vec2 cell) {
 
 void SkaterControl::TestCollision(Tile* currentTile) {
     currTile = currentTile;
-    if (currentMoveType == MOVE_SLAMMING) return;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
     if (currentTile->CheckSlam(*headCollisionPoint) || currentTile->CheckSlam(*collisionPoint)) {
-        moveVector = {0, -15, moveVector.z};
+        body.moveVector = {0, -15, body.moveVector.z};
         OnSlamStart();
         return;
     }
     if (currentTile->CheckBoost(*theSkater)) {
-        if (!boosting) OnBoostStart();
+        if (!body.boosting) OnBoostStart();
         return;
     }
-    if (currentMoveType == MOVE_GRINDING && !currentTile->IsGrind(*theSkater)) {
+    if (body.currentMoveType == MOVE_GRINDING && !currentTile->IsGrind(*theSkater)) {
         trickBufferAllowed = true;
         OnFallStart();
         return;
     }
     if (CheckForJumpTile()) return;
-    const int move = currentMoveType;
+    const int move = body.currentMoveType;
     if (move != MOVE_FALLING && move != MOVE_GRINDING && move != MOVE_ROLLING) return;
     bool forceSnapTo = move == MOVE_ROLLING || move == MOVE_GRINDING;
     if (currentTile->CheckCollision(*theSkater, *collisionPoint, forceSnapTo)) {
-        collisionLock = true;
+        body.collisionLock = true;
         if (currentTile->IsGrind(*theSkater)) {
-            if (currentMoveType != MOVE_GRINDING) OnGrindStart();
-        } else if (currentMoveType == MOVE_FALLING) {
+            if (body.currentMoveType != MOVE_GRINDING) OnGrindStart();
+        } else if (body.currentMoveType == MOVE_FALLING) {
             OnFallLand();
         }
     } else {
-        collisionLock = false;
+        body.collisionLock = false;
     }
 }
 

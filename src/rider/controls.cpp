@@ -73,7 +73,7 @@ bool SkaterControl::ButtonReleasedByTimer(bool& down, float& timer, int& touchId
 void SkaterControl::UpdateControls() {
     UpdateTouchControlsShown();
     if (ButtonReleasedByTimer(pushButtonDown, pushButtonDownTimer, pushButtonTouchID)) SetPushGraphic(false);
-    if (currentMoveType == MOVE_SLAMMING) return;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
     if (Globals().levelSelectAutoMode)
         UpdateAutoModeButtons();
     else
@@ -90,7 +90,7 @@ void SkaterControl::PressPushButton(int fingerId, bool cacheIfPushing) {
     if (cacheIfPushing) {
         pushButtonCached = true;
     } else {
-        if (currentMoveType == MOVE_ROLLING) DoTrick(PushTrick());
+        if (body.currentMoveType == MOVE_ROLLING) DoTrick(PushTrick());
         pushButtonTouchID = fingerId;
     }
     pushButtonDownTimer = 0;
@@ -132,10 +132,10 @@ void SkaterControl::UpdateJoystick() {
                     movedJoy = false;
                     joystickTimer = 0;
                 }
-                if (IsPushArea(t.position) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING) {
+                if (IsPushArea(t.position) && CanDoFirstLevelTrick() && body.currentMoveType != MOVE_GRINDING) {
                     if (currentTrick == PushTrick()) {
                         pushButtonCached = true;
-                    } else if (currentMoveType == MOVE_ROLLING) {
+                    } else if (body.currentMoveType == MOVE_ROLLING) {
                         DoTrick(PushTrick());
                     }
                     pushButtonDownTimer = 0;
@@ -180,7 +180,7 @@ void SkaterControl::UpdateAutoModeButtons() {
                 ShowEndgameMenu(MENU_PAUSE);
                 return;
             }
-            if (IsPushArea(t.position) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING)
+            if (IsPushArea(t.position) && CanDoFirstLevelTrick() && body.currentMoveType != MOVE_GRINDING)
                 PressPushButton(t.fingerId, currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH);
             if (IsSwipeArea(t.position)) PressTrickButton(t.fingerId);
         } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
@@ -208,7 +208,7 @@ void SkaterControl::HopOrOllie() { DoTrick(Globals().useSkater ? TRICK_OLLIE : T
 
 void SkaterControl::CheckCachedButtonMoves() {
     if (pushButtonCached) {
-        if (currentMoveType != MOVE_ROLLING) {
+        if (body.currentMoveType != MOVE_ROLLING) {
             pushButtonCached = false;
         } else if (justFinishedPushing) {
             DoTrick(PushTrick());

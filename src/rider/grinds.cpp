@@ -9,26 +9,26 @@
 namespace tl {
 
 void SkaterControl::OnGrindStart() {
-    if (currentMoveType == MOVE_SLAMMING) return;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
     trickBufferAllowed = true;
     if (currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
-    if (currentMoveType == MOVE_GRINDING) return;
-    float& x = moveVector.x;
-    float& y = moveVector.y;
+    if (body.currentMoveType == MOVE_GRINDING) return;
+    float& x = body.moveVector.x;
+    float& y = body.moveVector.y;
     // A downward rail turns part of the fall into forward speed.
     const float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
     const float k = (s / 25) * y;
     if (s > 1) {
         x += k * -0.25f;
-        x = std::max(x, tuning.minGrindSpeed);
+        x = std::max(x, body.tuning.minGrindSpeed);
         y = 0;
     } else {
         y = 0;
         x += k * -0.03f;
-        x = std::max(x, tuning.minGrindSpeed);
+        x = std::max(x, body.tuning.minGrindSpeed);
     }
     if (!IsGrindTrick(currentTrick)) DoTrick(defaultGrindTrick);
-    currentMoveType = MOVE_GRINDING;
+    body.currentMoveType = MOVE_GRINDING;
     StopSound(soundRolling);
     const bool ledge = currTile->IsLedge(*theSkater);
     StopAllLoopingSounds();
@@ -39,13 +39,13 @@ void SkaterControl::OnGrindStart() {
         PlaySound(soundRailHit);
     }
     if (ledge) {
-        tiles.grindDepth = grindDepths.ledge;
+        tiles.grindDepth = body.grindDepths.ledge;
         if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
             PlaySound(soundCarHorn);
             timeSinceCarHorn = 0;
         }
     } else {
-        tiles.grindDepth = IsDeepGrindTrick(currentTrick) ? grindDepths.smith : grindDepths.normal;
+        tiles.grindDepth = IsDeepGrindTrick(currentTrick) ? body.grindDepths.smith : body.grindDepths.normal;
     }
     currTile->CheckCollision(*theSkater, *collisionPoint, true);
 }
@@ -84,7 +84,7 @@ void SkaterControl::CatchGrindOnTheWay(Vec3 from) {
 }
 
 bool SkaterControl::IsInRangeOfGrindableTile() {
-    if (currentMoveType == MOVE_SLAMMING) return false;
+    if (body.currentMoveType == MOVE_SLAMMING) return false;
     if (currTile && currTile->IsGrind(*theSkater)) return true;
     Vec2 cell = GetCurrentTileIndex(POINT_MID);
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);

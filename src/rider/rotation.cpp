@@ -13,16 +13,16 @@ void SkaterControl::UpdateRotation(Tile* currentTile) {
 }
 
 void SkaterControl::UpdateRotation(float amount, int tileID) {
-    if (isFlipping) return;  // the flip owns the rotation
+    if (body.isFlipping) return;  // the flip owns the rotation
     const float dt = currentDelta;
-    if (currentMoveType == MOVE_SLAMMING) {
+    if (body.currentMoveType == MOVE_SLAMMING) {
         theSkater->SetRotation(Quat::AngleAxis(dt * 1000, {0, 0, 1}) * theSkater->Rotation());
         return;
     }
     float targetAngle = tileID == kTileEmpty ? 0 : -amount;
     Quat target = Quat::AngleAxis(targetAngle, {0, 0, 1});
     float k;
-    if (collisionLock) {
+    if (body.collisionLock) {
         if (!currTile)
             k = slowRotationSlerpSpeed;
         else

@@ -8,9 +8,9 @@
 //   2. Enumerations
 //   3. Scene wiring (scene_wiring.cpp)
 //   4. Run state, set-up and frame loop (skater_control.cpp)
-//   5. Movement (movement.cpp)
+//   5. Movement (movement.cpp; the piece in rider_body.h)
 //   6. Tile contact and rotation (contact.cpp, rotation.cpp)
-//   7. Airborne (airborne.cpp)
+//   7. Airborne (airborne.cpp; the flip's turn in rider_body.h)
 //   8. Grinds (grinds.cpp)
 //   9. Camera follow and parallax (camera_follow.cpp)
 //  10. Tricks and animation frames (rules/tricks.cpp)
@@ -41,6 +41,7 @@
 #include "platform/scene_node.h"
 #include "rider/camera_look_ahead.h"
 #include "rider/ingame_nodes.h"
+#include "rider/rider_body.h"
 #include "rider/rider_tuning.h"
 #include "rider/tile_registry.h"
 #include "rider/trick_catalogue.h"
@@ -61,17 +62,15 @@ public:
     // ==== 1. Tile registry (the piece in rider/tile_registry.h) =========
     TileRegistry tiles;
     LevelSetup* levelSetupScript = nullptr;  // scene-wired; holds levelMap
-    // The rider kind's depths; the one in force is tiles.grindDepth.
-    GrindDepths grindDepths = kBmxGrindDepths;
     // ==== end of tile registry ===========================================
 
     // ==== 2. Enumerations ================================================
-    static constexpr int MOVE_NONE = 0;  // standing at the start line
-    static constexpr int MOVE_FALLING = 1;
-    static constexpr int MOVE_JUMPING = 2;
-    static constexpr int MOVE_GRINDING = 3;
-    static constexpr int MOVE_SLAMMING = 4;
-    static constexpr int MOVE_ROLLING = 5;
+    static constexpr int MOVE_NONE = RiderBody::MOVE_NONE;
+    static constexpr int MOVE_FALLING = RiderBody::MOVE_FALLING;
+    static constexpr int MOVE_JUMPING = RiderBody::MOVE_JUMPING;
+    static constexpr int MOVE_GRINDING = RiderBody::MOVE_GRINDING;
+    static constexpr int MOVE_SLAMMING = RiderBody::MOVE_SLAMMING;
+    static constexpr int MOVE_ROLLING = RiderBody::MOVE_ROLLING;
 
     static constexpr int GAME_STATE_READY = 2;
     static constexpr int GAME_STATE_PLAYING = 3;
@@ -166,15 +165,11 @@ public:
     bool WireScene();
 
     // ==== 4. Run state, set-up and frame loop (skater_control.cpp) =======
-    Vec3 moveVector{0, 0, 0};  // units/s; x forward (never left), y up
-    int currentMoveType = MOVE_NONE;
     int currentTrick = TRICK_NONE;
     int currentGameState = 0;  // 0 until the first ready state
     float currentDelta = 0;    // this frame's time, capped at 0.04 s
-    bool standingStill = true;
     bool gameStarted = false;
     bool firstRun = true;
-    bool collisionLock = false;
     Tile* currTile = nullptr;
     Tile* currRearTile = nullptr;
     Tile* prevTile = nullptr;
@@ -215,13 +210,10 @@ public:
     void ApplyRiderKindFrames();  // late in set-up: grind depths, sheet, frame lists
     float GameTime() const;       // game time since the level's scene began, s
 
-    // ==== 5. Movement (movement.cpp) =====================================
-    // The rider kind's tuning in force (copied at set-up).
-    RiderTuning tuning = kBmxTuning;
-    bool forwardBoost = false;       // a push impulse is running
-    float forwardBoostAmount = 0;    // forward speed at which it ends
-    bool boosting = false;           // a boost is in flight
-    bool boostingCombo = false;      // the trick list shows the boost
+    // ==== 5. Movement (movement.cpp; the piece in rider/rider_body.h) ===
+    // The rider's velocity, move type, push, boost and flip, with the
+    // kind's tuning and grind depths (set at set-up).
+    RiderBody body;
 
     void UpdateMovement();
     void OnBoostStart();
@@ -258,11 +250,6 @@ public:
     float trickTimeBuffer = 0.1f;  // s after a fall or take-off a late pop counts
     float lastFallTime = -9999;    // game time, s
     float lastJumpTime = -9999;
-    bool isFlipping = false;
-    bool forwardFlipping = false;
-    float rotationAmount = 0;   // degrees turned by the running flip
-    float startRotation = 0;    // slope at the flip's start
-    int numberOfBackflipRotations = 1;
     float slamTimer = 0;
     float slamDelay = 2;  // s from a slam to the restart
 

@@ -36,7 +36,7 @@ SoundSource* SkaterControl::GrindLoop() {
 
 void SkaterControl::ResumeSounds() {
     const bool bmx = !Globals().useSkater;
-    switch (currentMoveType) {
+    switch (body.currentMoveType) {
         case MOVE_ROLLING:
             PlaySound(soundRolling);
             break;
@@ -57,10 +57,10 @@ void SkaterControl::ResumeSounds() {
 }
 
 void SkaterControl::UpdateRollSoundPitch() {
-    const float a = (moveVector.x - 25) / 25;
-    if (currentMoveType != MOVE_GRINDING) {
+    const float a = (body.moveVector.x - 25) / 25;
+    if (body.currentMoveType != MOVE_GRINDING) {
         soundRolling->pitch = 1 + 0.4f * a;
-        if (currentMoveType == MOVE_ROLLING)
+        if (body.currentMoveType == MOVE_ROLLING)
             soundFreeHub->pitch = soundRolling->pitch;
         else  // in the air the coasting click slows back to normal
             soundFreeHub->pitch = std::max(soundFreeHub->pitch - 0.2f * currentDelta, 1.0f);
@@ -71,7 +71,7 @@ void SkaterControl::UpdateRollSoundPitch() {
 
 void SkaterControl::CheckForSoundDropouts() {
     const bool bmx = !Globals().useSkater;
-    switch (currentMoveType) {
+    switch (body.currentMoveType) {
         case MOVE_ROLLING:
             if (!soundRolling->IsPlaying()) {
                 StopAllLoopingSounds();

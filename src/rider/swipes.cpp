@@ -46,7 +46,7 @@ void SkaterControl::RecogniseSwipe(Vec2 endPos) {
             const TrickRow& row = TrickRowOf(TrickForSwipe(band.swipe, skater, false));
             DoTrick(row.id);
             if (row.flips) {
-                numberOfBackflipRotations = row.flips;
+                body.numberOfBackflipRotations = row.flips;
                 StartFlip(row.frontFlip);
             }
             SetJoystickPosition(static_cast<int>(band.swipe));
@@ -120,14 +120,14 @@ void SkaterControl::HandleDevKeys() {
     }
     if (in.GetKeyDown(Key::D)) {
         if (CanDoFirstLevelTrick()) {
-            numberOfBackflipRotations = 2;
+            body.numberOfBackflipRotations = 2;
             StartFlip(false);
             DoTrick(TRICK_DOUBLE_BACKFLIP);
         } else {
             grindOrRandom();
         }
     }
-    if (in.GetKeyDown(Key::S) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING)
+    if (in.GetKeyDown(Key::S) && CanDoFirstLevelTrick() && body.currentMoveType != MOVE_GRINDING)
         PressPushButton(-1, currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH);
     struct Arrow {
         Key key;
@@ -144,7 +144,7 @@ void SkaterControl::HandleDevKeys() {
         const bool canTrick = CanDoFirstLevelTrick();
         if (canTrick) {
             if (a.key == Key::Down) {
-                numberOfBackflipRotations = 1;
+                body.numberOfBackflipRotations = 1;
                 StartFlip(false);
             }
             DoTrick(a.trick);

@@ -51,7 +51,7 @@ float SkaterControl::DistanceToRider(const SceneNode& obstacle) const {
 }
 
 void SkaterControl::UpdateMovingObjects() {
-    if (currentMoveType == MOVE_SLAMMING || !levelSetupScript) return;
+    if (body.currentMoveType == MOVE_SLAMMING || !levelSetupScript) return;
     MovingObjectDistances near;
     bool hit = false;
     for (SceneNode* obstacle : levelSetupScript->boulderList)

@@ -21,13 +21,13 @@ void SkaterControl::FillRandomTrickLists() {
 
 bool SkaterControl::CanDoFirstLevelTrick() {
     if (IsTricking()) return false;
-    switch (currentMoveType) {
+    switch (body.currentMoveType) {
         case MOVE_ROLLING:
         case MOVE_GRINDING:
             return true;
         case MOVE_FALLING:
         case MOVE_JUMPING: {
-            float since = GameTime() - (currentMoveType == MOVE_FALLING ? lastFallTime : lastJumpTime);
+            float since = GameTime() - (body.currentMoveType == MOVE_FALLING ? lastFallTime : lastJumpTime);
             if (since < trickTimeBuffer && trickBufferAllowed) {
                 trickBufferAllowed = false;  // one late pop only
                 return true;
@@ -72,7 +72,7 @@ void SkaterControl::DoRandomTrick() {
         }
     }
     if (const TrickRow& row = TrickRowOf(choice); row.flips) {
-        numberOfBackflipRotations = row.flips;
+        body.numberOfBackflipRotations = row.flips;
         StartFlip(row.frontFlip);
     }
     DoTrick(choice);

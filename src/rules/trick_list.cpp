@@ -35,7 +35,7 @@ void SkaterControl::RefreshTrickDisplay(const std::vector<int>& tricks, const Co
     for (int t : tricks) {
         const char* description = t >= 0 && t < numberOfTricks ? trickDescriptions[static_cast<size_t>(t)] : nullptr;
         text += " + ";
-        text += t == TRICK_BUNNY_HOP && boostingCombo ? "BOOST" : (description ? description : "");
+        text += t == TRICK_BUNNY_HOP && body.boostingCombo ? "BOOST" : (description ? description : "");
         text += "\n";
     }
     if (landed && landed->dudLanding) text += "  SKETCHY!!!";
@@ -61,7 +61,7 @@ void SkaterControl::FlushDisplayTricks() {
 void SkaterControl::ResetTrickListView() {
     if (GUI_tricks3DText) GUI_tricks3DText->localPosition = tricksTextStartPosition;
     trickDisplayOffsetY = 0;
-    if (!boosting) boostingCombo = false;
+    if (!body.boosting) body.boostingCombo = false;
     ClearTrickText();
 }
 
