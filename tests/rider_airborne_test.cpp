@@ -18,7 +18,7 @@ protected:
     // The rider on a tile with this slope, under both probes.
     void OnSlope(float slope, int moveType, Vec2 speed, bool grind = false) {
         tile = std::make_unique<SlopeTile>(slope, grind);
-        rider->currTile = rider->currRearTile = tile.get();
+        rider->body.currTile = rider->body.currRearTile = tile.get();
         rider->body.currentMoveType = moveType;
         rider->body.moveVector = {speed.x, speed.y, 0};
     }
@@ -199,17 +199,18 @@ TEST_F(AirborneTest, AFlipStartsFromTheTakeOffSlopeAndTurnsTheRider) {
 }
 
 TEST_F(AirborneTest, JumpTileThrowsTheRiderOffOntoTheNextTile) {
-    Tile* kicker = rider->tiles.TileObject(116);
-    Tile* floor = rider->tiles.TileObject(1);
     rider->body.currentMoveType = SC::MOVE_ROLLING;
-    rider->prevTile = kicker;
-    rider->currTile = floor;
-    rider->trickBufferAllowed = false;
-    EXPECT_TRUE(rider->CheckForJumpTile());
+    rider->FindCurrentTiles();
+    Tile* floor = rider->body.currTile;  // the ground the rider stands on
+    ASSERT_NE(floor, nullptr);
+    ASSERT_FALSE(floor->IsJumpTile());
+    rider->body.prevTile = rider->tiles.TileObject(116);
+    rider->body.trickBufferAllowed = false;
+    rider->TestCollision(floor);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_FALLING);
-    EXPECT_TRUE(rider->trickBufferAllowed);
-    rider->prevTile = floor;
-    EXPECT_FALSE(rider->CheckForJumpTile());
+    EXPECT_TRUE(rider->body.trickBufferAllowed);
+    rider->body.prevTile = floor;
+    EXPECT_FALSE(rider->body.CheckForJumpTile());
 }
 
 TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
@@ -266,7 +267,7 @@ TEST_F(InGameFixture, GrindReachWindow) {
     for (const auto& c : cases) {
         Start(RailAt(c.column, c.row));
         rider->body.currentMoveType = SkaterControl::MOVE_FALLING;
-        rider->currTile = nullptr;
+        rider->body.currTile = nullptr;
         EXPECT_EQ(rider->IsInRangeOfGrindableTile(), c.inReach) << c.column << ", " << c.row;
         rider->currentTrick = SkaterControl::TRICK_NONE;
         rider->DoTrick(SkaterControl::TRICK_ICEPICK);

@@ -1,5 +1,6 @@
 // The rider's body on its own, with no game around it: the speed model's
-// numbers, how a step leaves the ground, the boost's kick and the flip.
+// numbers, how a step leaves the ground, what a contact finds, the boost's
+// kick and the flip.
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
@@ -101,6 +102,80 @@ TEST(RiderBody, LeavesTheGroundByTheSignOfTheVerticalSpeed) {
         body.moveVector = {30, c.y, 0};
         EXPECT_EQ(body.UpdateMovement(0.02f, nullptr, *wheels).leave, c.leave) << c.name;
         EXPECT_EQ(body.currentMoveType, c.moveType) << c.name << ": the controller changes the move type";
+    }
+}
+
+// A tile that answers each contact question as told.
+class ContactTile : public Tile {
+public:
+    bool slam = false, boost = false, grind = false, holds = true, jump = false;
+    int id = 1;
+    bool CheckSlam(const SceneNode&) override { return slam; }
+    bool CheckBoost(const SceneNode&) const override { return boost; }
+    bool IsGrind(const SceneNode&) const override { return grind; }
+    bool IsJumpTile() const override { return jump; }
+    int GetTileID() const override { return id; }
+    bool CheckCollision(SceneNode&, const SceneNode&, bool) const override { return holds; }
+};
+
+// What the contact step finds, in the order it asks: a slam before a
+// boost before leaving a rail or the kicker before the surface itself.
+TEST(RiderBody, ContactFindsOneThingInOrder) {
+    using C = RiderBody::Contact;
+    struct Case {
+        const char* name;
+        int moveType;
+        ContactTile tile;
+        bool boosting, leavingKicker;
+        C found;
+        bool lock;  // collisionLock after
+    };
+    auto tile = [](auto set) {
+        ContactTile t;
+        set(t);
+        return t;
+    };
+    const Case cases[] = {
+        {"a slam stops everything", B::MOVE_FALLING, tile([](auto& t) { t.slam = t.boost = true; }), false, true,
+         C::Slam, false},
+        {"a boost", B::MOVE_ROLLING, tile([](auto& t) { t.boost = true; }), false, false, C::Boost, false},
+        {"no second boost in flight", B::MOVE_JUMPING, tile([](auto& t) { t.boost = true; }), true, false, C::None,
+         false},
+        {"the rail ends under a grind", B::MOVE_GRINDING, tile([](auto&) {}), false, false, C::FallOff, false},
+        {"off the kicker onto ground", B::MOVE_ROLLING, tile([](auto&) {}), false, true, C::FallOff, false},
+        {"a fall lands", B::MOVE_FALLING, tile([](auto&) {}), false, false, C::Land, true},
+        {"a fall onto a rail grinds", B::MOVE_FALLING, tile([](auto& t) { t.grind = true; }), false, false,
+         C::GrindStart, true},
+        {"rolling onto a rail grinds", B::MOVE_ROLLING, tile([](auto& t) { t.grind = true; }), false, false,
+         C::GrindStart, true},
+        {"rail to rail keeps the grind", B::MOVE_GRINDING, tile([](auto& t) { t.grind = true; }), false, false,
+         C::None, true},
+        {"rolling on ground", B::MOVE_ROLLING, tile([](auto&) {}), false, false, C::None, true},
+        {"a fall that does not reach", B::MOVE_FALLING, tile([](auto& t) { t.holds = false; }), false, false,
+         C::None, false},
+        {"a jump never touches down", B::MOVE_JUMPING, tile([](auto&) {}), false, false, C::None, false},
+        {"slamming finds nothing", B::MOVE_SLAMMING, tile([](auto& t) { t.slam = true; }), false, false, C::None,
+         false},
+    };
+    Scene scene;
+    SceneNode* rider = scene.CreateNode("rider");
+    ContactTile kicker;
+    kicker.jump = true;
+    kicker.id = 116;
+    for (Case c : cases) {
+        RiderBody body;
+        body.currentMoveType = c.moveType;
+        body.boosting = c.boosting;
+        body.collisionLock = false;
+        body.trickBufferAllowed = false;
+        body.prevTile = c.leavingKicker ? &kicker : nullptr;
+        body.moveVector = {30, -40, 0};
+        EXPECT_EQ(body.TestCollision(&c.tile, *rider, *rider, *rider), c.found) << c.name;
+        EXPECT_EQ(body.currTile, &c.tile) << c.name;
+        EXPECT_EQ(body.collisionLock, c.lock) << c.name;
+        EXPECT_EQ(body.currentMoveType, c.moveType) << c.name << ": the controller changes the move type";
+        EXPECT_EQ(body.trickBufferAllowed, c.found == C::FallOff) << c.name << ": a late pop off an edge";
+        if (c.found == C::Slam) ExpectNear(body.moveVector, {0, -15, 0});
     }
 }
 

@@ -37,11 +37,11 @@ TEST_F(InGameFixture, ProbesOverTwoCellsOfOneIdShareTheRearCell) {
     Start(FlatLevel(10));
     PlaceRider(36, -5.9f);  // mid probe in column 4, rear probe in column 3
     rider->FindCurrentTiles();
-    EXPECT_EQ(rider->tilePos.x, 4);
-    EXPECT_EQ(rider->tilePosRear.x, 3);
-    ASSERT_NE(rider->currTile, nullptr);
-    EXPECT_EQ(rider->currTile, rider->currRearTile);
-    EXPECT_FLOAT_EQ(rider->currTile->tilePos.x, 30);  // left on the rear cell
+    EXPECT_EQ(rider->body.tilePos.x, 4);
+    EXPECT_EQ(rider->body.tilePosRear.x, 3);
+    ASSERT_NE(rider->body.currTile, nullptr);
+    EXPECT_EQ(rider->body.currTile, rider->body.currRearTile);
+    EXPECT_FLOAT_EQ(rider->body.currTile->tilePos.x, 30);  // left on the rear cell
     // Empty, negative (a collected token) and outside cells give no tile.
     level->levelMap(1, 5) = 99 - 999;
     EXPECT_EQ(rider->tiles.GetTileAtIndex(5, 1, false), nullptr);
@@ -57,12 +57,12 @@ TEST_F(InGameFixture, FallingRiderLandsOnlyOnceItsWheelsPassTheSurface) {
     rider->body.moveVector = {30, -40, 0};
     PlaceRider(52, -4);  // wheels at -8.8: above the surface line at -10.7
     rider->FindCurrentTiles();
-    rider->TestCollision(rider->currTile);
+    rider->TestCollision(rider->body.currTile);
     EXPECT_FALSE(rider->body.collisionLock);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_FALLING);
     PlaceRider(52, -6.5f);  // wheels at -11.3: through it
     rider->FindCurrentTiles();
-    rider->TestCollision(rider->currTile);
+    rider->TestCollision(rider->body.currTile);
     EXPECT_TRUE(rider->body.collisionLock);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
     EXPECT_NEAR(RiderPos().y, -5.9f, 1e-4f);  // lifted onto it
@@ -76,7 +76,7 @@ TEST_F(InGameFixture, JumpingRiderIsNotCaughtOnTheWayUp) {
     rider->body.moveVector = {30, 40, 0};
     PlaceRider(52, -6.5f);
     rider->FindCurrentTiles();
-    rider->TestCollision(rider->currTile);
+    rider->TestCollision(rider->body.currTile);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_JUMPING);
     EXPECT_NEAR(RiderPos().y, -6.5f, 1e-4f);
 }
@@ -109,11 +109,11 @@ TEST_F(InGameFixture, GrindEndsWithAFallThatStillAllowsAPop) {
     Start(FlatLevel(10));
     rider->body.standingStill = false;
     rider->body.currentMoveType = SC::MOVE_GRINDING;
-    rider->trickBufferAllowed = false;
+    rider->body.trickBufferAllowed = false;
     rider->FindCurrentTiles();  // half floor: not a grind surface
-    rider->TestCollision(rider->currTile);
+    rider->TestCollision(rider->body.currTile);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_FALLING);
-    EXPECT_TRUE(rider->trickBufferAllowed);
+    EXPECT_TRUE(rider->body.trickBufferAllowed);
 }
 
 // One column of air with ground `rowsBelow` under the rider's row, and a
@@ -164,7 +164,7 @@ TEST_F(InGameFixture, RotationRatesByContactAndDistance) {
         rider->body.collisionLock = c.locked;
         rider->rotationTilesAway = c.tilesAway;
         SlopeTile ground(26);
-        rider->currTile = c.locked ? &ground : nullptr;
+        rider->body.currTile = c.locked ? &ground : nullptr;
         rider->UpdateRotation(26, 31);
         EXPECT_NEAR(TurnedDegrees(*rider->theSkater), c.expected, 0.01f) << c.locked << " " << c.tilesAway;
     }

@@ -27,7 +27,7 @@ TEST_F(InGameFixture, PushImpulseRunsIntoTheClampAndStaysSet) {
     SlopeTile flat(kFlat);
     rider->body.standingStill = false;
     rider->body.currentMoveType = SC::MOVE_ROLLING;
-    rider->currTile = &flat;
+    rider->body.currTile = &flat;
     rider->body.collisionLock = true;
     rider->currentDelta = 0.02f;
     rider->body.moveVector = {50, 0, 0};
@@ -44,7 +44,7 @@ TEST_F(InGameFixture, PushImpulseRunsIntoTheClampAndStaysSet) {
 TEST_F(InGameFixture, LeavingTheGroundByTheSignOfTheVerticalSpeed) {
     Start(FlatLevel(40));
     rider->body.standingStill = false;
-    rider->currTile = nullptr;
+    rider->body.currTile = nullptr;
     rider->body.collisionLock = false;
     rider->currentDelta = 0.02f;
     // Rolling upwards with no contact: an inertia jump (no ollie sound).

@@ -142,7 +142,7 @@ TEST_F(SoundTest, RailGrindsUseTheRailLoopOnlyInLocationsTwoAndThree) {
         Start(FlatLevel(20), false, c.location);
         EXPECT_EQ(rider->tiles.useLedgeSoundOnRails, !c.railLoop) << c.location;
         SlopeTile rail(0.0001f, true);
-        rider->currTile = &rail;
+        rider->body.currTile = &rail;
         rider->body.currentMoveType = SC::MOVE_FALLING;
         rider->body.moveVector = {30, -20, 0};
         rider->OnGrindStart();

@@ -67,7 +67,7 @@ TEST_F(TrickTest, RunningTrickIgnoresRequestsUntilItsLinkingWindowThenOnlyGrinds
     ASSERT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
     rider->currentFrame = 4;  // before the combo frame (5)
     rider->DoTrick(SC::TRICK_SUPERMAN);
-    rider->currTile = tile.get();
+    rider->body.currTile = tile.get();
     rider->DoTrick(SC::TRICK_ICEPICK);
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
     rider->currentFrame = 5;
@@ -94,7 +94,7 @@ TEST_F(TrickTest, RefusedRequests) {
         EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE) << move;
     }
     rider->body.currentMoveType = SC::MOVE_ROLLING;
-    rider->currTile = nullptr;
+    rider->body.currTile = nullptr;
     rider->DoTrick(SC::TRICK_PEDAL);
     EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE);
 }

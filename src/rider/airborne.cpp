@@ -8,8 +8,8 @@
 namespace tl {
 
 float SkaterControl::TakeOffSlope() const {
-    if (currRearTile) return currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
-    if (currTile) return currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+    if (body.currRearTile) return body.currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
+    if (body.currTile) return body.currTile->GetSlopeAtCollisionPoint(*collisionPoint);
     return 0;
 }
 
@@ -28,7 +28,7 @@ void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
         y = body.tuning.popNormalForce;
     }
     // Ramp kick: a rising surface under the wheels adds to a player's pop.
-    if (currTile) {
+    if (body.currTile) {
         float s = TakeOffSlope();
         if (s < 0) {
             if (!inertiaDrivenJump)
@@ -36,8 +36,8 @@ void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
             else
                 y -= 5.5f;
         }
-    } else if (currRearTile && !inertiaDrivenJump) {
-        float s = currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
+    } else if (body.currRearTile && !inertiaDrivenJump) {
+        float s = body.currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
         y += std::max(body.tuning.maxKickerBoostForce, s * x * -0.01f);
     }
     StopAllLoopingSounds();
@@ -52,21 +52,12 @@ void SkaterControl::OnFallStart() {
     body.collisionLock = false;
     body.boosting = false;
     // Only rolling or grinding off an edge keeps a late pop possible.
-    if (body.currentMoveType != MOVE_GRINDING && body.currentMoveType != MOVE_ROLLING) trickBufferAllowed = false;
+    if (body.currentMoveType != MOVE_GRINDING && body.currentMoveType != MOVE_ROLLING) body.trickBufferAllowed = false;
     if (body.currentMoveType == MOVE_SLAMMING) return;
     body.currentMoveType = MOVE_FALLING;
     StopAllLoopingSounds();
     if (!Globals().useSkater) PlaySound(soundFreeHub);
     lastFallTime = GameTime();
-}
-
-bool SkaterControl::CheckForJumpTile() {
-    if (prevTile && prevTile->IsJumpTile() && currTile && currTile->GetTileID() != prevTile->GetTileID()) {
-        trickBufferAllowed = true;
-        OnFallStart();
-        return true;
-    }
-    return false;
 }
 
 void SkaterControl::OnFallLand() {
@@ -78,11 +69,11 @@ void SkaterControl::OnFallLand() {
     tiles.grindDepth = body.grindDepths.normal;
     currentTrick = TRICK_NONE;
     body.currentMoveType = MOVE_ROLLING;
-    trickBufferAllowed = true;
+    body.trickBufferAllowed = true;
     StopAllLoopingSounds();
     PlaySound(soundRolling);
     EndTrickCombo();
-    const float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+    const float s = body.currTile->GetSlopeAtCollisionPoint(*collisionPoint);
     if (body.isFlipping) {
         const float z = theSkater->EulerAngles().z;
         if (body.EndFlip() && RiderBody::Overturned(z, s)) {
@@ -92,8 +83,8 @@ void SkaterControl::OnFallLand() {
         // The flip ends on the ground: turned to the surface at once with
         // the wheels on it. Left turned, the wheel point let the rider sink
         // half its height, and the turn back buried it in the fill.
-        theSkater->SetRotation(Quat::AngleAxis(currTile->ApplyRotation(*theSkater) ? -s : 0, {0, 0, 1}));
-        currTile->CheckCollision(*theSkater, *collisionPoint, true);
+        theSkater->SetRotation(Quat::AngleAxis(body.currTile->ApplyRotation(*theSkater) ? -s : 0, {0, 0, 1}));
+        body.currTile->CheckCollision(*theSkater, *collisionPoint, true);
     }
     if (x < 0) x = 0;
     // -69.9 itself still lands softly.
@@ -124,7 +115,7 @@ void SkaterControl::OnFallLand() {
         PlaySound(soundLand);
     }
     y = 0;
-    if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
+    if (body.currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
         PlaySound(soundCarHorn);
         timeSinceCarHorn = 0;
     }

@@ -10,13 +10,13 @@ namespace tl {
 
 void SkaterControl::OnGrindStart() {
     if (body.currentMoveType == MOVE_SLAMMING) return;
-    trickBufferAllowed = true;
-    if (currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
+    body.trickBufferAllowed = true;
+    if (body.currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
     if (body.currentMoveType == MOVE_GRINDING) return;
     float& x = body.moveVector.x;
     float& y = body.moveVector.y;
     // A downward rail turns part of the fall into forward speed.
-    const float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+    const float s = body.currTile->GetSlopeAtCollisionPoint(*collisionPoint);
     const float k = (s / 25) * y;
     if (s > 1) {
         x += k * -0.25f;
@@ -30,7 +30,7 @@ void SkaterControl::OnGrindStart() {
     if (!IsGrindTrick(currentTrick)) DoTrick(defaultGrindTrick);
     body.currentMoveType = MOVE_GRINDING;
     StopSound(soundRolling);
-    const bool ledge = currTile->IsLedge(*theSkater);
+    const bool ledge = body.currTile->IsLedge(*theSkater);
     StopAllLoopingSounds();
     if (tiles.useLedgeSoundOnRails) {
         PlaySound(soundLedgeGrind);
@@ -40,14 +40,14 @@ void SkaterControl::OnGrindStart() {
     }
     if (ledge) {
         tiles.grindDepth = body.grindDepths.ledge;
-        if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
+        if (body.currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
             PlaySound(soundCarHorn);
             timeSinceCarHorn = 0;
         }
     } else {
         tiles.grindDepth = IsDeepGrindTrick(currentTrick) ? body.grindDepths.smith : body.grindDepths.normal;
     }
-    currTile->CheckCollision(*theSkater, *collisionPoint, true);
+    body.currTile->CheckCollision(*theSkater, *collisionPoint, true);
 }
 
 namespace {
@@ -85,7 +85,7 @@ void SkaterControl::CatchGrindOnTheWay(Vec3 from) {
 
 bool SkaterControl::IsInRangeOfGrindableTile() {
     if (body.currentMoveType == MOVE_SLAMMING) return false;
-    if (currTile && currTile->IsGrind(*theSkater)) return true;
+    if (body.currTile && body.currTile->IsGrind(*theSkater)) return true;
     Vec2 cell = GetCurrentTileIndex(POINT_MID);
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
     // The window: (column offset, first row offset, last row offset).

@@ -13,7 +13,7 @@ void SkaterControl::UpdateMovement() {
         SetSkaterFrame(rollingFrame);
         currentTrick = TRICK_NONE;
     }
-    const RiderBody::Movement m = body.UpdateMovement(currentDelta, currTile, *collisionPoint);
+    const RiderBody::Movement m = body.UpdateMovement(currentDelta, body.currTile, *collisionPoint);
     theSkater->Translate(m.translation);
     if (m.leave == RiderBody::Leave::InertiaJump)
         OnJumpStart(true);

@@ -4,6 +4,8 @@
 #include "rider/rider_body.h"
 
 #include "level/tile.h"
+#include "platform/scene_node.h"
+#include "rider/tile_registry.h"
 
 namespace tl {
 
@@ -83,6 +85,68 @@ bool RiderBody::StartBoost() {
     boostingCombo = true;
     moveVector.y = tuning.popBoostForce;
     if (moveVector.x < tuning.popBoostMinXForce) moveVector.x = tuning.popBoostMinXForce;
+    return true;
+}
+
+static Tile* TileAt(TileRegistry& tiles, Vec2 cell) {
+    return tiles.GetTileAtIndex(static_cast<int>(cell.x), static_cast<int>(cell.y), false);
+}
+
+// Mid probe first, then rear: when both cells hold the same id the shared
+// object is left on the rear probe's cell, and this step's queries see it there.
+void RiderBody::FindCurrentTiles(TileRegistry& tiles, Vec2 midCell, Vec2 rearCell, const SceneNode& rider,
+                                 const SceneNode& wheels) {
+    tilePos = midCell;
+    tilePosRear = rearCell;
+    currTile = TileAt(tiles, tilePos);
+    if (currentMoveType == MOVE_GRINDING && !(currTile && currTile->IsGrind(rider)))
+        if (Tile* rail = RailDippingIntoCell(tiles, tilePos, rider, wheels)) currTile = rail;
+    currRearTile = TileAt(tiles, tilePosRear);
+}
+
+// A rail's line can run a little under its own cell (the lower piece of a
+// handrail ends below it, by the grind depth and the buffer): wheels on
+// that stretch are in the cell below and still on the rail.
+Tile* RiderBody::RailDippingIntoCell(TileRegistry& tiles, Vec2 cell, const SceneNode& rider, const SceneNode& wheels) {
+    constexpr float kLargestDip = 3;  // world units: buffer plus the deepest grind depth
+    Tile* above = TileAt(tiles, Vec2{cell.x, cell.y - 1});
+    if (!above || !above->IsGrind(rider)) return nullptr;
+    const Vec3 at = wheels.Position();
+    const float bottom = above->tilePos.y - tiles.tileHeight / 2;
+    if (at.y < bottom - kLargestDip) return nullptr;
+    // The line at the wheels' x lies between the cell's bottom edge and the dip.
+    const bool lineUnderCell = !above->IsOnOrUnderSurface({at.x, bottom, at.z});
+    const bool lineWithinDip = above->IsOnOrUnderSurface({at.x, bottom - kLargestDip, at.z});
+    return lineUnderCell && lineWithinDip ? above : nullptr;
+}
+
+RiderBody::Contact RiderBody::TestCollision(Tile* tile, SceneNode& rider, const SceneNode& wheels,
+                                            const SceneNode& head) {
+    currTile = tile;
+    if (currentMoveType == MOVE_SLAMMING) return Contact::None;
+    if (tile->CheckSlam(head) || tile->CheckSlam(wheels)) {
+        moveVector = {0, -15, moveVector.z};
+        return Contact::Slam;
+    }
+    if (tile->CheckBoost(rider)) return boosting ? Contact::None : Contact::Boost;
+    if (currentMoveType == MOVE_GRINDING && !tile->IsGrind(rider)) {
+        trickBufferAllowed = true;
+        return Contact::FallOff;
+    }
+    if (CheckForJumpTile()) return Contact::FallOff;
+    const int move = currentMoveType;
+    if (move != MOVE_FALLING && move != MOVE_GRINDING && move != MOVE_ROLLING) return Contact::None;
+    const bool forceSnapTo = move == MOVE_ROLLING || move == MOVE_GRINDING;
+    collisionLock = tile->CheckCollision(rider, wheels, forceSnapTo);
+    if (!collisionLock) return Contact::None;
+    if (tile->IsGrind(rider)) return move != MOVE_GRINDING ? Contact::GrindStart : Contact::None;
+    return move == MOVE_FALLING ? Contact::Land : Contact::None;
+}
+
+bool RiderBody::CheckForJumpTile() {
+    if (!(prevTile && prevTile->IsJumpTile() && currTile && currTile->GetTileID() != prevTile->GetTileID()))
+        return false;
+    trickBufferAllowed = true;
     return true;
 }
 

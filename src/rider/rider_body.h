@@ -12,6 +12,7 @@ namespace tl {
 
 class SceneNode;
 class Tile;
+class TileRegistry;
 
 class RiderBody {
 public:
@@ -30,6 +31,9 @@ public:
         Leave leave = Leave::Stays;
     };
 
+    // What a contact test found, for the controller to act on.
+    enum class Contact { None, Slam, Boost, FallOff, GrindStart, Land };
+
     // Sets the kind's tuning and grind depths.
     void UseKind(bool skateboard);
 
@@ -41,6 +45,22 @@ public:
     void StartPushImpulse();
     // A boost's kick; false (and nothing changes) while slamming.
     bool StartBoost();
+
+    // The probes' tiles: the mid probe's cell, then the rear probe's (a
+    // shared object is left on the rear cell), and a grinding rider's rail
+    // that runs under its own cell.
+    void FindCurrentTiles(TileRegistry& tiles, Vec2 midCell, Vec2 rearCell, const SceneNode& rider,
+                          const SceneNode& wheels);
+    // The grind tile of the cell above `cell` when the wheels are on the
+    // stretch of its rail that runs under that cell; nullptr otherwise.
+    static Tile* RailDippingIntoCell(TileRegistry& tiles, Vec2 cell, const SceneNode& rider, const SceneNode& wheels);
+    // The contact step on `tile` (it becomes currTile): a slam (the rider
+    // stopped), a boost, the end of a rail or of the kicker (a fall with a
+    // late pop allowed), a grind's start or a landing; the ground holds the
+    // rider (collisionLock) or not. The rider's node snaps to the surface.
+    Contact TestCollision(Tile* tile, SceneNode& rider, const SceneNode& wheels, const SceneNode& head);
+    // Leaving the kicker onto another tile id: a late pop is allowed again.
+    bool CheckForJumpTile();
 
     // A flip from a surface of that slope, degrees.
     void StartFlip(bool isForwardFlip, float slope);
@@ -66,6 +86,13 @@ public:
     float forwardBoostAmount = 0;    // forward speed at which it ends
     bool boosting = false;           // a boost is in flight
     bool boostingCombo = false;      // the trick list shows the boost
+
+    Tile* currTile = nullptr;      // under the wheels (the mid probe)
+    Tile* currRearTile = nullptr;  // under the rear probe
+    Tile* prevTile = nullptr;      // currTile of the step before
+    Vec2 tilePos{0, 0};            // cell (column, row) of the mid probe
+    Vec2 tilePosRear{0, 0};        // cell of the rear probe
+    bool trickBufferAllowed = true;  // a late pop may still take off
 
     bool isFlipping = false;
     bool forwardFlipping = false;

@@ -23,10 +23,10 @@ void SkaterControl::UpdateRotation(float amount, int tileID) {
     Quat target = Quat::AngleAxis(targetAngle, {0, 0, 1});
     float k;
     if (body.collisionLock) {
-        if (!currTile)
+        if (!body.currTile)
             k = slowRotationSlerpSpeed;
         else
-            k = currTile->IsGrind(*theSkater) ? grindRotationSlerpSpeed : fastRotationSlerpSpeed;
+            k = body.currTile->IsGrind(*theSkater) ? grindRotationSlerpSpeed : fastRotationSlerpSpeed;
     } else {
         k = rotationTilesAway >= 3 ? slowRotationSlerpSpeed : rotationSlerpSpeed;
     }

@@ -186,9 +186,9 @@ void SkaterControl::RunStep() {
     UpdateDetectToken();
     UpdateDetectBoost();
     UpdateDetectStar();
-    if (currTile) {
-        TestCollision(currTile);
-        UpdateRotation(currTile);
+    if (body.currTile) {
+        TestCollision(body.currTile);
+        UpdateRotation(body.currTile);
     } else if (body.currentMoveType == MOVE_ROLLING || body.currentMoveType == MOVE_GRINDING) {
         OnFallStart();
     } else if (body.currentMoveType == MOVE_FALLING || body.currentMoveType == MOVE_JUMPING) {
@@ -216,7 +216,7 @@ void SkaterControl::RunStep() {
         !showIngameMenu)
         CheckForSoundDropouts();
     CheckCachedButtonMoves();
-    prevTile = currTile;
+    body.prevTile = body.currTile;
     if (showEndgameMenu) PlaceEndgameMenuByCamera();
 }
 

@@ -170,11 +170,6 @@ public:
     float currentDelta = 0;    // this frame's time, capped at 0.04 s
     bool gameStarted = false;
     bool firstRun = true;
-    Tile* currTile = nullptr;
-    Tile* currRearTile = nullptr;
-    Tile* prevTile = nullptr;
-    Vec2 tilePos{0, 0};      // cell (column, row) of the mid probe
-    Vec2 tilePosRear{0, 0};  // cell of the rear probe
     bool resumingGame = false;
     int levelNumberAtStart = -1;
     int locationNumberAtStart = -1;
@@ -233,10 +228,9 @@ public:
     Vec2 GetTileIndexByCoords(float xp, float yp) const;
     Tile* GetTileAtIndex(Vec2 cell) { return tiles.GetTileAtIndex(int(cell.x), int(cell.y), false); }
     Vec2 GetTilePositionFromXY(float xp, float yp) const;
-    void FindCurrentTiles();
-    // The grind tile of the cell above `cell` when the wheels are on the
-    // stretch of its rail that runs under that cell; nullptr otherwise.
-    Tile* RailDippingIntoCell(Vec2 cell);
+    void FindCurrentTiles();  // the body's probes' tiles for this step
+    // The body's contact step on currentTile, and what the run does with
+    // what it found.
     void TestCollision(Tile* currentTile);
     void UpdateRotation(Tile* currentTile);
     void UpdateRotation(float rotationAmount, int tileID);
@@ -246,7 +240,6 @@ public:
     int LevelRows() const;
 
     // ==== 7. Airborne (airborne.cpp) =====================================
-    bool trickBufferAllowed = true;
     float trickTimeBuffer = 0.1f;  // s after a fall or take-off a late pop counts
     float lastFallTime = -9999;    // game time, s
     float lastJumpTime = -9999;
@@ -256,7 +249,6 @@ public:
     void OnJumpStart(bool inertiaDrivenJump);
     void OnFallStart();
     void OnFallLand();
-    bool CheckForJumpTile();
     void OnSlamStart();
     void UpdateSlam();
     void StartFlip(bool isForwardFlip);

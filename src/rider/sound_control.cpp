@@ -30,7 +30,7 @@ void SkaterControl::StopAllLoopingSounds() {
 }
 
 SoundSource* SkaterControl::GrindLoop() {
-    bool ledge = currTile && currTile->IsLedge(*theSkater);
+    bool ledge = body.currTile && body.currTile->IsLedge(*theSkater);
     return ledge || tiles.useLedgeSoundOnRails ? soundLedgeGrind : soundRailGrind;
 }
 
@@ -64,7 +64,7 @@ void SkaterControl::UpdateRollSoundPitch() {
             soundFreeHub->pitch = soundRolling->pitch;
         else  // in the air the coasting click slows back to normal
             soundFreeHub->pitch = std::max(soundFreeHub->pitch - 0.2f * currentDelta, 1.0f);
-    } else if (currTile) {
+    } else if (body.currTile) {
         GrindLoop()->pitch = 1 + 0.2f * a;
     }
 }

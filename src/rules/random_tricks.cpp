@@ -28,8 +28,8 @@ bool SkaterControl::CanDoFirstLevelTrick() {
         case MOVE_FALLING:
         case MOVE_JUMPING: {
             float since = GameTime() - (body.currentMoveType == MOVE_FALLING ? lastFallTime : lastJumpTime);
-            if (since < trickTimeBuffer && trickBufferAllowed) {
-                trickBufferAllowed = false;  // one late pop only
+            if (since < trickTimeBuffer && body.trickBufferAllowed) {
+                body.trickBufferAllowed = false;  // one late pop only
                 return true;
             }
             return false;
@@ -41,7 +41,7 @@ bool SkaterControl::CanDoFirstLevelTrick() {
 }
 
 bool SkaterControl::CanDoBigJumpTrick() {
-    return currTile && currTile->GetSlopeAtCollisionPoint(*rearCollisionPoint) < -27;
+    return body.currTile && body.currTile->GetSlopeAtCollisionPoint(*rearCollisionPoint) < -27;
 }
 
 // Every draw goes through the run's one seeded generator.

@@ -41,7 +41,7 @@ void SkaterControl::DoTrick(int trickType) {
         return;
     if (IsGrindTrick(trickType) && !IsInRangeOfGrindableTile()) return;
     if (trickType == TRICK_PEDAL || trickType == TRICK_PUSH) {
-        if (!currTile || body.currentMoveType == MOVE_JUMPING || body.currentMoveType == MOVE_FALLING ||
+        if (!body.currTile || body.currentMoveType == MOVE_JUMPING || body.currentMoveType == MOVE_FALLING ||
             body.currentMoveType == MOVE_GRINDING)
             return;
     }
@@ -68,7 +68,7 @@ void SkaterControl::DoTrick(int trickType) {
         if (!IsFillerTrick(trickType)) return;
     } else {
         if (IsTricking() || trickType == currentTrick) return;
-        if (!IsNonScoringTrick(trickType)) trickBufferAllowed = false;
+        if (!IsNonScoringTrick(trickType)) body.trickBufferAllowed = false;
     }
     if ((currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH) && pushButtonCached) justFinishedPushing = true;
     currentFrame = 0;
