@@ -9,7 +9,7 @@
 #include "level/level_text.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "rider/skater_control.h"
+#include "rider/tile_registry.h"
 #include "scenes/ingame_templates.h"
 #include "settings/game_session.h"
 
@@ -88,10 +88,9 @@ BENCHMARK(BM_LoadMap)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 void BM_TileLookupAndContact(benchmark::State& state) {
     LevelSetup ls;
     ls.levelMap = *ParseLevelText(Text(), "bench").grid;
-    auto control = std::make_unique<SkaterControl>();
-    control->levelSetupScript = &ls;
-    control->SetUpTileMappings();
-    control->ApplyLocationTileVariants();
+    TileRegistry tiles;
+    tiles.UseMap(&ls.levelMap);
+    tiles.ApplyLocationTileVariants();
     Scene scene;
     SceneNode* rider = scene.CreateNode("rider");
     SceneNode* probe = rider->CreateChild("probe");
@@ -99,7 +98,7 @@ void BM_TileLookupAndContact(benchmark::State& state) {
     int contacts = 0;
     for (auto _ : state) {
         rider->SetPosition({10.0f * col + 3.3f, -10.0f * kGroundRow - 1, 0});
-        if (Tile* t = control->GetTileAtIndex(col, kGroundRow, false))
+        if (Tile* t = tiles.GetTileAtIndex(col, kGroundRow, false))
             contacts += t->CheckCollision(*rider, *probe, true);
         col = (col + 1) % kWide;
     }

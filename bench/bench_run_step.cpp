@@ -33,7 +33,7 @@ struct RunningLevel {
         setup->useCustomLevel = true;
         setup->currentCustomLevel = text;
         rider = engine.CurrentScene().Find("SkaterControl")->GetBehaviour<SkaterControl>();
-        while (rider->currentMoveType != SkaterControl::MOVE_ROLLING) Step();
+        while (rider->body.currentMoveType != SkaterControl::MOVE_ROLLING) Step();
     }
     void Step() {
         engine.Step(1.0f / 60.0f);
@@ -112,7 +112,7 @@ void BM_MinuteOfPlay(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 3600; ++i) {
             level.Step();
-            int move = level.rider->currentMoveType;
+            int move = level.rider->body.currentMoveType;
             rolling += move == SkaterControl::MOVE_ROLLING;
             airborne += move == SkaterControl::MOVE_JUMPING || move == SkaterControl::MOVE_FALLING;
         }

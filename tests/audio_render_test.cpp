@@ -42,7 +42,7 @@ TEST_F(AudioRenderTest, TheRollingLoopRisesInPitchWithTheSpeed) {
     } stretches[] = {{20}, {45}};
     long frame = 0;
     for (Stretch& s : stretches) {
-        Run(60, "", [&](long) { rider->moveVector.x = s.speed; });
+        Run(60, "", [&](long) { rider->body.moveVector.x = s.speed; });
         s.pitch = Source("soundRolling")->pitch;
         s.hz = DominantHz(Left(frame + 15, 45), kRate, 80, 1000);
         frame += 60;
@@ -65,7 +65,7 @@ TEST_F(AudioRenderTest, ASlamIsSilentWithoutTheScreamAndCriesWithIt) {
         Globals().screamEnabled = scream;
         long slamFrame = -1;
         Run(600, "", [&](long frame) {
-            if (slamFrame < 0 && rider->currentMoveType == SC::MOVE_SLAMMING) slamFrame = frame;
+            if (slamFrame < 0 && rider->body.currentMoveType == SC::MOVE_SLAMMING) slamFrame = frame;
         });
         ASSERT_GE(slamFrame, 0);
         // Loops stop at the slam; the landing and pickups rang out long

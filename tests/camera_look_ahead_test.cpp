@@ -79,10 +79,10 @@ TEST_F(InGameFixture, TheCameraLeadsFurtherAsTheRiderSpeedsUp) {
     Start(FlatLevel(200));
     RunUntilRolling();
     Frames(10);
-    const float slowSpeed = rider->moveVector.x;
+    const float slowSpeed = rider->body.moveVector.x;
     const float slowLead = rider->mainCamera->Position().x - RiderPos().x;
     EXPECT_GE(slowLead, kRestingOffset);
-    rider->moveVector.x = kBmxTopSpeed;
+    rider->body.moveVector.x = kBmxTopSpeed;
     ASSERT_TRUE(RunUntil([&] { return rider->mainCamera->Position().x - RiderPos().x > slowLead + 3; }, 240))
         << "speed " << slowSpeed << " lead " << slowLead;
     const Vec3 cam = rider->mainCamera->Position(), hud = rider->inGameGuiParent->Position();

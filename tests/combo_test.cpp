@@ -138,16 +138,16 @@ protected:
     void SetUp() override {
         Start(FlatLevel(20));
         Globals().levelSelectAutoMode = false;
-        rider->currentMoveType = SC::MOVE_FALLING;
+        rider->body.currentMoveType = SC::MOVE_FALLING;
     }
     // Lands the tricks at animation step `landingStep`; the points it added.
     float Land(std::initializer_list<int> tricks, int landingStep = 100) {
         float before = Globals().levelSelectCurrentScore;
         for (int t : tricks) rider->AddTrickToCombo(t);
         rider->currentFrame = landingStep;
-        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->body.currentMoveType = SC::MOVE_ROLLING;
         rider->EndTrickCombo();
-        rider->currentMoveType = SC::MOVE_FALLING;
+        rider->body.currentMoveType = SC::MOVE_FALLING;
         return Globals().levelSelectCurrentScore - before;
     }
 };
@@ -184,18 +184,18 @@ TEST_F(ComboRunTest, TrickListText) {
     EXPECT_EQ(rider->hud.tricksDisplayText, " + Backflip\n + Tailwhip\n");
     rider->AddTrickToCombo(SC::TRICK_SUPERMAN);
     rider->currentFrame = 100;
-    rider->currentMoveType = SC::MOVE_ROLLING;
+    rider->body.currentMoveType = SC::MOVE_ROLLING;
     rider->EndTrickCombo();
     EXPECT_EQ(rider->hud.tricksDisplayText, "+ Backflip\n + Tailwhip\n + Superman OUT.\n   1350 pts");
     ASSERT_NE(rider->hud.tricksTextMesh, nullptr);
     EXPECT_EQ(rider->hud.tricksTextMesh->text, rider->hud.tricksDisplayText);
     rider->FlushDisplayTricks();
     // Two tricks: no call-out; a boost's hop reads BOOST; a sketchy landing says so.
-    rider->boosting = rider->boostingCombo = true;  // a boost in flight
+    rider->body.boosting = rider->body.boostingCombo = true;  // a boost in flight
     rider->AddTrickToCombo(SC::TRICK_BUNNY_HOP);
     rider->AddTrickToCombo(SC::TRICK_BARSPIN);
     rider->currentFrame = 3;  // of the thirteen-step barspin: sketchy
-    rider->currentMoveType = SC::MOVE_ROLLING;
+    rider->body.currentMoveType = SC::MOVE_ROLLING;
     rider->EndTrickCombo();
     EXPECT_EQ(rider->hud.tricksDisplayText, " + BOOST\n + Barspin\n  SKETCHY!!!\n   75 pts");
 }

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ControlsTest, GrindSwipesByQuadrantNeedARail) {
     // In the air with nothing to grind: refused.
-    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->body.currentMoveType = SC::MOVE_JUMPING;
     rider->lastJumpTime = -100;  // the late-pop grace is over
     rider->currentTrick = SC::TRICK_NONE;
     SwipeInPlace({1000, 300}, {1040, 340});
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, TapHopsSwipeTricksAndTheSwipeTimesOut) {
     Touch(TouchPhase::Moved, {1006, 305});
     Touch(TouchPhase::Ended, {1006, 305});
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
-    ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 400));
+    ASSERT_TRUE(RunUntil([&] { return rider->body.currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 400));
     // A swipe up-left held past the 1 s timeout does nothing.
     Touch(TouchPhase::Began, {1000, 300});
     Frames(66);
@@ -82,9 +82,9 @@ TEST_F(ControlsTest, TapHopsSwipeTricksAndTheSwipeTimesOut) {
     Touch(TouchPhase::Began, {1000, 300});
     Touch(TouchPhase::Moved, {950, 350});
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
-    EXPECT_TRUE(rider->isFlipping);
-    EXPECT_FALSE(rider->forwardFlipping);
-    EXPECT_EQ(rider->numberOfBackflipRotations, 1);
+    EXPECT_TRUE(rider->body.isFlipping);
+    EXPECT_FALSE(rider->body.forwardFlipping);
+    EXPECT_EQ(rider->body.numberOfBackflipRotations, 1);
     Touch(TouchPhase::Ended, {950, 350});
 }
 
@@ -103,7 +103,7 @@ TEST_F(ControlsTest, PushDuringAStrokeIsCachedAndPlaysWhenItEnds) {
     EXPECT_LE(rider->currentFrame, 2);
     // A jump drops a cached push.
     rider->controls.pushButtonCached = true;
-    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->body.currentMoveType = SC::MOVE_JUMPING;
     rider->CheckCachedButtonMoves();
     EXPECT_FALSE(rider->controls.pushButtonCached);
 }

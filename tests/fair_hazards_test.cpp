@@ -39,18 +39,18 @@ protected:
         RunUntilRolling();
         const float y = RiderPos().y;
         for (int f = 0; f < wait; ++f) {
-            rider->moveVector.x = 0;
+            rider->body.moveVector.x = 0;
             PlaceRider(40, y);
             Frames(1);
         }
         PlaceRider(40, y);
         bool passed = false;
         for (int f = 0; f < 400 && !passed; ++f) {
-            if (rider->currentMoveType == SC::MOVE_ROLLING) rider->moveVector.x = rider->tuning.maximumSpeed;
+            if (rider->body.currentMoveType == SC::MOVE_ROLLING) rider->body.moveVector.x = rider->body.tuning.maximumSpeed;
             if (f == hop) rider->OnJumpStart(false);
             Frames(1);
-            if (rider->currentMoveType == SC::MOVE_SLAMMING) break;
-            passed = RiderPos().x > passX && rider->currentMoveType == SC::MOVE_ROLLING;
+            if (rider->body.currentMoveType == SC::MOVE_SLAMMING) break;
+            passed = RiderPos().x > passX && rider->body.currentMoveType == SC::MOVE_ROLLING;
         }
         return passed;
     }

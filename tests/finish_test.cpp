@@ -92,7 +92,7 @@ TEST_F(Finish, PassingTheFinishInTheAirOrOnARailCountsOnlyOnceRolling) {
         int passingFrames = 0;
         ASSERT_TRUE(RunUntil(
             [&] {
-                if (rider->currentMoveType == c.passingMove && rider->CheckReachedFinish()) {
+                if (rider->body.currentMoveType == c.passingMove && rider->CheckReachedFinish()) {
                     ++passingFrames;
                     EXPECT_FALSE(rider->finishNextFrame || rider->finishedLevel) << c.name;
                 }
@@ -101,7 +101,7 @@ TEST_F(Finish, PassingTheFinishInTheAirOrOnARailCountsOnlyOnceRolling) {
             900))
             << c.name;
         EXPECT_GT(passingFrames, 0) << c.name;
-        EXPECT_EQ(rider->currentMoveType, SkaterControl::MOVE_ROLLING) << c.name;
+        EXPECT_EQ(rider->body.currentMoveType, SkaterControl::MOVE_ROLLING) << c.name;
         EXPECT_NEAR(RiderPos().y, c.landedY, 1e-3f) << c.name;  // on the lower floor
     }
 }
@@ -150,7 +150,7 @@ TEST_F(Finish, TheTokenFlagCountsTokensRestoredByASlam) {
     Globals().SaveLevelSelectScore();
     Globals().levelSelectTokensCollectedLevel = 2;
     rider->OnSlamStart();
-    bool rolling = RunUntil([&] { return rider->currentMoveType == SkaterControl::MOVE_ROLLING; }, 600);
+    bool rolling = RunUntil([&] { return rider->body.currentMoveType == SkaterControl::MOVE_ROLLING; }, 600);
     ASSERT_TRUE(rolling);
     EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 5);
     ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 3000));

@@ -183,8 +183,8 @@ protected:
     // Runs until the rider is playing and rolling (past the ready state and
     // the push-off), at most `limit` frames.
     void RunUntilRolling(int limit = 600) {
-        for (int i = 0; i < limit && rider->currentMoveType != SkaterControl::MOVE_ROLLING; ++i) Frames(1);
-        ASSERT_EQ(rider->currentMoveType, SkaterControl::MOVE_ROLLING);
+        for (int i = 0; i < limit && rider->body.currentMoveType != SkaterControl::MOVE_ROLLING; ++i) Frames(1);
+        ASSERT_EQ(rider->body.currentMoveType, SkaterControl::MOVE_ROLLING);
     }
     // Runs frames until pred holds; false if it never did within limit.
     template <class Pred>

@@ -39,9 +39,9 @@ protected:
         PlaceRider(startX, RiderPos().y);
         Ride ride;
         for (int i = 0; i < 400 && RiderPos().x < 130; ++i) {
-            if (rider->currentMoveType == SC::MOVE_ROLLING) rider->moveVector.x = rider->tuning.maximumSpeed;
+            if (rider->body.currentMoveType == SC::MOVE_ROLLING) rider->body.moveVector.x = rider->body.tuning.maximumSpeed;
             Frames(1, dt);
-            const int move = rider->currentMoveType;
+            const int move = rider->body.currentMoveType;
             if (move == SC::MOVE_SLAMMING) ride.slammed = true;
             if (move == SC::MOVE_GRINDING && !ride.caught) ride.caught = ride.heldToTheEnd = true;
             if (ride.caught && move != SC::MOVE_GRINDING) ride.heldToTheEnd = false;
@@ -61,7 +61,7 @@ TEST_F(GrindCatchTest, AHandrailCatchesFromEveryStartInsideAStepAtBothStepLength
             Start(HandrailLevel(c.top, c.bottom), false, c.location);
             for (int k = 0; k < kStarts; ++k) {
                 if (k > 0) LoadInGameScene(HandrailLevel(c.top, c.bottom));
-                const float step = rider->tuning.maximumSpeed * dt;
+                const float step = rider->body.tuning.maximumSpeed * dt;
                 const Ride ride = RideOff(60 + step * static_cast<float>(k) / kStarts, dt);
                 const std::string at = std::string(c.name) + ", step " + std::to_string(dt) + ", start " + std::to_string(k);
                 EXPECT_TRUE(ride.caught) << at;

@@ -27,7 +27,7 @@ protected:
     void Load(const std::string& text, int location) {
         Start(text, false, location);
         Frames(1);  // the obstacles' first frame: they note where they start
-        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->body.currentMoveType = SC::MOVE_ROLLING;
         rider->currentDelta = kStep;
     }
     void Steps(int n) {
@@ -60,7 +60,7 @@ TEST_F(ObstacleTest, BouldersRollLeftOnTheGroundAndSpin) {
         // 2 under the centre rests 0.7 under the floor line (y -10).
         EXPECT_NEAR(p.y, -10.7f + 2, 1e-3f) << c.name;
         EXPECT_NEAR(boulder->EulerAngles().z, 10 * c.degreesPerStep, 1e-2f) << c.name;
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING) << c.name;
+        EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING) << c.name;
         TearDown();
     }
 }
@@ -81,7 +81,7 @@ TEST_F(ObstacleTest, ABoulderAtTheWheelsSlamsTheRiderAndStopsTheObstacles) {
     boulder->SetPosition({rider->collisionPoint->Position().x + 2.5f, -8.7f, boulder->Position().z});
     Steps(1);
     // 2.2 along after its roll, 2 up and 1.4 deeper: 3.3 from the wheels.
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
     EXPECT_EQ(rider->obstacleHits, 0);
     // 1.2 along: 2.7 away, a hit.
     TearDown();
@@ -89,7 +89,7 @@ TEST_F(ObstacleTest, ABoulderAtTheWheelsSlamsTheRiderAndStopsTheObstacles) {
     boulder = Obstacle(0);
     boulder->SetPosition({rider->collisionPoint->Position().x + 1.5f, -8.7f, boulder->Position().z});
     Steps(1);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
     EXPECT_EQ(rider->obstacleHits, 1);
     const Vec3 frozen = boulder->Position();
     Steps(5);
@@ -103,7 +103,7 @@ TEST_F(ObstacleTest, TwoObstaclesTouchingInOneFrameSlamOnce) {
     for (SceneNode* boulder : level->boulderList)
         boulder->SetPosition({rider->collisionPoint->Position().x, -8.7f, boulder->Position().z});
     Steps(2);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
     EXPECT_EQ(rider->obstacleHits, 1);
     EXPECT_EQ(rider->slamCount, 1);
     EXPECT_EQ(Globals().levelSelectNumberOfLives, livesBefore - 1);
@@ -162,7 +162,7 @@ TEST_F(ObstacleTest, ASecondCarClosesUpToEighteenBehindTheFirstAndWaits) {
     EXPECT_NEAR(secondCar->lhsWheel->Position().x, second->Position().x - 6.1f, 1e-4f);
     EXPECT_NEAR(secondCar->lhsWheel->Position().y, second->Position().y - 1.6f, 1e-4f);
     EXPECT_NEAR(secondCar->rhsWheel->Position().x, second->Position().x + 5.3f, 1e-4f);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
 }
 
 TEST_F(ObstacleTest, CheckHitOtherCarLooksLeftWithinEighteen) {
@@ -217,7 +217,7 @@ TEST_F(ObstacleTest, ABirdAtTheRidersHeadSlamsIt) {
     const Vec3 head = rider->headCollisionPoint->Position();
     bird->SetPosition({head.x + 0.2f, head.y, bird->Position().z});  // above the wheels' reach
     Steps(1);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
     EXPECT_EQ(rider->obstacleHits, 1);
 }
 
@@ -263,7 +263,7 @@ TEST_F(ObstacleTest, GhoulsSwingOnceInTheViewAheadAndPitchforksRiseOnApproach) {
     PlaceRider(200 - reach + 0.5f, y);
     Steps(1);
     ASSERT_TRUE(g->isMoving);
-    rider->currentMoveType = SC::MOVE_SLAMMING;  // hold the rider and the rules still
+    rider->body.currentMoveType = SC::MOVE_SLAMMING;  // hold the rider and the rules still
     Frames(27);  // 0.45 s of swing: a quarter turn, from the right of the centre to above it
     EXPECT_NEAR(ghoul->Position().x, 190, 1e-3f);
     EXPECT_NEAR(ghoul->Position().y, g->startPos.y + 10, 1e-3f);
@@ -273,7 +273,7 @@ TEST_F(ObstacleTest, GhoulsSwingOnceInTheViewAheadAndPitchforksRiseOnApproach) {
     EXPECT_FALSE(g->isMoving);
     EXPECT_EQ(fork->Position(), f->startPos);
     EXPECT_FALSE(f->isMoving);
-    rider->currentMoveType = SC::MOVE_ROLLING;
+    rider->body.currentMoveType = SC::MOVE_ROLLING;
     PlaceRider(40, y);
     Frames(5);
     EXPECT_EQ(ghoul->Position(), g->startPos);  // waits to come into view again
@@ -293,7 +293,7 @@ TEST_F(ObstacleTest, AGhoulOrAPitchforkAtTheRidersWheelsSlamsIt) {
         const Vec3 p = hazard->Position();
         PlaceRider(p.x, p.y + 4.8f);  // the wheels' probe on the hazard's centre
         Steps(1);
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING) << id;
+        EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING) << id;
         EXPECT_EQ(rider->obstacleHits, 1) << id;
         TearDown();
     }

@@ -22,7 +22,7 @@ class PickupTest : public InGameFixture {
 protected:
     void Load(std::vector<std::pair<int, int>> cells, int columns = 30) {
         Start(FloorUnder(columns, std::move(cells)));
-        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->body.currentMoveType = SC::MOVE_ROLLING;
         rider->currentDelta = 0.02f;
     }
     int Cell(int column) const { return level->levelMap(0, column); }
@@ -48,7 +48,7 @@ TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {
     EXPECT_EQ(rider->hiddenTokenMapCoords[0], (Vec2{4, 0}));
     EXPECT_TRUE(rider->soundToken->IsPlaying());
     EXPECT_EQ(TokenLabel(), "1/5");
-    EXPECT_EQ(rider->GetTileAtIndex(4, 0, false), nullptr);  // no ground there now
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(4, 0, false), nullptr);  // no ground there now
     // A copy of the token emitter bursts in front of where the token was.
     auto emitters = [&] {
         std::vector<SceneNode*> found;
@@ -86,7 +86,7 @@ TEST_F(PickupTest, SamplePointsReachAThirdForTokensAndASixthForBoosts) {
         Load({{6, c.id}});
         PlaceRider(c.riderX, -5.9f);
         Detect();
-        const bool touched = c.id == 101 ? rider->boosting : Cell(6) < 0;
+        const bool touched = c.id == 101 ? rider->body.boosting : Cell(6) < 0;
         EXPECT_EQ(touched, c.touched) << c.id << " at " << c.riderX;
         TearDown();
     }
@@ -107,14 +107,14 @@ TEST_F(PickupTest, ASixthTokenVanishesButTheCountStaysAtFive) {
 
 TEST_F(PickupTest, NothingIsCollectedWhileSlamming) {
     Load({{3, 99}, {4, 100}, {6, 101}});
-    rider->currentMoveType = SC::MOVE_SLAMMING;
+    rider->body.currentMoveType = SC::MOVE_SLAMMING;
     const float score = Globals().levelSelectCurrentScore;
     Detect();
     EXPECT_EQ(Cell(3), 99);
     EXPECT_EQ(Cell(4), 100);
     PlaceRider(60, -5.9f);  // on the arrow
     Detect();
-    EXPECT_FALSE(rider->boosting);
+    EXPECT_FALSE(rider->body.boosting);
     EXPECT_EQ(rider->boostCount, 0);
     EXPECT_EQ(Globals().levelSelectCurrentScore, score);
     EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 0);
@@ -162,22 +162,22 @@ TEST_F(PickupTest, StarsScoreTwoHundredAndComeBackAfterASlam) {
 
 TEST_F(PickupTest, ABoostIsNotRestartedMidBoostButIsAfterLanding) {
     Load({{3, 101}});  // the rider's own column
-    rider->moveVector = {20, 0, 0};
+    rider->body.moveVector = {20, 0, 0};
     Detect();
-    EXPECT_TRUE(rider->boosting);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_JUMPING);
-    EXPECT_EQ(rider->moveVector.y, 175);
-    EXPECT_EQ(rider->moveVector.x, 45);
+    EXPECT_TRUE(rider->body.boosting);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_JUMPING);
+    EXPECT_EQ(rider->body.moveVector.y, 175);
+    EXPECT_EQ(rider->body.moveVector.x, 45);
     EXPECT_EQ(rider->boostCount, 1);
     EXPECT_EQ(Cell(3), 101);  // never used up
-    rider->moveVector.y = 30;
+    rider->body.moveVector.y = 30;
     Detect();
-    EXPECT_EQ(rider->moveVector.y, 30);
+    EXPECT_EQ(rider->body.moveVector.y, 30);
     EXPECT_EQ(rider->boostCount, 1);
-    rider->boosting = false;  // landed
-    rider->currentMoveType = SC::MOVE_ROLLING;
+    rider->body.boosting = false;  // landed
+    rider->body.currentMoveType = SC::MOVE_ROLLING;
     Detect();
-    EXPECT_EQ(rider->moveVector.y, 175);
+    EXPECT_EQ(rider->body.moveVector.y, 175);
     EXPECT_EQ(rider->boostCount, 2);
 }
 

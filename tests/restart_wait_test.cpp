@@ -47,7 +47,7 @@ int NextFrame(int k, int end) { return k + (k < end - 45 ? 4 : 1); }
 class RestartWaitTest : public test::InGameFixture {
 protected:
     bool Moving() const {
-        const int m = rider->currentMoveType;
+        const int m = rider->body.currentMoveType;
         return m == SkaterControl::MOVE_ROLLING || m == SkaterControl::MOVE_GRINDING ||
                m == SkaterControl::MOVE_FALLING || m == SkaterControl::MOVE_JUMPING;
     }
@@ -72,9 +72,9 @@ TEST_F(RestartWaitTest, NoTouchDuringTheWaitLeavesTheRiderStanding) {
         for (int k = 0; k < end; k = NextFrame(k, end)) {
             StartWith({.levelText = RailThenBarrel(), .skater = in.skater, .autoMode = in.autoMode});
             if (in.slamFirst) {
-                ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType == SkaterControl::MOVE_GRINDING; }, 300))
+                ASSERT_TRUE(RunUntil([&] { return rider->body.currentMoveType == SkaterControl::MOVE_GRINDING; }, 300))
                     << in.name;
-                ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType == SkaterControl::MOVE_SLAMMING; }, 300))
+                ASSERT_TRUE(RunUntil([&] { return rider->body.currentMoveType == SkaterControl::MOVE_SLAMMING; }, 300))
                     << in.name;
             }
             Frames(k);

@@ -12,15 +12,15 @@ class AirborneTest : public InGameFixture {
 protected:
     void SetUp() override {
         Start(FlatLevel(20));
-        rider->standingStill = false;
+        rider->body.standingStill = false;
         rider->currentDelta = 0.02f;
     }
     // The rider on a tile with this slope, under both probes.
     void OnSlope(float slope, int moveType, Vec2 speed, bool grind = false) {
         tile = std::make_unique<SlopeTile>(slope, grind);
-        rider->currTile = rider->currRearTile = tile.get();
-        rider->currentMoveType = moveType;
-        rider->moveVector = {speed.x, speed.y, 0};
+        rider->body.currTile = rider->body.currRearTile = tile.get();
+        rider->body.currentMoveType = moveType;
+        rider->body.moveVector = {speed.x, speed.y, 0};
     }
     std::unique_ptr<SlopeTile> tile;
 };
@@ -46,9 +46,9 @@ TEST_F(AirborneTest, TakeOffSpeeds) {
         rider->soundOllieHit->Stop();
         rider->OnJumpStart(c.inertia);
         ollies += rider->soundOllieHit->IsPlaying();
-        EXPECT_FLOAT_EQ(rider->moveVector.x, c.expected.x) << c.name;
-        EXPECT_FLOAT_EQ(rider->moveVector.y, c.expected.y) << c.name;
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_JUMPING) << c.name;
+        EXPECT_FLOAT_EQ(rider->body.moveVector.x, c.expected.x) << c.name;
+        EXPECT_FLOAT_EQ(rider->body.moveVector.y, c.expected.y) << c.name;
+        EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_JUMPING) << c.name;
     }
     EXPECT_EQ(ollies, 5);  // every jump but the inertia one
 }
@@ -72,9 +72,9 @@ TEST_F(AirborneTest, LandingsSoftAndHard) {
         rider->currentTrick = SC::TRICK_NONE;
         rider->OnFallLand();
         EXPECT_EQ(rider->currentTrick, c.trick) << c.name;
-        EXPECT_NEAR(rider->moveVector.x, c.x, 1e-4f) << c.name;
-        EXPECT_EQ(rider->moveVector.y, 0) << c.name;
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING) << c.name;
+        EXPECT_NEAR(rider->body.moveVector.x, c.x, 1e-4f) << c.name;
+        EXPECT_EQ(rider->body.moveVector.y, 0) << c.name;
+        EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING) << c.name;
     }
 }
 
@@ -86,20 +86,20 @@ TEST_F(AirborneTest, DoubleBackflipMustLandNearlyUpright) {
     for (const auto& c : cases) {
         Globals().levelSelectNumberOfLives = 5;
         OnSlope(0.0001f, SC::MOVE_FALLING, {30, -30});
-        rider->isFlipping = true;
-        rider->numberOfBackflipRotations = 2;
+        rider->body.isFlipping = true;
+        rider->body.numberOfBackflipRotations = 2;
         rider->theSkater->SetRotation(Quat::AngleAxis(c.angle, {0, 0, 1}));
         rider->OnFallLand();
-        EXPECT_EQ(rider->currentMoveType == SC::MOVE_SLAMMING, c.slams) << c.angle;
-        EXPECT_FALSE(rider->isFlipping);
-        EXPECT_EQ(rider->numberOfBackflipRotations, 1);
+        EXPECT_EQ(rider->body.currentMoveType == SC::MOVE_SLAMMING, c.slams) << c.angle;
+        EXPECT_FALSE(rider->body.isFlipping);
+        EXPECT_EQ(rider->body.numberOfBackflipRotations, 1);
     }
     // A single flip still turning at landing never slams.
     OnSlope(0.0001f, SC::MOVE_FALLING, {30, -30});
-    rider->isFlipping = true;
+    rider->body.isFlipping = true;
     rider->theSkater->SetRotation(Quat::AngleAxis(180, {0, 0, 1}));
     rider->OnFallLand();
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
 }
 
 // Half floor over rock, and a kicker (the jump tile) at column 12 when asked.
@@ -130,19 +130,19 @@ TEST_F(AirborneTest, ADoubleBackflipLandedInsideTheWindowRidesOn) {
             RunUntilRolling();
             const float groundY = RiderPos().y;
             PlaceRider(RiderPos().x, groundY + 3);
-            rider->currentMoveType = SC::MOVE_FALLING;
-            rider->collisionLock = false;
-            rider->moveVector = {30, -30, 0};
-            rider->isFlipping = true;
-            rider->numberOfBackflipRotations = 2;
-            rider->tuning.backflipSpeed = 0;  // the flip holds its angle down to the ground
+            rider->body.currentMoveType = SC::MOVE_FALLING;
+            rider->body.collisionLock = false;
+            rider->body.moveVector = {30, -30, 0};
+            rider->body.isFlipping = true;
+            rider->body.numberOfBackflipRotations = 2;
+            rider->body.tuning.backflipSpeed = 0;  // the flip holds its angle down to the ground
             rider->theSkater->SetRotation(Quat::AngleAxis(angle, {0, 0, 1}));
-            ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType != SC::MOVE_FALLING; }, 120));
-            EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+            ASSERT_TRUE(RunUntil([&] { return rider->body.currentMoveType != SC::MOVE_FALLING; }, 120));
+            EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
             EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface at the landing";
             Frames(60, dt);
             EXPECT_EQ(rider->slamCount, 0);
-            EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+            EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
             EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface, not inside the fill";
         }
     }
@@ -161,14 +161,14 @@ TEST_F(AirborneTest, RealDoubleBackflipsOffAKickerThatLandInsideTheWindowRideOn)
                 RunUntilRolling();
                 ASSERT_TRUE(RunUntil([&] { return RiderPos().x >= startX; }, 600));
                 ASSERT_TRUE(rider->CanDoFirstLevelTrick());
-                rider->numberOfBackflipRotations = 2;
+                rider->body.numberOfBackflipRotations = 2;
                 rider->StartFlip(false);
                 rider->DoTrick(SC::TRICK_DOUBLE_BACKFLIP);
                 bool wasAirborne = false;
                 for (int f = 0; f < 300; ++f) {
-                    const bool flipping = rider->isFlipping;
+                    const bool flipping = rider->body.isFlipping;
                     Frames(1, dt);
-                    const int m = rider->currentMoveType;
+                    const int m = rider->body.currentMoveType;
                     if (m == SC::MOVE_FALLING || m == SC::MOVE_JUMPING) wasAirborne = true;
                     if (wasAirborne && m == SC::MOVE_ROLLING) {
                         passed += flipping;
@@ -184,46 +184,33 @@ TEST_F(AirborneTest, RealDoubleBackflipsOffAKickerThatLandInsideTheWindowRideOn)
     EXPECT_GT(passed, 5) << "too few landings inside the window to tell";
 }
 
-TEST_F(AirborneTest, FlipsCompleteAfterTheirTurn) {
-    struct Case {
-        const char* name;
-        bool forward;
-        int rotations;
-        float startSlope;
-        float completesAfter;  // degrees of turn that must be exceeded
-    } cases[] = {{"backflip off a rising 30", false, 1, -30, 270},
-                 {"double backflip", false, 2, 0.0001f, 660},
-                 {"front flip", true, 1, 0.0001f, 360}};
+// The flip's numbers are the body's; the run starts it from the slope it
+// takes off from and turns the rider's node by the body's turn.
+TEST_F(AirborneTest, AFlipStartsFromTheTakeOffSlopeAndTurnsTheRider) {
     rider->currentDelta = 0.01f;  // 6 degrees a frame
-    for (const auto& c : cases) {
-        OnSlope(c.startSlope, SC::MOVE_JUMPING, {30, 30});
-        rider->numberOfBackflipRotations = c.rotations;
-        rider->StartFlip(c.forward);
-        EXPECT_FLOAT_EQ(rider->startRotation, c.startSlope) << c.name;
-        float turned = 0;
-        while (rider->isFlipping && turned < 2000) {
-            rider->UpdateFlip();
-            turned += 6;
-        }
-        // Completion is seen on the frame after the turn passed the mark,
-        // and that frame still turns.
-        EXPECT_GT(turned - 12, c.completesAfter - 6.001f) << c.name;
-        EXPECT_LE(turned - 12, c.completesAfter + 0.001f) << c.name;
+    for (bool forward : {false, true}) {
+        OnSlope(-30, SC::MOVE_JUMPING, {30, 30});
+        rider->theSkater->SetRotation(Quat::AngleAxis(30, {0, 0, 1}));
+        rider->StartFlip(forward);
+        EXPECT_FLOAT_EQ(rider->body.startRotation, -30);
+        rider->UpdateFlip();
+        EXPECT_NEAR(rider->theSkater->EulerAngles().z, forward ? 24 : 36, 1e-3f);
     }
 }
 
 TEST_F(AirborneTest, JumpTileThrowsTheRiderOffOntoTheNextTile) {
-    Tile* kicker = rider->TileObject(116);
-    Tile* floor = rider->TileObject(1);
-    rider->currentMoveType = SC::MOVE_ROLLING;
-    rider->prevTile = kicker;
-    rider->currTile = floor;
-    rider->trickBufferAllowed = false;
-    EXPECT_TRUE(rider->CheckForJumpTile());
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_FALLING);
-    EXPECT_TRUE(rider->trickBufferAllowed);
-    rider->prevTile = floor;
-    EXPECT_FALSE(rider->CheckForJumpTile());
+    rider->body.currentMoveType = SC::MOVE_ROLLING;
+    rider->FindCurrentTiles();
+    Tile* floor = rider->body.currTile;  // the ground the rider stands on
+    ASSERT_NE(floor, nullptr);
+    ASSERT_FALSE(floor->IsJumpTile());
+    rider->body.prevTile = rider->tiles.TileObject(116);
+    rider->body.trickBufferAllowed = false;
+    rider->TestCollision(floor);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_FALLING);
+    EXPECT_TRUE(rider->body.trickBufferAllowed);
+    rider->body.prevTile = floor;
+    EXPECT_FALSE(rider->body.CheckForJumpTile());
 }
 
 TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
@@ -244,15 +231,15 @@ TEST_F(AirborneTest, GrindStartSpeedsAndDepths) {
     };
     for (const auto& c : cases) {
         Globals().useSkater = c.skater;
-        rider->grindDepths = c.skater ? kSkaterGrindDepths : kBmxGrindDepths;
+        rider->body.grindDepths = c.skater ? kSkaterGrindDepths : kBmxGrindDepths;
         rider->defaultGrindTrick = c.skater ? SC::TRICK_5050_GRIND : SC::TRICK_PEG_GRIND;
         OnSlope(c.slope, SC::MOVE_FALLING, c.speed, true);
         rider->currentTrick = c.trick;
         rider->OnGrindStart();
-        EXPECT_NEAR(rider->moveVector.x, c.x, 1e-4f) << c.name;
-        EXPECT_EQ(rider->moveVector.y, 0) << c.name;
-        EXPECT_FLOAT_EQ(rider->grindDepth, c.depth) << c.name;
-        EXPECT_EQ(rider->currentMoveType, SC::MOVE_GRINDING) << c.name;
+        EXPECT_NEAR(rider->body.moveVector.x, c.x, 1e-4f) << c.name;
+        EXPECT_EQ(rider->body.moveVector.y, 0) << c.name;
+        EXPECT_FLOAT_EQ(rider->tiles.grindDepth, c.depth) << c.name;
+        EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_GRINDING) << c.name;
         EXPECT_TRUE(SC::IsGrindTrick(rider->currentTrick)) << c.name;
     }
 }
@@ -279,8 +266,8 @@ TEST_F(InGameFixture, GrindReachWindow) {
                  {2, 2, true},  {3, 7, true},   {3, 1, false}, {-3, 4, false}, {0, 0, false}, {4, 3, false}};
     for (const auto& c : cases) {
         Start(RailAt(c.column, c.row));
-        rider->currentMoveType = SkaterControl::MOVE_FALLING;
-        rider->currTile = nullptr;
+        rider->body.currentMoveType = SkaterControl::MOVE_FALLING;
+        rider->body.currTile = nullptr;
         EXPECT_EQ(rider->IsInRangeOfGrindableTile(), c.inReach) << c.column << ", " << c.row;
         rider->currentTrick = SkaterControl::TRICK_NONE;
         rider->DoTrick(SkaterControl::TRICK_ICEPICK);

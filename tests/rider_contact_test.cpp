@@ -37,47 +37,47 @@ TEST_F(InGameFixture, ProbesOverTwoCellsOfOneIdShareTheRearCell) {
     Start(FlatLevel(10));
     PlaceRider(36, -5.9f);  // mid probe in column 4, rear probe in column 3
     rider->FindCurrentTiles();
-    EXPECT_EQ(rider->tilePos.x, 4);
-    EXPECT_EQ(rider->tilePosRear.x, 3);
-    ASSERT_NE(rider->currTile, nullptr);
-    EXPECT_EQ(rider->currTile, rider->currRearTile);
-    EXPECT_FLOAT_EQ(rider->currTile->tilePos.x, 30);  // left on the rear cell
+    EXPECT_EQ(rider->body.tilePos.x, 4);
+    EXPECT_EQ(rider->body.tilePosRear.x, 3);
+    ASSERT_NE(rider->body.currTile, nullptr);
+    EXPECT_EQ(rider->body.currTile, rider->body.currRearTile);
+    EXPECT_FLOAT_EQ(rider->body.currTile->tilePos.x, 30);  // left on the rear cell
     // Empty, negative (a collected token) and outside cells give no tile.
     level->levelMap(1, 5) = 99 - 999;
-    EXPECT_EQ(rider->GetTileAtIndex(5, 1, false), nullptr);
-    EXPECT_EQ(rider->GetTileAtIndex(5, 0, false), nullptr);
-    EXPECT_EQ(rider->GetTileAtIndex(-1, 1, false), nullptr);
-    EXPECT_EQ(rider->GetTileAtIndex(10, 1, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(5, 1, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(5, 0, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(-1, 1, false), nullptr);
+    EXPECT_EQ(rider->tiles.GetTileAtIndex(10, 1, false), nullptr);
 }
 
 TEST_F(InGameFixture, FallingRiderLandsOnlyOnceItsWheelsPassTheSurface) {
     Start(FlatLevel(10));
-    rider->standingStill = false;
-    rider->currentMoveType = SC::MOVE_FALLING;
-    rider->moveVector = {30, -40, 0};
+    rider->body.standingStill = false;
+    rider->body.currentMoveType = SC::MOVE_FALLING;
+    rider->body.moveVector = {30, -40, 0};
     PlaceRider(52, -4);  // wheels at -8.8: above the surface line at -10.7
     rider->FindCurrentTiles();
-    rider->TestCollision(rider->currTile);
-    EXPECT_FALSE(rider->collisionLock);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_FALLING);
+    rider->TestCollision(rider->body.currTile);
+    EXPECT_FALSE(rider->body.collisionLock);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_FALLING);
     PlaceRider(52, -6.5f);  // wheels at -11.3: through it
     rider->FindCurrentTiles();
-    rider->TestCollision(rider->currTile);
-    EXPECT_TRUE(rider->collisionLock);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+    rider->TestCollision(rider->body.currTile);
+    EXPECT_TRUE(rider->body.collisionLock);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
     EXPECT_NEAR(RiderPos().y, -5.9f, 1e-4f);  // lifted onto it
-    EXPECT_EQ(rider->moveVector.y, 0);
+    EXPECT_EQ(rider->body.moveVector.y, 0);
 }
 
 TEST_F(InGameFixture, JumpingRiderIsNotCaughtOnTheWayUp) {
     Start(FlatLevel(10));
-    rider->standingStill = false;
-    rider->currentMoveType = SC::MOVE_JUMPING;
-    rider->moveVector = {30, 40, 0};
+    rider->body.standingStill = false;
+    rider->body.currentMoveType = SC::MOVE_JUMPING;
+    rider->body.moveVector = {30, 40, 0};
     PlaceRider(52, -6.5f);
     rider->FindCurrentTiles();
-    rider->TestCollision(rider->currTile);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_JUMPING);
+    rider->TestCollision(rider->body.currTile);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_JUMPING);
     EXPECT_NEAR(RiderPos().y, -6.5f, 1e-4f);
 }
 
@@ -95,25 +95,25 @@ private:
 TEST_F(InGameFixture, HeadProbeSlamsEvenWhenTheWheelsWouldLand) {
     Start(FlatLevel(10));
     HeadSlamTile tile(rider->headCollisionPoint);
-    rider->standingStill = false;
-    rider->currentMoveType = SC::MOVE_FALLING;
-    rider->moveVector = {30, -40, 0};
+    rider->body.standingStill = false;
+    rider->body.currentMoveType = SC::MOVE_FALLING;
+    rider->body.moveVector = {30, -40, 0};
     rider->TestCollision(&tile);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
-    EXPECT_EQ(rider->moveVector.x, 0);
-    EXPECT_EQ(rider->moveVector.y, -15);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
+    EXPECT_EQ(rider->body.moveVector.x, 0);
+    EXPECT_EQ(rider->body.moveVector.y, -15);
     EXPECT_EQ(Globals().levelSelectNumberOfLives, 4);
 }
 
 TEST_F(InGameFixture, GrindEndsWithAFallThatStillAllowsAPop) {
     Start(FlatLevel(10));
-    rider->standingStill = false;
-    rider->currentMoveType = SC::MOVE_GRINDING;
-    rider->trickBufferAllowed = false;
+    rider->body.standingStill = false;
+    rider->body.currentMoveType = SC::MOVE_GRINDING;
+    rider->body.trickBufferAllowed = false;
     rider->FindCurrentTiles();  // half floor: not a grind surface
-    rider->TestCollision(rider->currTile);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_FALLING);
-    EXPECT_TRUE(rider->trickBufferAllowed);
+    rider->TestCollision(rider->body.currTile);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_FALLING);
+    EXPECT_TRUE(rider->body.trickBufferAllowed);
 }
 
 // One column of air with ground `rowsBelow` under the rider's row, and a
@@ -159,17 +159,17 @@ TEST_F(InGameFixture, RotationRatesByContactAndDistance) {
     Start(SearchLevel(2));
     for (const Case& c : cases) {
         rider->theSkater->SetRotation(Quat::Identity());
-        rider->currentMoveType = SC::MOVE_FALLING;
+        rider->body.currentMoveType = SC::MOVE_FALLING;
         rider->currentDelta = 0.04f;
-        rider->collisionLock = c.locked;
+        rider->body.collisionLock = c.locked;
         rider->rotationTilesAway = c.tilesAway;
         SlopeTile ground(26);
-        rider->currTile = c.locked ? &ground : nullptr;
+        rider->body.currTile = c.locked ? &ground : nullptr;
         rider->UpdateRotation(26, 31);
         EXPECT_NEAR(TurnedDegrees(*rider->theSkater), c.expected, 0.01f) << c.locked << " " << c.tilesAway;
     }
     // Tile id 0 turns the rider level; a slamming rider spins 40 degrees in 0.04 s.
-    rider->currentMoveType = SC::MOVE_SLAMMING;
+    rider->body.currentMoveType = SC::MOVE_SLAMMING;
     rider->theSkater->SetRotation(Quat::Identity());
     rider->UpdateRotation(0, 0);
     EXPECT_NEAR(TurnedDegrees(*rider->theSkater), 40, 0.01f);

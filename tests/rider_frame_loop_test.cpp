@@ -32,13 +32,13 @@ TEST_F(InGameFixture, ReadyCountdownThenPushOffThenRolling) {
     Frames(1, kExactDt);  // the first run step asks for the push-off
     EXPECT_TRUE(rider->gameStarted);
     EXPECT_EQ(rider->currentTrick, SC::TRICK_PUSH_OFF);
-    EXPECT_TRUE(rider->standingStill);
+    EXPECT_TRUE(rider->body.standingStill);
     // One animation step a frame; the 14th drops the rider onto the bike.
     Frames(12, kExactDt);
-    EXPECT_TRUE(rider->standingStill);
+    EXPECT_TRUE(rider->body.standingStill);
     EXPECT_FLOAT_EQ(RiderPos().x, 32);
     Frames(1, kExactDt);
-    EXPECT_FALSE(rider->standingStill);
+    EXPECT_FALSE(rider->body.standingStill);
     EXPECT_FLOAT_EQ(RiderPos().x, 32);
     Frames(1, kExactDt);
     EXPECT_GT(RiderPos().x, 32);
@@ -49,12 +49,12 @@ TEST_F(InGameFixture, LongFramesAreCutToFortyMilliseconds) {
     RunUntilRolling();
     Frames(20);
     float x0 = RiderPos().x;
-    float speed = rider->moveVector.x;
+    float speed = rider->body.moveVector.x;
     Frames(1, 0.1f);
     EXPECT_FLOAT_EQ(rider->currentDelta, 0.04f);
     EXPECT_NEAR(RiderPos().x - x0, speed * 0.04f, 0.02f);
     x0 = RiderPos().x;
-    speed = rider->moveVector.x;
+    speed = rider->body.moveVector.x;
     Frames(1, 0.02f);
     EXPECT_FLOAT_EQ(rider->currentDelta, 0.02f);
     EXPECT_NEAR(RiderPos().x - x0, speed * 0.02f, 0.01f);

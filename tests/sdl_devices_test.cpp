@@ -127,7 +127,7 @@ TEST_F(SdlDevices, GamepadHopsSwipesAndHotPlugs) {
     SdlFrame();
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BUNNY_HOP);
     SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 0);
-    ASSERT_TRUE(RunUntil([&] { return rider->currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 600));
+    ASSERT_TRUE(RunUntil([&] { return rider->body.currentMoveType == SC::MOVE_ROLLING && !rider->IsTricking(); }, 600));
     rider->currentTrick = SC::TRICK_NONE;
 
     SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);

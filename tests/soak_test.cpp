@@ -69,17 +69,17 @@ protected:
             engine->Step(kDt);
             const Vec3 p = RiderPos();
             ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << name << " frame " << frame;
-            const bool slamming = rider->currentMoveType == SkaterControl::MOVE_SLAMMING;
+            const bool slamming = rider->body.currentMoveType == SkaterControl::MOVE_SLAMMING;
             ASSERT_TRUE(p.y >= mapBottom || slamming) << name << " frame " << frame << ": y " << p.y;
             const bool popup = rider->showEndgameMenu || rider->showIngameMenu;
             const bool progress = std::fabs(p.x - lastX) > 0.5f || rider->currentGameState != lastState ||
-                                  rider->currentMoveType != lastMove;
+                                  rider->body.currentMoveType != lastMove;
             stuckSeconds = popup || progress ? 0 : stuckSeconds + kDt;
             ASSERT_LT(stuckSeconds, kStuckSeconds) << name << " frame " << frame << ": no progress, move type "
-                                                   << rider->currentMoveType << ", state " << rider->currentGameState;
+                                                   << rider->body.currentMoveType << ", state " << rider->currentGameState;
             if (progress) lastX = p.x;
             lastState = rider->currentGameState;
-            lastMove = rider->currentMoveType;
+            lastMove = rider->body.currentMoveType;
         }
     }
 };

@@ -38,7 +38,7 @@ TEST_F(SoundTest, WithoutAManifestEverySoundIsASilentStandIn) {
     }
     RunUntilRolling();
     Frames(30);
-    EXPECT_EQ(rider->currentMoveType, SC::MOVE_ROLLING);
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
 }
 
 TEST_F(SoundTest, RollingPitchFollowsTheSpeed) {
@@ -47,13 +47,13 @@ TEST_F(SoundTest, RollingPitchFollowsTheSpeed) {
         float speed, pitch;
     } cases[] = {{50, 1.4f}, {18, 0.888f}, {25, 1}};
     for (const auto& c : cases) {
-        rider->moveVector.x = c.speed;
+        rider->body.moveVector.x = c.speed;
         rider->UpdateRollSoundPitch();
         EXPECT_NEAR(rider->soundRolling->pitch, c.pitch, 1e-5f) << c.speed;
         EXPECT_NEAR(rider->soundFreeHub->pitch, c.pitch, 1e-5f) << c.speed;  // rolling: the same
     }
     // In the air the free hub slows back to 1 at 0.2 a second.
-    rider->currentMoveType = SC::MOVE_FALLING;
+    rider->body.currentMoveType = SC::MOVE_FALLING;
     rider->soundFreeHub->pitch = 1.1f;
     rider->currentDelta = 0.1f;
     rider->UpdateRollSoundPitch();
@@ -80,12 +80,12 @@ TEST_F(SoundTest, LoopRepairByMoveType) {
     rider->CheckForSoundDropouts();
     EXPECT_TRUE(rider->soundRolling->IsPlaying());
     EXPECT_TRUE(rider->soundFreeHub->IsPlaying());
-    rider->currentMoveType = SC::MOVE_JUMPING;
+    rider->body.currentMoveType = SC::MOVE_JUMPING;
     rider->StopAllLoopingSounds();
     rider->CheckForSoundDropouts();
     EXPECT_FALSE(rider->soundRolling->IsPlaying());
     EXPECT_TRUE(rider->soundFreeHub->IsPlaying());
-    rider->currentMoveType = SC::MOVE_GRINDING;
+    rider->body.currentMoveType = SC::MOVE_GRINDING;
     rider->CheckForSoundDropouts();
     EXPECT_TRUE(rider->soundLedgeGrind->IsPlaying());  // location 1: the ledge loop on rails too
     EXPECT_FALSE(rider->soundRailGrind->IsPlaying());
@@ -96,7 +96,7 @@ TEST_F(SoundTest, SkateboardNeverPlaysTheFreeHub) {
     EXPECT_EQ(rider->soundRolling, rider->sound_SKATER_Rolling);
     rider->StopAllSounds();
     for (int move : {SC::MOVE_ROLLING, SC::MOVE_JUMPING, SC::MOVE_FALLING, SC::MOVE_GRINDING}) {
-        rider->currentMoveType = move;
+        rider->body.currentMoveType = move;
         rider->CheckForSoundDropouts();
         rider->ResumeSounds();
     }
@@ -140,11 +140,11 @@ TEST_F(SoundTest, RailGrindsUseTheRailLoopOnlyInLocationsTwoAndThree) {
     } cases[] = {{1, false}, {2, true}, {3, true}, {4, false}};
     for (const auto& c : cases) {
         Start(FlatLevel(20), false, c.location);
-        EXPECT_EQ(rider->useLedgeSoundOnRails, !c.railLoop) << c.location;
+        EXPECT_EQ(rider->tiles.useLedgeSoundOnRails, !c.railLoop) << c.location;
         SlopeTile rail(0.0001f, true);
-        rider->currTile = &rail;
-        rider->currentMoveType = SC::MOVE_FALLING;
-        rider->moveVector = {30, -20, 0};
+        rider->body.currTile = &rail;
+        rider->body.currentMoveType = SC::MOVE_FALLING;
+        rider->body.moveVector = {30, -20, 0};
         rider->OnGrindStart();
         EXPECT_EQ(rider->soundRailGrind->IsPlaying(), c.railLoop) << c.location;
         EXPECT_EQ(rider->soundRailHit->IsPlaying(), c.railLoop) << c.location;

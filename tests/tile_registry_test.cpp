@@ -7,7 +7,7 @@
 #include "level/level_setup.h"
 #include "level/tile_variants.h"
 #include "platform/scene.h"
-#include "rider/skater_control.h"
+#include "rider/tile_registry.h"
 #include "test_support.h"
 
 namespace tl {
@@ -17,35 +17,36 @@ class Registry : public ::testing::Test {
 protected:
     void SetUp() override {
         level.levelMap = LevelMap(5, 20);
-        control->levelSetupScript = &level;
-        control->SetUpTileMappings();
+        tiles = std::make_unique<TileRegistry>();
+        tiles->UseMap(&level.levelMap);
     }
     void Swap(int location) {
-        control->locationNumberForObjects = location;
-        control->ApplyLocationTileVariants();
+        tiles->locationNumberForObjects = location;
+        tiles->ApplyLocationTileVariants();
     }
     Tile* At(int col, int row, int value) {
         level.levelMap(row, col) = value;
-        return control->GetTileAtIndex(col, row, false);
+        return tiles->GetTileAtIndex(col, row, false);
     }
 
     LevelSetup level;
-    std::unique_ptr<SkaterControl> control = std::make_unique<SkaterControl>();
+    std::unique_ptr<TileRegistry> tiles;
 };
 
 TEST_F(Registry, EveryValueHasItsOwnClassBeforeTheSwap) {
-    EXPECT_EQ(control->numberOfTiles, 121);
-    EXPECT_EQ(control->tileMappings[0], nullptr);
+    EXPECT_EQ(TileRegistry::numberOfTiles, 121);
+    EXPECT_EQ(tiles->Mapping(0), nullptr);
+    EXPECT_EQ(tiles->Mapping(121), nullptr);
     for (int k = 1; k <= 120; ++k) {
-        ASSERT_NE(control->tileMappings[k], nullptr) << k;
-        EXPECT_EQ(control->tileMappings[k]->GetTileID(), k);
+        ASSERT_NE(tiles->Mapping(k), nullptr) << k;
+        EXPECT_EQ(tiles->Mapping(k)->GetTileID(), k);
     }
-    EXPECT_EQ(control->tileMappings[7], &control->tile7);
+    EXPECT_EQ(tiles->Mapping(7), &tiles->tile7);
 }
 
 TEST_F(Registry, LookupPlacesTheSharedObjectAtTheCell) {
     Tile* t = At(0, 0, 1);
-    ASSERT_EQ(t, &control->tile1);
+    ASSERT_EQ(t, &tiles->tile1);
     test::ExpectNear(t->tilePos, {0, 0, 0});
     Tile* again = At(12, 3, 1);
     EXPECT_EQ(again, t);
@@ -54,17 +55,17 @@ TEST_F(Registry, LookupPlacesTheSharedObjectAtTheCell) {
 
 TEST_F(Registry, NoTileOutsideTheGridOrForEmptyValues) {
     level.levelMap(1, 1) = 1;
-    EXPECT_EQ(control->GetTileAtIndex(-1, 1, false), nullptr);
-    EXPECT_EQ(control->GetTileAtIndex(1, -1, false), nullptr);
-    EXPECT_EQ(control->GetTileAtIndex(20, 1, false), nullptr);
-    EXPECT_EQ(control->GetTileAtIndex(1, 5, false), nullptr);
+    EXPECT_EQ(tiles->GetTileAtIndex(-1, 1, false), nullptr);
+    EXPECT_EQ(tiles->GetTileAtIndex(1, -1, false), nullptr);
+    EXPECT_EQ(tiles->GetTileAtIndex(20, 1, false), nullptr);
+    EXPECT_EQ(tiles->GetTileAtIndex(1, 5, false), nullptr);
     EXPECT_EQ(At(2, 2, 0), nullptr);
     EXPECT_EQ(At(2, 2, 99 - 999), nullptr);  // a collected token
     EXPECT_EQ(At(2, 2, 121), nullptr);
     EXPECT_EQ(At(2, 2, 5000), nullptr);
     EXPECT_NE(At(2, 2, 99), nullptr);  // an uncollected token cell still answers
-    control->levelSetupScript = nullptr;
-    EXPECT_EQ(control->GetTileAtIndex(1, 1, false), nullptr);
+    tiles->UseMap(nullptr);
+    EXPECT_EQ(tiles->GetTileAtIndex(1, 1, false), nullptr);
 }
 
 TEST_F(Registry, TheJumpTileAnswersOnlyInLocationOne) {
@@ -86,17 +87,16 @@ TEST_F(Registry, TheJumpTileAnswersOnlyInLocationOne) {
 TEST_F(Registry, SwapFollowsTheLocationTableAndLedgeSound) {
     for (int location = 1; location <= 4; ++location) {
         SCOPED_TRACE(location);
-        control = std::make_unique<SkaterControl>();
         SetUp();
-        EXPECT_TRUE(control->useLedgeSoundOnRails);
+        EXPECT_TRUE(tiles->useLedgeSoundOnRails);
         Swap(location);
         for (int k = 1; k <= 120; ++k)
-            EXPECT_EQ(control->tileMappings[k]->GetTileID(), TileClassAnswering(k, location)) << k;
-        EXPECT_EQ(control->useLedgeSoundOnRails, location == 1 || location == 4);
+            EXPECT_EQ(tiles->Mapping(k)->GetTileID(), TileClassAnswering(k, location)) << k;
+        EXPECT_EQ(tiles->useLedgeSoundOnRails, location == 1 || location == 4);
     }
     // Every object exists once: no two entries share a variant by mistake.
-    EXPECT_EQ(control->TileObject(4120), &control->tile4120);
-    EXPECT_EQ(control->TileObject(0), nullptr);
+    EXPECT_EQ(tiles->TileObject(4120), &tiles->tile4120);
+    EXPECT_EQ(tiles->TileObject(0), nullptr);
 }
 
 TEST_F(Registry, LocationFourCellsWithoutGround) {
@@ -104,7 +104,7 @@ TEST_F(Registry, LocationFourCellsWithoutGround) {
     Scene scene;
     SceneNode* rider = scene.CreateNode("rider");
     Tile* t = At(2, 2, 26);
-    ASSERT_EQ(t, &control->tile4026);
+    ASSERT_EQ(t, &tiles->tile4026);
     rider->SetPosition({20, -20 + 5 - 5.75f, 0});  // below the floor line of tile 26
     EXPECT_FALSE(t->CheckCollision(*rider, *rider, true));
     EXPECT_TRUE(t->CheckSlam(*rider));
@@ -124,14 +124,25 @@ TEST_F(Registry, Tile73NeverMovesTheSharedTile72) {
     EXPECT_NEAR(rider->Position().y, -30 + 5 + 2.85f, 1e-4f);
 }
 
-TEST_F(Registry, ACopiedControllerBuildsItsOwnMappings) {
-    auto copy = control->Clone();
-    auto* other = dynamic_cast<SkaterControl*>(copy.get());
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->tileMappings[1], nullptr);
-    other->SetUpTileMappings();
-    EXPECT_EQ(other->tileMappings[1], &other->tile1);
-    EXPECT_NE(other->tileMappings[1], control->tileMappings[1]);
+// A controller copied from a template carries a registry: its entries and
+// depth must be its own, or its rider would move the original's tiles.
+TEST_F(Registry, ACopyAnswersWithItsOwnObjectsAndDepth) {
+    Swap(3);
+    TileRegistry copy = *tiles;
+    for (int k = 1; k <= 120; ++k) {
+        ASSERT_NE(copy.Mapping(k), tiles->Mapping(k)) << k;
+        EXPECT_EQ(copy.Mapping(k), copy.TileObject(tiles->Mapping(k)->GetTileID())) << k;
+    }
+    EXPECT_FALSE(copy.useLedgeSoundOnRails);
+    // The copy's tiles read the copy's depth, not the original's.
+    Tile* own = copy.Mapping(61);
+    tiles->grindDepth = 5;
+    copy.grindDepth = 0.25f;
+    EXPECT_FLOAT_EQ(own->GrindDepth(), 0.25f);
+    EXPECT_FLOAT_EQ(tiles->Mapping(61)->GrindDepth(), 5);
+    copy = *tiles;  // assignment keeps the copy's own objects too
+    EXPECT_EQ(copy.Mapping(61), own);
+    EXPECT_FLOAT_EQ(own->GrindDepth(), 5);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ class TrickTest : public InGameFixture {
 protected:
     void SetUp() override {
         Start(FlatLevel(20));
-        rider->standingStill = false;
-        rider->currentMoveType = SC::MOVE_ROLLING;
+        rider->body.standingStill = false;
+        rider->body.currentMoveType = SC::MOVE_ROLLING;
         rider->currentTrick = SC::TRICK_NONE;
         rider->FindCurrentTiles();
     }
@@ -67,7 +67,7 @@ TEST_F(TrickTest, RunningTrickIgnoresRequestsUntilItsLinkingWindowThenOnlyGrinds
     ASSERT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
     rider->currentFrame = 4;  // before the combo frame (5)
     rider->DoTrick(SC::TRICK_SUPERMAN);
-    rider->currTile = tile.get();
+    rider->body.currTile = tile.get();
     rider->DoTrick(SC::TRICK_ICEPICK);
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
     rider->currentFrame = 5;
@@ -89,18 +89,18 @@ TEST_F(TrickTest, RefusedRequests) {
     EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE);
     // A pedal in the air, in a grind or with nothing underfoot.
     for (int move : {SC::MOVE_JUMPING, SC::MOVE_FALLING, SC::MOVE_GRINDING}) {
-        rider->currentMoveType = move;
+        rider->body.currentMoveType = move;
         rider->DoTrick(SC::TRICK_PEDAL);
         EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE) << move;
     }
-    rider->currentMoveType = SC::MOVE_ROLLING;
-    rider->currTile = nullptr;
+    rider->body.currentMoveType = SC::MOVE_ROLLING;
+    rider->body.currTile = nullptr;
     rider->DoTrick(SC::TRICK_PEDAL);
     EXPECT_EQ(rider->currentTrick, SC::TRICK_NONE);
 }
 
 TEST_F(TrickTest, PedalListByForwardSpeed) {
-    const float max = rider->tuning.maximumSpeed;
+    const float max = rider->body.tuning.maximumSpeed;
     struct Case {
         float speed;
         const FrameList* list;
@@ -110,7 +110,7 @@ TEST_F(TrickTest, PedalListByForwardSpeed) {
                  {max / 1.25f, &rider->pedalFastFrames}};
     for (const auto& c : cases) {
         rider->currentTrick = SC::TRICK_NONE;
-        rider->moveVector.x = c.speed;
+        rider->body.moveVector.x = c.speed;
         rider->DoTrick(SC::TRICK_PEDAL);
         EXPECT_EQ(rider->currentTrick, SC::TRICK_PEDAL);
         EXPECT_EQ(rider->pedalFrames, *c.list) << c.speed;

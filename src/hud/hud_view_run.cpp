@@ -53,11 +53,11 @@ void SkaterControl::ShowLevelTitle(bool show) { hud.ShowLevelTitle(show); }
 void SkaterControl::RefreshLives() { hud.ShowLives(Globals().levelSelectNumberOfLives); }
 
 void SkaterControl::RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed) {
-    hud.RefreshTrickDisplay(tricks, landed, trickDescriptions, boostingCombo);
+    hud.RefreshTrickDisplay(tricks, landed, trickDescriptions, body.boostingCombo);
 }
 
 void SkaterControl::ResetTrickListView() {
-    if (!boosting) boostingCombo = false;
+    if (!body.boosting) body.boostingCombo = false;
     hud.ResetTrickListView();
 }
 

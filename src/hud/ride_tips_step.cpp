@@ -61,16 +61,16 @@ void SkaterControl::MarkTipsDone() {
     };
     auto passed = [&](Tip t) {
         const auto& at = tipFirsts->x[static_cast<size_t>(t)];
-        return at && x > *at + 2 * tile && currentMoveType != MOVE_SLAMMING;
+        return at && x > *at + 2 * tile && body.currentMoveType != MOVE_SLAMMING;
     };
     mark(Tip::Push, currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH);
     mark(Tip::Hop, IsHop(currentTrick) || IsSwipeTrick(currentTrick));
     mark(Tip::Trick, IsSwipeTrick(currentTrick));
-    mark(Tip::Rail, currentMoveType == MOVE_GRINDING);
+    mark(Tip::Rail, body.currentMoveType == MOVE_GRINDING);
     for (Tip t : {Tip::Gap, Tip::Car, Tip::Ghoul}) mark(t, passed(t));
     // Riding off the kicker is not enough: landed on the far side is.
     const auto& land = tipFirsts->kickerLandX;
-    mark(Tip::Kicker, land && x > *land + tile && currentMoveType == MOVE_ROLLING);
+    mark(Tip::Kicker, land && x > *land + tile && body.currentMoveType == MOVE_ROLLING);
 }
 
 void SkaterControl::UpdateRideTips() {

@@ -12,13 +12,13 @@ namespace {
 class ControllerRide final : public RideActions {
 public:
     explicit ControllerRide(SkaterControl& sc) : sc_(sc) {}
-    bool Rolling() const override { return sc_.currentMoveType == SkaterControl::MOVE_ROLLING; }
-    bool Grinding() const override { return sc_.currentMoveType == SkaterControl::MOVE_GRINDING; }
-    bool Slamming() const override { return sc_.currentMoveType == SkaterControl::MOVE_SLAMMING; }
+    bool Rolling() const override { return sc_.body.currentMoveType == SkaterControl::MOVE_ROLLING; }
+    bool Grinding() const override { return sc_.body.currentMoveType == SkaterControl::MOVE_GRINDING; }
+    bool Slamming() const override { return sc_.body.currentMoveType == SkaterControl::MOVE_SLAMMING; }
     int CurrentTrick() const override { return sc_.currentTrick; }
     bool CanDoFirstLevelTrick() override { return sc_.CanDoFirstLevelTrick(); }
     void DoTrick(int trickType) override { sc_.DoTrick(trickType); }
-    void SetFlipRotations(int rotations) override { sc_.numberOfBackflipRotations = rotations; }
+    void SetFlipRotations(int rotations) override { sc_.body.numberOfBackflipRotations = rotations; }
     void StartFlip(bool isForwardFlip) override { sc_.StartFlip(isForwardFlip); }
     void DoRandomTrick() override { sc_.DoRandomTrick(); }
     void DoRandomGrind() override { sc_.DoRandomGrind(); }

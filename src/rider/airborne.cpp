@@ -8,105 +8,91 @@
 namespace tl {
 
 float SkaterControl::TakeOffSlope() const {
-    if (currRearTile) return currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
-    if (currTile) return currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+    if (body.currRearTile) return body.currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
+    if (body.currTile) return body.currTile->GetSlopeAtCollisionPoint(*collisionPoint);
     return 0;
 }
 
 void SkaterControl::OnJumpStart(bool inertiaDrivenJump) {
-    if (boosting || currentMoveType == MOVE_SLAMMING) return;
-    float& x = moveVector.x;
-    float& y = moveVector.y;
-    forwardBoost = false;
+    if (body.boosting || body.currentMoveType == MOVE_SLAMMING) return;
+    float& x = body.moveVector.x;
+    float& y = body.moveVector.y;
+    body.forwardBoost = false;
     soundFreeHub->pitch = soundRolling->pitch;
     StopSound(soundRolling);
     y = 0;
-    if (currentMoveType == MOVE_GRINDING || currentMoveType == MOVE_FALLING) {
-        y = tuning.popGrindForce;
-        if (x < tuning.popGrindForwardMomentumBoostStartThreshold) x += tuning.popGrindForwardMomentumBoost;
+    if (body.currentMoveType == MOVE_GRINDING || body.currentMoveType == MOVE_FALLING) {
+        y = body.tuning.popGrindForce;
+        if (x < body.tuning.popGrindForwardMomentumBoostStartThreshold) x += body.tuning.popGrindForwardMomentumBoost;
     } else {
-        y = tuning.popNormalForce;
+        y = body.tuning.popNormalForce;
     }
     // Ramp kick: a rising surface under the wheels adds to a player's pop.
-    if (currTile) {
+    if (body.currTile) {
         float s = TakeOffSlope();
         if (s < 0) {
             if (!inertiaDrivenJump)
-                y += std::max(tuning.maxKickerBoostForce, s * x * -0.01f);
+                y += std::max(body.tuning.maxKickerBoostForce, s * x * -0.01f);
             else
                 y -= 5.5f;
         }
-    } else if (currRearTile && !inertiaDrivenJump) {
-        float s = currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
-        y += std::max(tuning.maxKickerBoostForce, s * x * -0.01f);
+    } else if (body.currRearTile && !inertiaDrivenJump) {
+        float s = body.currRearTile->GetSlopeAtCollisionPoint(*rearCollisionPoint);
+        y += std::max(body.tuning.maxKickerBoostForce, s * x * -0.01f);
     }
     StopAllLoopingSounds();
     if (!Globals().useSkater) PlaySound(soundFreeHub);
     if (!inertiaDrivenJump) PlaySound(soundOllieHit);
-    currentMoveType = MOVE_JUMPING;
-    collisionLock = false;
+    body.currentMoveType = MOVE_JUMPING;
+    body.collisionLock = false;
     lastJumpTime = GameTime();
 }
 
 void SkaterControl::OnFallStart() {
-    collisionLock = false;
-    boosting = false;
+    body.collisionLock = false;
+    body.boosting = false;
     // Only rolling or grinding off an edge keeps a late pop possible.
-    if (currentMoveType != MOVE_GRINDING && currentMoveType != MOVE_ROLLING) trickBufferAllowed = false;
-    if (currentMoveType == MOVE_SLAMMING) return;
-    currentMoveType = MOVE_FALLING;
+    if (body.currentMoveType != MOVE_GRINDING && body.currentMoveType != MOVE_ROLLING) body.trickBufferAllowed = false;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
+    body.currentMoveType = MOVE_FALLING;
     StopAllLoopingSounds();
     if (!Globals().useSkater) PlaySound(soundFreeHub);
     lastFallTime = GameTime();
 }
 
-bool SkaterControl::CheckForJumpTile() {
-    if (prevTile && prevTile->IsJumpTile() && currTile && currTile->GetTileID() != prevTile->GetTileID()) {
-        trickBufferAllowed = true;
-        OnFallStart();
-        return true;
-    }
-    return false;
-}
-
 void SkaterControl::OnFallLand() {
-    if (currentMoveType == MOVE_SLAMMING) return;
-    float& x = moveVector.x;
-    float& y = moveVector.y;
-    forwardBoost = false;
-    boosting = false;
-    grindDepth = grindDepths.normal;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
+    float& x = body.moveVector.x;
+    float& y = body.moveVector.y;
+    body.forwardBoost = false;
+    body.boosting = false;
+    tiles.grindDepth = body.grindDepths.normal;
     currentTrick = TRICK_NONE;
-    currentMoveType = MOVE_ROLLING;
-    trickBufferAllowed = true;
+    body.currentMoveType = MOVE_ROLLING;
+    body.trickBufferAllowed = true;
     StopAllLoopingSounds();
     PlaySound(soundRolling);
     EndTrickCombo();
-    const float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
-    if (isFlipping) {
-        float z = theSkater->EulerAngles().z;
-        bool doubleFlip = numberOfBackflipRotations >= 2;
-        isFlipping = false;
-        rotationAmount = 0;
-        numberOfBackflipRotations = 1;
-        // A double flip must come down within 20° of upright for this slope.
-        if (doubleFlip && (z > 90 - s + 20 || z < 90 - s - 20)) {
+    const float s = body.currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+    if (body.isFlipping) {
+        const float z = theSkater->EulerAngles().z;
+        if (body.EndFlip() && RiderBody::Overturned(z, s)) {
             OnSlamStart();
             return;
         }
         // The flip ends on the ground: turned to the surface at once with
         // the wheels on it. Left turned, the wheel point let the rider sink
         // half its height, and the turn back buried it in the fill.
-        theSkater->SetRotation(Quat::AngleAxis(currTile->ApplyRotation(*theSkater) ? -s : 0, {0, 0, 1}));
-        currTile->CheckCollision(*theSkater, *collisionPoint, true);
+        theSkater->SetRotation(Quat::AngleAxis(body.currTile->ApplyRotation(*theSkater) ? -s : 0, {0, 0, 1}));
+        body.currTile->CheckCollision(*theSkater, *collisionPoint, true);
     }
     if (x < 0) x = 0;
     // -69.9 itself still lands softly.
-    if (y >= tuning.softLandingThreshold) {
+    if (y >= body.tuning.softLandingThreshold) {
         DoTrick(TRICK_LAND_SOFT);
         if (s < 0) {
             y = 0;
-            x -= tuning.frictionLandSoft;
+            x -= body.tuning.frictionLandSoft;
             PlaySound(soundLand);
             if (s < -20) {
                 x *= 0.9f;
@@ -129,7 +115,7 @@ void SkaterControl::OnFallLand() {
         PlaySound(soundLand);
     }
     y = 0;
-    if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
+    if (body.currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
         PlaySound(soundCarHorn);
         timeSinceCarHorn = 0;
     }
@@ -139,7 +125,7 @@ void SkaterControl::OnSlamStart() {
     SubtractLife();
     slamCount += 1;
     if (passedFirstCheckpoint) slamsAfterCheckpoint += 1;
-    currentMoveType = MOVE_SLAMMING;
+    body.currentMoveType = MOVE_SLAMMING;
     CancelCombo();
     if (Globals().levelSelectMode) {
         Globals().AddLevelSelectSlamCount();
@@ -158,7 +144,7 @@ void SkaterControl::OnSlamStart() {
         ResetManualModeButtons();
     StopAllSounds();
     if (Globals().screamEnabled) PlaySound(soundSlam);
-    boosting = false;
+    body.boosting = false;
 }
 
 void SkaterControl::UpdateSlam() {
@@ -173,32 +159,17 @@ void SkaterControl::UpdateSlam() {
     ShowEndgameMenu(MENU_GAME_OVER);
 }
 
-void SkaterControl::StartFlip(bool isForwardFlip) {
-    forwardFlipping = isForwardFlip;
-    startRotation = TakeOffSlope();
-    rotationAmount = 0;
-    isFlipping = true;
-}
+void SkaterControl::StartFlip(bool isForwardFlip) { body.StartFlip(isForwardFlip, TakeOffSlope()); }
 
 void SkaterControl::UpdateFlip() {
-    if (!isFlipping) return;
-    float a = rotationAmount;
-    float full = static_cast<float>(numberOfBackflipRotations) * 360 - (forwardFlipping ? 0.0f : 60.0f);
-    if (a - startRotation > full) {
-        isFlipping = false;
-        rotationAmount = 0;
-        numberOfBackflipRotations = 1;
-        a = 0;
-    }
-    const float turn = tuning.backflipSpeed * currentDelta;
-    rotationAmount = a + turn;
-    // The turn also happens in the frame the flip completes.
-    theSkater->SetRotation(Quat::AngleAxis(forwardFlipping ? -turn : turn, {0, 0, 1}) * theSkater->Rotation());
+    if (!body.isFlipping) return;
+    const float turn = body.UpdateFlip(currentDelta);
+    theSkater->SetRotation(Quat::AngleAxis(turn, {0, 0, 1}) * theSkater->Rotation());
 }
 
 void SkaterControl::DropBoardAndTakeOff() {
-    standingStill = false;
-    currentMoveType = MOVE_ROLLING;
+    body.standingStill = false;
+    body.currentMoveType = MOVE_ROLLING;
     if (Globals().useSkater) {
         DoTrick(TRICK_PUSH);
         PlaySound(soundLand);

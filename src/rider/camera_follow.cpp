@@ -26,7 +26,7 @@ void SkaterControl::FitRideCameraToScreen() {
 float SkaterControl::LandscapeViewAhead() const { return mainCameraOffsetX + RideViewHalfWidth(kNarrowestFullAspect); }
 
 void SkaterControl::FollowRiderWithCamera() {
-    cameraLookAhead.Step(std::max(0.0f, moveVector.x), currentDelta);
+    cameraLookAhead.Step(std::max(0.0f, body.moveVector.x), currentDelta);
     Vec3 rider = theSkater->Position();
     Vec3 cam = mainCamera->Position();
     mainCamera->SetPosition({rider.x + mainCameraOffsetX + cameraLookAhead.lead, rider.y + mainCameraOffsetY, cam.z});
@@ -44,7 +44,7 @@ void SkaterControl::PlaceHudOnCamera() {
 void SkaterControl::UpdateMidgroundLayerPosition() {
     const Vec3 s = cameraStartPos;
     const Vec3 c = mainCamera->Position();
-    const float w = tileWidth;
+    const float w = tiles.tileWidth;
     mainCamFractionX = (c.x - s.x) / (w * static_cast<float>(maxTilesWide));
     mainCamFractionY = -((c.y - s.y) / (w * static_cast<float>(maxTilesHigh)));
     newLayerXPos = midLayerStartX + (midLayerEndX - midLayerStartX) * mainCamFractionX;

@@ -9,45 +9,45 @@
 namespace tl {
 
 void SkaterControl::OnGrindStart() {
-    if (currentMoveType == MOVE_SLAMMING) return;
-    trickBufferAllowed = true;
-    if (currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
-    if (currentMoveType == MOVE_GRINDING) return;
-    float& x = moveVector.x;
-    float& y = moveVector.y;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
+    body.trickBufferAllowed = true;
+    if (body.currTile->IsVehicle(*theSkater)) scoring.vehicleBonus = true;
+    if (body.currentMoveType == MOVE_GRINDING) return;
+    float& x = body.moveVector.x;
+    float& y = body.moveVector.y;
     // A downward rail turns part of the fall into forward speed.
-    const float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
+    const float s = body.currTile->GetSlopeAtCollisionPoint(*collisionPoint);
     const float k = (s / 25) * y;
     if (s > 1) {
         x += k * -0.25f;
-        x = std::max(x, tuning.minGrindSpeed);
+        x = std::max(x, body.tuning.minGrindSpeed);
         y = 0;
     } else {
         y = 0;
         x += k * -0.03f;
-        x = std::max(x, tuning.minGrindSpeed);
+        x = std::max(x, body.tuning.minGrindSpeed);
     }
     if (!IsGrindTrick(currentTrick)) DoTrick(defaultGrindTrick);
-    currentMoveType = MOVE_GRINDING;
+    body.currentMoveType = MOVE_GRINDING;
     StopSound(soundRolling);
-    const bool ledge = currTile->IsLedge(*theSkater);
+    const bool ledge = body.currTile->IsLedge(*theSkater);
     StopAllLoopingSounds();
-    if (useLedgeSoundOnRails) {
+    if (tiles.useLedgeSoundOnRails) {
         PlaySound(soundLedgeGrind);
     } else {
         PlaySound(soundRailGrind);
         PlaySound(soundRailHit);
     }
     if (ledge) {
-        grindDepth = grindDepths.ledge;
-        if (currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
+        tiles.grindDepth = body.grindDepths.ledge;
+        if (body.currTile->IsVehicle(*theSkater) && timeSinceCarHorn > carHornDelay) {
             PlaySound(soundCarHorn);
             timeSinceCarHorn = 0;
         }
     } else {
-        grindDepth = IsDeepGrindTrick(currentTrick) ? grindDepths.smith : grindDepths.normal;
+        tiles.grindDepth = IsDeepGrindTrick(currentTrick) ? body.grindDepths.smith : body.grindDepths.normal;
     }
-    currTile->CheckCollision(*theSkater, *collisionPoint, true);
+    body.currTile->CheckCollision(*theSkater, *collisionPoint, true);
 }
 
 namespace {
@@ -84,8 +84,8 @@ void SkaterControl::CatchGrindOnTheWay(Vec3 from) {
 }
 
 bool SkaterControl::IsInRangeOfGrindableTile() {
-    if (currentMoveType == MOVE_SLAMMING) return false;
-    if (currTile && currTile->IsGrind(*theSkater)) return true;
+    if (body.currentMoveType == MOVE_SLAMMING) return false;
+    if (body.currTile && body.currTile->IsGrind(*theSkater)) return true;
     Vec2 cell = GetCurrentTileIndex(POINT_MID);
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
     // The window: (column offset, first row offset, last row offset).
@@ -97,7 +97,7 @@ bool SkaterControl::IsInRangeOfGrindableTile() {
     // Every lookup first: a shared object answers for its last cell.
     for (const Span& span : kWindow)
         for (int row = span.firstRow; row <= span.lastRow; ++row)
-            rangeTiles[n++] = GetTileAtIndex(c + span.column, r + row, false);
+            rangeTiles[n++] = tiles.GetTileAtIndex(c + span.column, r + row, false);
     for (Tile* tile : rangeTiles)
         if (tile && tile->IsGrind(*theSkater)) return true;
     return false;

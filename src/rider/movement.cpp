@@ -1,5 +1,5 @@
-// The rider's speed model: friction, slopes, the push impulse and gravity,
-// applied to moveVector once per frame, and the boost and out-of-bounds.
+// The movement step as the run takes it: the body moves, the rider's node
+// follows and the controller reacts; the boost and out-of-bounds.
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
 #include "settings/game_session.h"
@@ -7,94 +7,41 @@
 namespace tl {
 
 void SkaterControl::UpdateMovement() {
-    if (standingStill) return;
-    const float dt = currentDelta;
-    const int move = currentMoveType;
-    const bool airborne = move == MOVE_FALLING || move == MOVE_JUMPING;
-    float& x = moveVector.x;
-    float& y = moveVector.y;
-
-    if (move == MOVE_GRINDING) x += tuning.frictionGrind * -0.5f * dt;
-    if (airborne) {
-        forwardBoost = false;
-        if (currentTrick == TRICK_PUSH || currentTrick == TRICK_PEDAL) {
-            SetSkaterFrame(rollingFrame);
-            currentTrick = TRICK_NONE;
-        }
+    if (body.standingStill) return;
+    // A push or pedal stroke ends when the rider leaves the ground.
+    if (body.Airborne() && (currentTrick == TRICK_PUSH || currentTrick == TRICK_PEDAL)) {
+        SetSkaterFrame(rollingFrame);
+        currentTrick = TRICK_NONE;
     }
-    if (forwardBoost) {
-        if (x < forwardBoostAmount)
-            x += dt * tuning.forwardBoostApplySpeed;
-        else
-            forwardBoost = false;
-    }
-    if (move == MOVE_ROLLING) x -= tuning.frictionRolling * dt;
-    if (airborne) y -= tuning.gravityForce * dt;
-    if (move == MOVE_SLAMMING) {
-        x = 30;
-        y = tuning.slammingYSuck;
-    }
-    // Slopes tie the vertical speed to the forward one by s/45, not tan(s).
-    if (move != MOVE_JUMPING && move != MOVE_SLAMMING && collisionLock && currTile) {
-        float s = currTile->GetSlopeAtCollisionPoint(*collisionPoint);
-        if (s > 5) {
-            x += dt * (s / 45) * tuning.downSlopeSpeedGain;
-            y = -x * s / 45;
-        } else if (s < -5) {
-            x += dt * (s / 45) * tuning.upSlopeSpeedLoss;
-            y = -x * s / 45;
-        } else if (s != 0) {
-            y = 0;
-        }
-    }
-    if (move == MOVE_FALLING) {
-        x -= y * tuning.fallingParabolicSlowdown * dt;
-        if (x < 0) x = 0;
-    } else if (move != MOVE_JUMPING) {
-        if (x < tuning.minimumSpeed)
-            x = tuning.minimumSpeed;
-        else if (x > tuning.maximumSpeed)
-            x = tuning.maximumSpeed;
-    }
-    if (y < tuning.maxFallingSpeed) y = tuning.maxFallingSpeed;
-    theSkater->Translate(moveVector * dt);
-
-    if (move != MOVE_SLAMMING && !collisionLock) {
-        if (y > 0) {
-            if (move != MOVE_JUMPING) OnJumpStart(true);
-        } else if (y < 0) {
-            if (move == MOVE_JUMPING || move == MOVE_NONE) OnFallStart();
-        } else if (move == MOVE_ROLLING) {
-            OnFallStart();
-        }
-    }
+    const RiderBody::Movement m = body.UpdateMovement(currentDelta, body.currTile, *collisionPoint);
+    theSkater->Translate(m.translation);
+    if (m.leave == RiderBody::Leave::InertiaJump)
+        OnJumpStart(true);
+    else if (m.leave == RiderBody::Leave::Fall)
+        OnFallStart();
     UpdateRollSoundPitch();
 }
 
 void SkaterControl::OnBoostStart() {
-    if (currentMoveType == MOVE_SLAMMING) return;
-    boosting = true;
-    boostingCombo = true;
-    moveVector.y = tuning.popBoostForce;
-    if (moveVector.x < tuning.popBoostMinXForce) moveVector.x = tuning.popBoostMinXForce;
+    if (!body.StartBoost()) return;
     StopAllLoopingSounds();
     if (!Globals().useSkater) PlaySound(soundFreeHub);
     PlaySound(soundBoost);
     DoTrick(TRICK_BUNNY_HOP);
-    currentMoveType = MOVE_JUMPING;
-    collisionLock = false;
+    body.currentMoveType = MOVE_JUMPING;
+    body.collisionLock = false;
     boostEmitter->SetPosition(theSkater->Position());
     if (boostEmitter->particles) boostEmitter->particles->Emit(theSkater->Position(), 15);
 }
 
 void SkaterControl::UpdateCheckOutOfBounds() {
     Vec2 cell = GetCurrentTileIndex(POINT_MID);
-    if (static_cast<int>(cell.x) >= LevelColumns() && currentMoveType != MOVE_SLAMMING) OnReachedFinish();
+    if (static_cast<int>(cell.x) >= LevelColumns() && body.currentMoveType != MOVE_SLAMMING) OnReachedFinish();
     // A pit with nothing below (or a level without ground) would let the
     // rider fall for ever: leaving the bottom of the map is a slam, and the
     // slam puts it back at the checkpoint.
     const float mapBottom = -GlobalSettings::tileHeight * static_cast<float>(LevelRows() + 1);
-    if (currentMoveType != MOVE_SLAMMING && theSkater->Position().y < mapBottom) OnSlamStart();
+    if (body.currentMoveType != MOVE_SLAMMING && theSkater->Position().y < mapBottom) OnSlamStart();
 }
 
 }  // namespace tl

@@ -67,4 +67,15 @@ inline constexpr RiderTuning kSkateboardTuning{
     .frictionLandSoft = 1,
 };
 
+// How deep each kind of grind rides below a rail or ledge line, world units.
+struct GrindDepths {
+    float start;       // before the first grind of a run
+    float normal;      // rails
+    float smith;       // the deep grind tricks
+    float ledge;       // ledges and vehicles
+    float ledgeSmith;  // deep grinds on ledges
+};
+inline constexpr GrindDepths kBmxGrindDepths{0.45f, 0.45f, 2.0f, 0.9f, 2.3f};
+inline constexpr GrindDepths kSkaterGrindDepths{0.25f, -0.2f, 0.7f, 9.0f, 9.0f};
+
 }  // namespace tl

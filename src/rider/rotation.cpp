@@ -13,20 +13,20 @@ void SkaterControl::UpdateRotation(Tile* currentTile) {
 }
 
 void SkaterControl::UpdateRotation(float amount, int tileID) {
-    if (isFlipping) return;  // the flip owns the rotation
+    if (body.isFlipping) return;  // the flip owns the rotation
     const float dt = currentDelta;
-    if (currentMoveType == MOVE_SLAMMING) {
+    if (body.currentMoveType == MOVE_SLAMMING) {
         theSkater->SetRotation(Quat::AngleAxis(dt * 1000, {0, 0, 1}) * theSkater->Rotation());
         return;
     }
     float targetAngle = tileID == kTileEmpty ? 0 : -amount;
     Quat target = Quat::AngleAxis(targetAngle, {0, 0, 1});
     float k;
-    if (collisionLock) {
-        if (!currTile)
+    if (body.collisionLock) {
+        if (!body.currTile)
             k = slowRotationSlerpSpeed;
         else
-            k = currTile->IsGrind(*theSkater) ? grindRotationSlerpSpeed : fastRotationSlerpSpeed;
+            k = body.currTile->IsGrind(*theSkater) ? grindRotationSlerpSpeed : fastRotationSlerpSpeed;
     } else {
         k = rotationTilesAway >= 3 ? slowRotationSlerpSpeed : rotationSlerpSpeed;
     }
@@ -41,7 +41,7 @@ Vec2 SkaterControl::GetCurrentRotation() {
     const int c = static_cast<int>(cell.x), r = static_cast<int>(cell.y);
     for (int i = 0; i < tilesAheadToCheck; ++i) {
         for (int j = 0; j < tilesBelowToCheck; ++j) {
-            Tile* tile = GetTileAtIndex(c + i, r + j, false);
+            Tile* tile = tiles.GetTileAtIndex(c + i, r + j, false);
             if (!tile) continue;
             // Probe over the searched column at the rider's height; the local
             // position is put back exactly, with no rounding drift.

@@ -50,10 +50,10 @@ void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
 void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     Vec3 p = rider.theSkater ? rider.theSkater->Position() : Vec3{0, 0, 0};
     report["gameState"] = rider.currentGameState;
-    report["moveType"] = rider.currentMoveType;
+    report["moveType"] = rider.body.currentMoveType;
     report["x"] = p.x;
     report["y"] = p.y;
-    report["speed"] = rider.moveVector.x;
+    report["speed"] = rider.body.moveVector.x;
     report["slams"] = rider.slamCount;
     // Slams before the first checkpoint are free: only these cost the flag.
     report["slamsAfterCheckpoint"] = rider.slamsAfterCheckpoint;
@@ -87,7 +87,7 @@ std::string TraceLine(long frame, const SkaterControl& rider) {
     if (rotation > 180) rotation -= 360;  // -180 to 180: level reads 0, not 360
     char line[200];
     std::snprintf(line, sizeof line, "%ld %.4f %.4f %.3f %.4f %.4f %d %d %d", frame, p.x, p.y, rotation,
-                  rider.moveVector.x, rider.moveVector.y, rider.currentMoveType, rider.currentTrick,
+                  rider.body.moveVector.x, rider.body.moveVector.y, rider.body.currentMoveType, rider.currentTrick,
                   rider.currentSheetFrame);
     return line;
 }

@@ -41,6 +41,7 @@ void SkaterControl::UseNodes(const InGameNodes& n) {
     starEmitter = n.starEmitter;
     boostEmitter = n.boostEmitter;
     levelSetupScript = n.levelSetupScript;
+    tiles.UseMap(levelSetupScript ? &levelSetupScript->levelMap : nullptr);
 }
 
 bool SkaterControl::WireScene() {

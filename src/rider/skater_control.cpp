@@ -89,9 +89,9 @@ void SkaterControl::SetUpScene() {
     BuildTrickTables();
     keysEnabled = Session().options.developmentEditor;
     controls.keepTouchControls = KeepTouchControls(GetEngine());
-    moveVector = {0, 0, 0};
+    body.moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
-    SetUpTileMappings();
+    tiles.SetUpTileMappings();
     ApplyRiderKindFrames();
     if (Globals().raceMode) {
         Globals().LoadRaceTimes();
@@ -106,7 +106,7 @@ void SkaterControl::SetUpScene() {
 // Early in set-up: the skateboard's default grind, sounds and tuning.
 void SkaterControl::ApplyRiderKind() {
     defaultGrindTrick = TRICK_PEG_GRIND;
-    tuning = Globals().useSkater ? kSkateboardTuning : kBmxTuning;
+    body.UseKind(Globals().useSkater);
     if (!Globals().useSkater) return;
     defaultGrindTrick = TRICK_5050_GRIND;
     soundOllieHit = sound_SKATER_OllieHit;
@@ -114,12 +114,11 @@ void SkaterControl::ApplyRiderKind() {
     soundRolling = sound_SKATER_Rolling;
 }
 
-// Late in set-up, once the nodes are wired: grind depths, sheet and the
+// Late in set-up, once the nodes are wired: the first grind depth, sheet and the
 // rider-dependent frame lists.
 void SkaterControl::ApplyRiderKindFrames() {
-    grindDepth = (Globals().useSkater ? kSkaterGrindDepths : kBmxGrindDepths).start;
+    tiles.grindDepth = body.grindDepths.start;
     if (Globals().useSkater) {
-        grindDepths = kSkaterGrindDepths;
         pushOffStartFrame = 6;
         rollingFrame = 11;
         standingStillFrame = 112;
@@ -130,7 +129,6 @@ void SkaterControl::ApplyRiderKindFrames() {
         victoryFrames = SKATER_victoryFrames;
         raceLostFrames = SKATER_raceLostFrames;
     } else {
-        grindDepths = kBmxGrindDepths;
         skaterMaterial->mainTexture = GetEngine().resources.LoadTexture("BMXFrames_HD");
     }
 }
@@ -183,48 +181,48 @@ void SkaterControl::RunStep() {
     UpdateMovement();
     UpdateMovingObjects();
     UpdateCheckOutOfBounds();
-    if (currentMoveType == MOVE_FALLING) CatchGrindOnTheWay(wheelsBefore);
+    if (body.currentMoveType == MOVE_FALLING) CatchGrindOnTheWay(wheelsBefore);
     FindCurrentTiles();
     UpdateDetectToken();
     UpdateDetectBoost();
     UpdateDetectStar();
-    if (currTile) {
-        TestCollision(currTile);
-        UpdateRotation(currTile);
-    } else if (currentMoveType == MOVE_ROLLING || currentMoveType == MOVE_GRINDING) {
+    if (body.currTile) {
+        TestCollision(body.currTile);
+        UpdateRotation(body.currTile);
+    } else if (body.currentMoveType == MOVE_ROLLING || body.currentMoveType == MOVE_GRINDING) {
         OnFallStart();
-    } else if (currentMoveType == MOVE_FALLING || currentMoveType == MOVE_JUMPING) {
+    } else if (body.currentMoveType == MOVE_FALLING || body.currentMoveType == MOVE_JUMPING) {
         Vec2 found = GetCurrentRotation();  // (tile id, slope)
         UpdateRotation(found.y, static_cast<int>(found.x));
-    } else if (currentMoveType == MOVE_SLAMMING) {
+    } else if (body.currentMoveType == MOVE_SLAMMING) {
         UpdateRotation(0, 0);
     }
-    if (currentMoveType == MOVE_SLAMMING) UpdateSlam();
+    if (body.currentMoveType == MOVE_SLAMMING) UpdateSlam();
     UpdateSkaterFrames();
     UpdateTrickDisplay();
     UpdateFlip();
     UpdateTimer();
-    if (currentMoveType != MOVE_SLAMMING && CheckReachedFinish() &&
-        currentGameState != GAME_STATE_LEVEL_FINISHED && currentMoveType == MOVE_ROLLING) {
+    if (body.currentMoveType != MOVE_SLAMMING && CheckReachedFinish() &&
+        currentGameState != GAME_STATE_LEVEL_FINISHED && body.currentMoveType == MOVE_ROLLING) {
         OnReachedFinish();
         return;
     }
-    if (currentMoveType != MOVE_SLAMMING) {
+    if (body.currentMoveType != MOVE_SLAMMING) {
         CheckReachedCheckpoint();
-        if (currentMoveType != MOVE_SLAMMING) FollowRiderWithCamera();
+        if (body.currentMoveType != MOVE_SLAMMING) FollowRiderWithCamera();
     }
     if (Globals().raceMode) UpdateGhostRecordAndPlayback();
     if (Globals().soundEnabled && currentGameState != GAME_STATE_LEVEL_FINISHED && !showEndgameMenu &&
         !showIngameMenu)
         CheckForSoundDropouts();
     CheckCachedButtonMoves();
-    prevTile = currTile;
+    body.prevTile = body.currTile;
     if (showEndgameMenu) PlaceEndgameMenuByCamera();
 }
 
 void SkaterControl::LoadLevelOnFirstFrame() {
     if (Globals().levelSelectMode) {
-        locationNumberForObjects = locationNumberAtStart = Globals().levelSelectCurrentLocationNumber;
+        tiles.locationNumberForObjects = locationNumberAtStart = Globals().levelSelectCurrentLocationNumber;
         levelNumberAtStart = Globals().levelSelectCurrentLevelNumber;
         if (levelNumberAtStart >= 1 && levelNumberAtStart <= GlobalSettings::numberOfRaces)
             prevFlagCount = Globals().raceFlags[static_cast<size_t>(levelNumberAtStart - 1)];
@@ -239,8 +237,8 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         return;
     }
     ShowLocationMidground();
-    tileWidth = levelSetupScript->tileWidth;
-    tileHeight = levelSetupScript->tileHeight;
+    tiles.tileWidth = levelSetupScript->tileWidth;
+    tiles.tileHeight = levelSetupScript->tileHeight;
     firstRun = false;
     FollowRiderWithCamera();
     if (resumingGame) {
@@ -248,7 +246,7 @@ void SkaterControl::LoadLevelOnFirstFrame() {
         resumingGame = false;
     }
     OnStartReady();
-    ApplyLocationTileVariants();
+    tiles.ApplyLocationTileVariants();
 }
 
 void SkaterControl::OnStartReady() {
@@ -284,9 +282,9 @@ void SkaterControl::ResetSkaterPosition() {
 
 void SkaterControl::SetStandingPose() {
     currentFrame = 0;
-    currentMoveType = MOVE_NONE;
+    body.currentMoveType = MOVE_NONE;
     SetSkaterFrame(standingStillFrame);
-    standingStill = true;
+    body.standingStill = true;
     currentTrick = TRICK_PUSH_OFF;
     UpdateSkaterFrames();
 }

@@ -1,16 +1,16 @@
 // SkaterControl: the in-game scene's controller. It owns the run: the
-// rider's state, the shared tile objects and their registry, the timers
+// rider's state, the tile registry (its piece), the timers
 // and the HUD and popup nodes. Its operations are split across the
 // rider/, rules/ and hud/ files by concern; each section below names its file.
 //
 // Sections:
-//   1. Tile registry (tile_registry.cpp)
+//   1. Tile registry (the piece in tile_registry.h)
 //   2. Enumerations
 //   3. Scene wiring (scene_wiring.cpp)
 //   4. Run state, set-up and frame loop (skater_control.cpp)
-//   5. Movement (movement.cpp)
+//   5. Movement (movement.cpp; the piece in rider_body.h)
 //   6. Tile contact and rotation (contact.cpp, rotation.cpp)
-//   7. Airborne (airborne.cpp)
+//   7. Airborne (airborne.cpp; the flip's turn in rider_body.h)
 //   8. Grinds (grinds.cpp)
 //   9. Camera follow and parallax (camera_follow.cpp)
 //  10. Tricks and animation frames (rules/tricks.cpp)
@@ -36,13 +36,14 @@
 #include <string>
 #include <vector>
 
-#include "level/tile_classes.h"
 #include "platform/actions.h"
 #include "platform/behaviour.h"
 #include "platform/scene_node.h"
 #include "rider/camera_look_ahead.h"
 #include "rider/ingame_nodes.h"
+#include "rider/rider_body.h"
 #include "rider/rider_tuning.h"
+#include "rider/tile_registry.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
 #include "rules/race_ghost.h"
@@ -58,75 +59,20 @@ class LevelSetup;
 class GlobalSettings;
 class GameSession;
 
-// The registry's mapping array. Its entries point into the controller's
-// own tile objects, so a copy of the controller (a template clone) starts
-// with an empty array and builds its own at set-up.
-struct TileMappingArray {
-    static constexpr int kSize = 121;
-    std::array<Tile*, kSize> entries{};
-
-    TileMappingArray() = default;
-    TileMappingArray(const TileMappingArray&) {}
-    TileMappingArray& operator=(const TileMappingArray&) {
-        entries.fill(nullptr);
-        return *this;
-    }
-    Tile*& operator[](int i) { return entries[static_cast<size_t>(i)]; }
-    Tile* operator[](int i) const { return entries[static_cast<size_t>(i)]; }
-    int size() const { return kSize; }
-};
-
-// How deep each kind of grind rides below a rail or ledge line, world units.
-struct GrindDepths {
-    float start;       // before the first grind of a run
-    float normal;      // rails
-    float smith;       // the deep grind tricks
-    float ledge;       // ledges and vehicles
-    float ledgeSmith;  // deep grinds on ledges
-};
-inline constexpr GrindDepths kBmxGrindDepths{0.45f, 0.45f, 2.0f, 0.9f, 2.3f};
-inline constexpr GrindDepths kSkaterGrindDepths{0.25f, -0.2f, 0.7f, 9.0f, 9.0f};
-
 class SkaterControl : public BehaviourOf<SkaterControl>, public TrickIds, public TrickFrameLists {
 public:
-    // ==== 1. Tile registry (tile_registry.cpp) ===========================
-    // One shared object per tile class; tileMappings[cell value] answers
-    // every cell holding that value, moved there by GetTileAtIndex.
-    int numberOfTiles = TileMappingArray::kSize;  // valid cell values 1..120
-#define TL_TILE_FIELD(n) Tile##n tile##n;
-    TL_FOR_EACH_TILE_CLASS(TL_TILE_FIELD)
-#undef TL_TILE_FIELD
-    TileMappingArray tileMappings;   // index = cell value; [0] stays empty
-    float tileWidth = 10;            // copied from LevelSetup after the load
-    float tileHeight = 10;
-    float tileZPos = 0;              // z of every positioned tile
-    int locationNumberForObjects = 1;
-    bool useLedgeSoundOnRails = true;  // cleared in locations 2 and 3
+    // ==== 1. Tile registry (the piece in rider/tile_registry.h) =========
+    TileRegistry tiles;
     LevelSetup* levelSetupScript = nullptr;  // scene-wired; holds levelMap
-    // The rider kind's depths, and the one the tiles read at every query.
-    GrindDepths grindDepths = kBmxGrindDepths;
-    float grindDepth = kBmxGrindDepths.start;
-
-    // Set-up: entry k <- tilek for k = 1..120.
-    void SetUpTileMappings();
-    // First frame: swaps in the variants of locationNumberForObjects.
-    void ApplyLocationTileVariants();
-    // The tile answering column xPos, row yPos of the level grid, moved to
-    // that cell; nullptr outside the grid, for empty or collected cells and
-    // for values without an entry. checkSlams does not change the result.
-    Tile* GetTileAtIndex(int xPos, int yPos, bool checkSlams);
-    // This controller's object of the class with that number (nullptr if
-    // there is none).
-    Tile* TileObject(int number);
     // ==== end of tile registry ===========================================
 
     // ==== 2. Enumerations ================================================
-    static constexpr int MOVE_NONE = 0;  // standing at the start line
-    static constexpr int MOVE_FALLING = 1;
-    static constexpr int MOVE_JUMPING = 2;
-    static constexpr int MOVE_GRINDING = 3;
-    static constexpr int MOVE_SLAMMING = 4;
-    static constexpr int MOVE_ROLLING = 5;
+    static constexpr int MOVE_NONE = RiderBody::MOVE_NONE;
+    static constexpr int MOVE_FALLING = RiderBody::MOVE_FALLING;
+    static constexpr int MOVE_JUMPING = RiderBody::MOVE_JUMPING;
+    static constexpr int MOVE_GRINDING = RiderBody::MOVE_GRINDING;
+    static constexpr int MOVE_SLAMMING = RiderBody::MOVE_SLAMMING;
+    static constexpr int MOVE_ROLLING = RiderBody::MOVE_ROLLING;
 
     static constexpr int GAME_STATE_READY = 2;
     static constexpr int GAME_STATE_PLAYING = 3;
@@ -221,20 +167,11 @@ public:
     bool WireScene();
 
     // ==== 4. Run state, set-up and frame loop (skater_control.cpp) =======
-    Vec3 moveVector{0, 0, 0};  // units/s; x forward (never left), y up
-    int currentMoveType = MOVE_NONE;
     int currentTrick = TRICK_NONE;
     int currentGameState = 0;  // 0 until the first ready state
     float currentDelta = 0;    // this frame's time, capped at 0.04 s
-    bool standingStill = true;
     bool gameStarted = false;
     bool firstRun = true;
-    bool collisionLock = false;
-    Tile* currTile = nullptr;
-    Tile* currRearTile = nullptr;
-    Tile* prevTile = nullptr;
-    Vec2 tilePos{0, 0};      // cell (column, row) of the mid probe
-    Vec2 tilePosRear{0, 0};  // cell of the rear probe
     bool resumingGame = false;
     int levelNumberAtStart = -1;
     int locationNumberAtStart = -1;
@@ -270,13 +207,10 @@ public:
     void ApplyRiderKindFrames();  // late in set-up: grind depths, sheet, frame lists
     float GameTime() const;       // game time since the level's scene began, s
 
-    // ==== 5. Movement (movement.cpp) =====================================
-    // The rider kind's tuning in force (copied at set-up).
-    RiderTuning tuning = kBmxTuning;
-    bool forwardBoost = false;       // a push impulse is running
-    float forwardBoostAmount = 0;    // forward speed at which it ends
-    bool boosting = false;           // a boost is in flight
-    bool boostingCombo = false;      // the trick list shows the boost
+    // ==== 5. Movement (movement.cpp; the piece in rider/rider_body.h) ===
+    // The rider's velocity, move type, push, boost and flip, with the
+    // kind's tuning and grind depths (set at set-up).
+    RiderBody body;
 
     void UpdateMovement();
     void OnBoostStart();
@@ -294,12 +228,11 @@ public:
     Vec2 GetCurrentTileIndex(int pointID);
     Vec2 GetCurrentTileIndex() { return GetCurrentTileIndex(POINT_MID); }
     Vec2 GetTileIndexByCoords(float xp, float yp) const;
-    Tile* GetTileAtIndex(Vec2 cell) { return GetTileAtIndex(int(cell.x), int(cell.y), false); }
+    Tile* GetTileAtIndex(Vec2 cell) { return tiles.GetTileAtIndex(int(cell.x), int(cell.y), false); }
     Vec2 GetTilePositionFromXY(float xp, float yp) const;
-    void FindCurrentTiles();
-    // The grind tile of the cell above `cell` when the wheels are on the
-    // stretch of its rail that runs under that cell; nullptr otherwise.
-    Tile* RailDippingIntoCell(Vec2 cell);
+    void FindCurrentTiles();  // the body's probes' tiles for this step
+    // The body's contact step on currentTile, and what the run does with
+    // what it found.
     void TestCollision(Tile* currentTile);
     void UpdateRotation(Tile* currentTile);
     void UpdateRotation(float rotationAmount, int tileID);
@@ -309,22 +242,15 @@ public:
     int LevelRows() const;
 
     // ==== 7. Airborne (airborne.cpp) =====================================
-    bool trickBufferAllowed = true;
     float trickTimeBuffer = 0.1f;  // s after a fall or take-off a late pop counts
     float lastFallTime = -9999;    // game time, s
     float lastJumpTime = -9999;
-    bool isFlipping = false;
-    bool forwardFlipping = false;
-    float rotationAmount = 0;   // degrees turned by the running flip
-    float startRotation = 0;    // slope at the flip's start
-    int numberOfBackflipRotations = 1;
     float slamTimer = 0;
     float slamDelay = 2;  // s from a slam to the restart
 
     void OnJumpStart(bool inertiaDrivenJump);
     void OnFallStart();
     void OnFallLand();
-    bool CheckForJumpTile();
     void OnSlamStart();
     void UpdateSlam();
     void StartFlip(bool isForwardFlip);

@@ -30,13 +30,13 @@ void SkaterControl::StopAllLoopingSounds() {
 }
 
 SoundSource* SkaterControl::GrindLoop() {
-    bool ledge = currTile && currTile->IsLedge(*theSkater);
-    return ledge || useLedgeSoundOnRails ? soundLedgeGrind : soundRailGrind;
+    bool ledge = body.currTile && body.currTile->IsLedge(*theSkater);
+    return ledge || tiles.useLedgeSoundOnRails ? soundLedgeGrind : soundRailGrind;
 }
 
 void SkaterControl::ResumeSounds() {
     const bool bmx = !Globals().useSkater;
-    switch (currentMoveType) {
+    switch (body.currentMoveType) {
         case MOVE_ROLLING:
             PlaySound(soundRolling);
             break;
@@ -57,21 +57,21 @@ void SkaterControl::ResumeSounds() {
 }
 
 void SkaterControl::UpdateRollSoundPitch() {
-    const float a = (moveVector.x - 25) / 25;
-    if (currentMoveType != MOVE_GRINDING) {
+    const float a = (body.moveVector.x - 25) / 25;
+    if (body.currentMoveType != MOVE_GRINDING) {
         soundRolling->pitch = 1 + 0.4f * a;
-        if (currentMoveType == MOVE_ROLLING)
+        if (body.currentMoveType == MOVE_ROLLING)
             soundFreeHub->pitch = soundRolling->pitch;
         else  // in the air the coasting click slows back to normal
             soundFreeHub->pitch = std::max(soundFreeHub->pitch - 0.2f * currentDelta, 1.0f);
-    } else if (currTile) {
+    } else if (body.currTile) {
         GrindLoop()->pitch = 1 + 0.2f * a;
     }
 }
 
 void SkaterControl::CheckForSoundDropouts() {
     const bool bmx = !Globals().useSkater;
-    switch (currentMoveType) {
+    switch (body.currentMoveType) {
         case MOVE_ROLLING:
             if (!soundRolling->IsPlaying()) {
                 StopAllLoopingSounds();

@@ -35,7 +35,7 @@ void SkaterControl::OnReachedCheckpoint() {
 
 // Only the column is compared.
 void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
-    const float column = Globals().levelSelectCurrentCheckpointXPos / tileWidth;
+    const float column = Globals().levelSelectCurrentCheckpointXPos / tiles.tileWidth;
     std::erase_if(levelSetupScript->checkPoints, [column](Vec2 cp) { return cp.x <= column; });
 }
 
@@ -69,11 +69,11 @@ void SkaterControl::ResetGame() {
     mainCamera->SetPosition(cameraStartPos);
     cameraLookAhead.Reset();  // the start position was framed at rest
     PlaceHudOnCamera();
-    boosting = false;
+    body.boosting = false;
     currentTrick = TRICK_NONE;
-    moveVector = {0, 0, 0};
-    forwardBoost = false;
-    collisionLock = false;
+    body.moveVector = {0, 0, 0};
+    body.forwardBoost = false;
+    body.collisionLock = false;
     slamTimer = 0;
     readyTimer = 0;
     finishTimer = 0;
@@ -81,7 +81,7 @@ void SkaterControl::ResetGame() {
         ResetAutoModeButtons();
     else
         ResetManualModeButtons();
-    currentMoveType = MOVE_NONE;
+    body.currentMoveType = MOVE_NONE;
     StopAllSounds();
     FlushDisplayTricks();
     currentFrame = 0;

@@ -9,7 +9,7 @@
 namespace tl {
 
 void SkaterControl::AddTrickToCombo(int t) {
-    const auto added = scoring.AddTrick(t, currentMoveType == MOVE_GRINDING, Globals().levelSelectAutoMode);
+    const auto added = scoring.AddTrick(t, body.currentMoveType == MOVE_GRINDING, Globals().levelSelectAutoMode);
     if (added == ComboScoring::Added::Ignored || added == ComboScoring::Added::Waiting) return;
     if (added == ComboScoring::Added::Started) StartTrickCombo();
     RefreshTrickDisplay(scoring.currentComboList, nullptr);
@@ -49,13 +49,13 @@ void SkaterControl::CancelCombo() {
     scoring.Cancel();
     hud.SetTrickListColor(hud.guiComboFailedColor);
     ShowGUIPart(hud.GUI_bailedTransform);
-    boostingCombo = false;
+    body.boostingCombo = false;
     hud.ClearTrickText();
 }
 
 void SkaterControl::UpdateTrickDisplay() {
     if (scoring.inTrickCombo) {
-        const int waiting = scoring.Step(currentDelta, currentMoveType == MOVE_GRINDING);
+        const int waiting = scoring.Step(currentDelta, body.currentMoveType == MOVE_GRINDING);
         if (waiting != TRICK_NONE) AddTrickToCombo(waiting);
         return;
     }

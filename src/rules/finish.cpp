@@ -193,7 +193,7 @@ void SkaterControl::OnReachedFinish() {
         JudgeFinish();
         StopAllSounds();
         PlaySound(soundOllieHit);
-        boosting = false;
+        body.boosting = false;
         currentGameState = GAME_STATE_LEVEL_FINISHED;
         TrickFinished();
         ShowFinishCaption();

@@ -51,7 +51,7 @@ float SkaterControl::DistanceToRider(const SceneNode& obstacle) const {
 }
 
 void SkaterControl::UpdateMovingObjects() {
-    if (currentMoveType == MOVE_SLAMMING || !levelSetupScript) return;
+    if (body.currentMoveType == MOVE_SLAMMING || !levelSetupScript) return;
     MovingObjectDistances near;
     bool hit = false;
     for (SceneNode* obstacle : levelSetupScript->boulderList)
@@ -68,7 +68,7 @@ void SkaterControl::UpdateMovingObjects() {
 
 bool SkaterControl::UpdateBoulderListEntry(SceneNode& obstacle, MovingObjectDistances& near) {
     const float d = DistanceToRider(obstacle);
-    if (VehicleLocation(locationNumberForObjects)) {
+    if (VehicleLocation(tiles.locationNumberForObjects)) {
         if (obstacle.GetBehaviour<Car>()) return UpdateCar(obstacle, d, near);
         if (auto* s = obstacle.GetBehaviour<Scooter>()) return UpdateScooterOrBuggy(obstacle, s->isSlow, d, near);
         if (auto* b = obstacle.GetBehaviour<Buggy>()) return UpdateScooterOrBuggy(obstacle, b->isSlow, d, near);
@@ -176,7 +176,7 @@ void SkaterControl::ResetMovingItems() {
     for (size_t i = 0; i < list.size() && i < starts.size(); ++i) {
         if (!list[i]) continue;
         list[i]->SetPosition(starts[i]);
-        if (VehicleLocation(locationNumberForObjects) && list[i]->tag == "car")
+        if (VehicleLocation(tiles.locationNumberForObjects) && list[i]->tag == "car")
             if (Car* car = list[i]->GetBehaviour<Car>()) car->ResetPosition();
     }
     for (SceneNode* ghoul : levelSetupScript->ghoulList) {

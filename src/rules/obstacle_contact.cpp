@@ -23,7 +23,8 @@ bool SkaterControl::DepthRayHits(const SceneNode* probe, const SceneNode& obstac
 
 // Cars drive left, so the car ahead of theCar is the one on its left.
 bool SkaterControl::CheckHitOtherCar(SceneNode* theCar) {
-    if (!theCar || !levelSetupScript || (locationNumberForObjects != 2 && locationNumberForObjects != 3)) return false;
+    const int location = tiles.locationNumberForObjects;
+    if (!theCar || !levelSetupScript || (location != 2 && location != 3)) return false;
     const Vec3 p = theCar->Position();
     for (const SceneNode* other : levelSetupScript->boulderList) {
         if (!other || other == theCar || other->tag != "car") continue;

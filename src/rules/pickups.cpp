@@ -69,7 +69,7 @@ void SkaterControl::DetectTokenOrStar(int pickupId) {
     FillSkaterCorners(GlobalSettings::skaterWidth / 3);
     for (const Vec2& cell : skaterCorners) {
         int id = 0;
-        if (PickupCell(cell, id) && id == pickupId && currentMoveType != MOVE_SLAMMING)
+        if (PickupCell(cell, id) && id == pickupId && body.currentMoveType != MOVE_SLAMMING)
             TriggerTokenHit(static_cast<int>(cell.x), static_cast<int>(cell.y));
     }
 }
@@ -84,9 +84,9 @@ void SkaterControl::UpdateDetectBoost() {
     FillSkaterCorners(GlobalSettings::skaterWidth / 6);
     for (const Vec2& cell : skaterCorners) {
         int id = 0;
-        if (!PickupCell(cell, id) || id != GlobalSettings::arrowBoostID || boosting) continue;
+        if (!PickupCell(cell, id) || id != GlobalSettings::arrowBoostID || body.boosting) continue;
         OnBoostStart();
-        if (boosting) boostCount += 1;
+        if (body.boosting) boostCount += 1;
     }
 }
 

@@ -21,15 +21,15 @@ void SkaterControl::FillRandomTrickLists() {
 
 bool SkaterControl::CanDoFirstLevelTrick() {
     if (IsTricking()) return false;
-    switch (currentMoveType) {
+    switch (body.currentMoveType) {
         case MOVE_ROLLING:
         case MOVE_GRINDING:
             return true;
         case MOVE_FALLING:
         case MOVE_JUMPING: {
-            float since = GameTime() - (currentMoveType == MOVE_FALLING ? lastFallTime : lastJumpTime);
-            if (since < trickTimeBuffer && trickBufferAllowed) {
-                trickBufferAllowed = false;  // one late pop only
+            float since = GameTime() - (body.currentMoveType == MOVE_FALLING ? lastFallTime : lastJumpTime);
+            if (since < trickTimeBuffer && body.trickBufferAllowed) {
+                body.trickBufferAllowed = false;  // one late pop only
                 return true;
             }
             return false;
@@ -41,7 +41,7 @@ bool SkaterControl::CanDoFirstLevelTrick() {
 }
 
 bool SkaterControl::CanDoBigJumpTrick() {
-    return currTile && currTile->GetSlopeAtCollisionPoint(*rearCollisionPoint) < -27;
+    return body.currTile && body.currTile->GetSlopeAtCollisionPoint(*rearCollisionPoint) < -27;
 }
 
 // Every draw goes through the run's one seeded generator.
@@ -72,7 +72,7 @@ void SkaterControl::DoRandomTrick() {
         }
     }
     if (const TrickRow& row = TrickRowOf(choice); row.flips) {
-        numberOfBackflipRotations = row.flips;
+        body.numberOfBackflipRotations = row.flips;
         StartFlip(row.frontFlip);
     }
     DoTrick(choice);

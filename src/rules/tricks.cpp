@@ -36,20 +36,20 @@ void SkaterControl::DoTrick(int trickType) {
     // A rider standing at the start waits for its push-off: a grind tapped
     // in then would take the push-off's place, and the rider would never
     // set off.
-    if (currentMoveType == MOVE_NONE && trickType != TRICK_PUSH_OFF && trickType != TRICK_VICTORY &&
+    if (body.currentMoveType == MOVE_NONE && trickType != TRICK_PUSH_OFF && trickType != TRICK_VICTORY &&
         trickType != TRICK_RACE_LOST)
         return;
     if (IsGrindTrick(trickType) && !IsInRangeOfGrindableTile()) return;
     if (trickType == TRICK_PEDAL || trickType == TRICK_PUSH) {
-        if (!currTile || currentMoveType == MOVE_JUMPING || currentMoveType == MOVE_FALLING ||
-            currentMoveType == MOVE_GRINDING)
+        if (!body.currTile || body.currentMoveType == MOVE_JUMPING || body.currentMoveType == MOVE_FALLING ||
+            body.currentMoveType == MOVE_GRINDING)
             return;
     }
     if (trickType == TRICK_PEDAL && !Globals().useSkater) {
-        const float x = moveVector.x;
-        if (x < tuning.maximumSpeed / 3)
+        const float x = body.moveVector.x;
+        if (x < body.tuning.maximumSpeed / 3)
             pedalFrames = pedalSlowFrames;
-        else if (x < tuning.maximumSpeed / 1.25f)
+        else if (x < body.tuning.maximumSpeed / 1.25f)
             pedalFrames = pedalMediumFrames;
         else
             pedalFrames = pedalFastFrames;
@@ -68,13 +68,13 @@ void SkaterControl::DoTrick(int trickType) {
         if (!IsFillerTrick(trickType)) return;
     } else {
         if (IsTricking() || trickType == currentTrick) return;
-        if (!IsNonScoringTrick(trickType)) trickBufferAllowed = false;
+        if (!IsNonScoringTrick(trickType)) body.trickBufferAllowed = false;
     }
     if ((currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH) && controls.pushButtonCached) justFinishedPushing = true;
     currentFrame = 0;
     currentTrick = trickType;
     if (IsNonScoringTrick(trickType)) return;
-    grindDepth = grindDepths.normal;
+    tiles.grindDepth = body.grindDepths.normal;
     AddTrickToCombo(trickType);
 }
 
@@ -103,7 +103,7 @@ void SkaterControl::UpdateSkaterFrames() {
     switch (row.stepper) {
         case TrickStepper::Push:
             UpdatePushTrick(currentTrick == TRICK_PEDAL ? pedalFrames : this->*row.frames);
-            if (currentTrick == TRICK_PUSH_OFF && currentFrame == pushOffStartFrame && standingStill)
+            if (currentTrick == TRICK_PUSH_OFF && currentFrame == pushOffStartFrame && body.standingStill)
                 DropBoardAndTakeOff();
             break;
         case TrickStepper::Land:
@@ -130,9 +130,8 @@ bool SkaterControl::AnimationStepDue() {
 }
 
 void SkaterControl::OnPushStart() {
-    if (currentMoveType == MOVE_SLAMMING) return;
-    forwardBoost = true;
-    forwardBoostAmount = moveVector.x + tuning.pushBoostIncrease;
+    if (body.currentMoveType == MOVE_SLAMMING) return;
+    body.StartPushImpulse();
 }
 
 void SkaterControl::UpdatePushTrick(const FrameList& trickFrames) {

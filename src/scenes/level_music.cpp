@@ -23,7 +23,7 @@ void LevelMusic::StepFrame() {
     Engine& engine = GetEngine();
     const GlobalSettings& gs = Globals(engine);
     // The location is known once the level has loaded (races have theirs too).
-    const std::string piece = PieceFor(rider_->locationNumberForObjects);
+    const std::string piece = PieceFor(rider_->tiles.locationNumberForObjects);
     if (!music->clip || music->clip->name != piece) {
         music->Stop();
         music->clip = engine.resources.LoadSound(piece);

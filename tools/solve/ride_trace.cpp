@@ -47,9 +47,9 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         s.score = static_cast<int>(rider->Globals().levelSelectCurrentScore);
         s.tokens = rider->tokensCollected;
         s.finished = rider->finishedLevel;
-        const int move = rider->currentMoveType;
+        const int move = rider->body.currentMoveType;
         s.airborne = move == tl::SkaterControl::MOVE_FALLING || move == tl::SkaterControl::MOVE_JUMPING;
-        s.atTopSpeed = rider->moveVector.x >= rider->tuning.maximumSpeed - 0.01f;
+        s.atTopSpeed = rider->body.moveVector.x >= rider->body.tuning.maximumSpeed - 0.01f;
         if (const tl::LevelSetup* level = rider->levelSetupScript) {
             // Passed checkpoints leave the list: the level's count is its largest.
             ride.checkpoints = std::max(ride.checkpoints, static_cast<int>(level->checkPoints.size()));
