@@ -6,10 +6,9 @@
 //   gs.levelSelectCurrentLocationNumber = 2;
 // Constants are static: GlobalSettings::SCENE_INGAME.
 //
-// Sections:
-//   1. table sizes and table types
-//   2. GlobalSettings: constants and constant tables, then the mutable
-//      members with their defaults, then the operations
+// The table sizes and types are table_sizes.h's; here GlobalSettings: its
+// constants and constant tables, then its state by lifetime, then the
+// operations.
 //
 // Locations (1..4), levels (1..15) and races (1..30) count from 1; the
 // tables are 0-based, so location L, level N sits at [L - 1][N - 1].
@@ -21,7 +20,12 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "settings/carried_run.h"
+#include "settings/menu_selection.h"
 #include "settings/run_request.h"
+#include "settings/saved_prefs.h"
+#include "settings/saved_progress.h"
+#include "settings/table_sizes.h"
 #include "settings/tile_ids.h"
 
 namespace tl {
@@ -32,19 +36,6 @@ class PrefStore;
 class GameServicesAccount;
 struct ScreenSize;
 
-// --- 1. Table sizes -------------------------------------------------------
-
-inline constexpr int kNumberOfLocations = 4;
-inline constexpr int kLevelsPerLocation = 15;
-inline constexpr int kNumberOfRaces = 30;
-inline constexpr int kNumberOfGCAchievements = 13;
-inline constexpr int kMaxGhostFrames = 20000;  // longest ghost recording, in records
-
-template <typename T>
-using LevelGrid = std::array<std::array<T, kLevelsPerLocation>, kNumberOfLocations>;
-template <typename T>
-using RaceTable = std::array<T, kNumberOfRaces>;
-
 // Screen corners for GlobalSettings::SetTransformRelativeToCorner.
 enum GUICorner {
     CORNER_TOP_LEFT = 0,
@@ -53,9 +44,12 @@ enum GUICorner {
     CORNER_BOTTOM_RIGHT = 3,
 };
 
-// --- 2. GlobalSettings ------------------------------------------------------
 
-class GlobalSettings {
+// The session's state, by lifetime: the saved preferences, the saved
+// progress, the run carried between levels and the menus' selection are
+// parts of their own (each its own header), and GlobalSettings holds them
+// with the session's own flags, so gs.levelScores reads as before.
+class GlobalSettings : public SavedPrefs, public SavedProgress, public CarriedRun, public MenuSelection {
 public:
     // Counts and sizes.
     static constexpr int numberOfLocations = kNumberOfLocations;
@@ -149,74 +143,12 @@ public:
     GlobalSettings& operator=(const GlobalSettings&) = delete;
 
     // --- Mutable state, read and written in place -------------------------
-    // Game-services achievements: 1 once the account confirmed entry i.
-    std::array<int, kNumberOfGCAchievements> gcAchievements{};
-
-    // Current selection and mode (menus write, the in-game scene reads).
-    int levelSelectCurrentLocationNumber = 3;  // 1..4; first-run init makes it 1
-    int levelSelectCurrentLevelNumber = 1;     // level 1..15, or race 1..30 in race mode
-    bool raceMode = false;                     // racing the ghost
-    bool levelSelectMode = true;               // lives, carried score, checkpoints
-    bool levelSelectAutoMode = true;           // two-button auto controls
-    int resetStartLevel = 1;                   // last level chosen in the level menu
-    int menuCurrentPanelNumber = 1;            // main menu carousel: 1..4 locations, 5 races
-    int currentRacePageNumber = 1;             // race menu page 1 or 2
-    bool inGame = false;                       // the in-game scene has started once
-    bool firstLoadApp = true;                  // main menu not yet started in this process
-    bool reachedTourEnd = false;               // level 5 of the last location finished once
-    SceneNode* soundMenuMusic = nullptr;       // menu music node kept across menu scenes
-
-    // Settings and store state.
-    bool soundEnabled = true;
-    float soundVolume = 95;       // percent; sources play at soundVolume / 100
-    bool screamEnabled = true;    // rider screams on a slam; not persisted
-    bool showControls = true;     // on-screen control graphics
-    bool raceAgainstOwnBest = false;  // races ride against the player's own best run
-    bool showGhostGap = false;        // the race HUD shows the gap to the ghost
-    bool useSkater = false;       // skateboard instead of BMX
-    int timesPlayed = 0;          // 0 after loading = fresh installation
-    bool foundDataFile = false;   // preference file existed at start-up; not persisted
-
-    // Level-select game (saved with guard hashes).
-    float levelSelectCurrentScore = 0;         // run score, whole numbers
-    int levelSelectNumberOfLives = 5;
-    float levelSelectCurrentCheckpointXPos = 0;  // world units
-    float levelSelectCurrentCheckpointYPos = 0;  // world units
-    int levelSelectTokensCollectedLevel = 0;
-    int levelSelectTokensCollectedTotal = 0;
-    int levelSelectLastTokenCount = 0;         // tokens of the level just finished
-    int levelSelectLevelSlamCount = 0;
-    std::string levelSelectCurrentScoreHash;
-    std::string levelSelectNumberOfLivesHash;
-
-    // Progress tables.
-    std::array<int, kNumberOfLocations> numberOfLevelsUnlocked{};   // 0 = location locked
-    std::array<int, kNumberOfLocations> numberOfLevelsCompleted{};  // highest level finished
-    LevelGrid<int> levelScores{};        // best level score
-    LevelGrid<int> achievementValues{};  // OR of ACHIEVE_TYPE_* bits
-    RaceTable<float> raceTimes{};        // best time, s; 99999 after loading = none yet
-    RaceTable<int> raceFlags{};          // 0..3 per race
-    int totalFlags = 0;                  // sum of raceFlags
-    int numberOfRacesUnlocked = 1;
-    int numberOfRacesCompleted = 0;
-
-    // Text and hash of the last category saved or loaded.
-    std::string levelScoresText, levelScoresHash;
-    std::string achievementText, achievementHash;
-    std::string raceTimesText, raceTimesHash;
-    std::string raceFlagsText, raceFlagsHash;
-
-    // The run the selection asks for, as the level loader takes it.
-    RunRequest CurrentRunRequest() const {
-        return {levelSelectCurrentLocationNumber, levelSelectCurrentLevelNumber, raceMode, levelSelectMode};
-    }
-    // A request for level 0 loads level 1; in the level-select game the
-    // selection then becomes level 1 of the first location.
-    void TakeRunRequest(const RunRequest& run) {
-        if (run.level != 0 || !run.levelSelect) return;
-        levelSelectCurrentLevelNumber = 1;
-        levelSelectCurrentLocationNumber = 1;
-    }
+    // The parts of other lifetimes are the bases: SavedPrefs, SavedProgress,
+    // CarriedRun and MenuSelection. The session's own flags:
+    bool inGame = false;                  // the in-game scene has started once
+    bool firstLoadApp = true;             // main menu not yet started in this process
+    bool foundDataFile = false;           // preference file existed at start-up; not persisted
+    SceneNode* soundMenuMusic = nullptr;  // menu music node kept across menu scenes
 
     // Display name of levelSelectCurrentLocationNumber, "NOT_SET" if none.
     std::string GetLocationText();
@@ -308,27 +240,5 @@ private:
     GameServicesAccount& account_;
     const ScreenSize& screen_;
 };
-
-// The on/off preferences kept in the save, each beside the key it is saved
-// under (1 on, 0 off): loading and saving walk this table, so a new saved
-// switch is its field above and a row here.
-struct SavedSwitch {
-    const char* key;
-    bool GlobalSettings::*field;
-};
-inline constexpr SavedSwitch kSavedSwitches[] = {
-    {"LEVEL_SELECT_AUTO_MODE", &GlobalSettings::levelSelectAutoMode},
-    {"SHOW_CONTROLS", &GlobalSettings::showControls},
-    {"SOUND_ENABLED", &GlobalSettings::soundEnabled},
-    {"USE_SKATER", &GlobalSettings::useSkater},
-    {"RACE_OWN_BEST", &GlobalSettings::raceAgainstOwnBest},
-    {"SHOW_GHOST_GAP", &GlobalSettings::showGhostGap},
-};
-
-constexpr const char* SavedSwitchKey(bool GlobalSettings::*field) {
-    for (const SavedSwitch& flag : kSavedSwitches)
-        if (flag.field == field) return flag.key;
-    return nullptr;
-}
 
 }  // namespace tl

@@ -187,10 +187,10 @@ void GlobalSettings::InitLevelSelectUserValues() {
     numberOfRacesCompleted = 0;
 }
 
-static_assert(SavedSwitchKey(&GlobalSettings::soundEnabled) != nullptr);
+static_assert(SavedSwitchKey(&SavedPrefs::soundEnabled) != nullptr);
 
 void GlobalSettings::SaveSoundSettings() {
-    StoreFlag(prefs_, SavedSwitchKey(&GlobalSettings::soundEnabled), soundEnabled);
+    StoreFlag(prefs_, SavedSwitchKey(&SavedPrefs::soundEnabled), soundEnabled);
     prefs_.Flush();
 }
 

@@ -24,23 +24,23 @@ struct SettingsSwitch {
     const char* captionNode;
     const char* buttonNode;
     SwitchAct act;
-    bool GlobalSettings::*field;  // for Flag and Sound
+    bool SavedPrefs::*field;  // for Flag and Sound
     int column;                   // landscape: 0 the left column (three fit), 1 the right
     float portraitCaptionX;       // portrait: where the caption ends (0: centred)
 };
 
 // In portrait the switches are one column in this order.
 inline constexpr SettingsSwitch kSettingsSwitches[] = {
-    {"SOUND", "settingsCaptionSOUND", "settingsOnOffSoundButton", SwitchAct::Sound, &GlobalSettings::soundEnabled, 0,
+    {"SOUND", "settingsCaptionSOUND", "settingsOnOffSoundButton", SwitchAct::Sound, &SavedPrefs::soundEnabled, 0,
      0},
-    {"SCREAM", "settingsCaptionSCREAM", "settingsOnOffScreamButton", SwitchAct::Flag, &GlobalSettings::screamEnabled,
+    {"SCREAM", "settingsCaptionSCREAM", "settingsOnOffScreamButton", SwitchAct::Flag, &SavedPrefs::screamEnabled,
      0, 0},
     {"SHOW CONTROLS", "settingsCaptionSHOW CONTROLS", "settingsOnOffControlsButton", SwitchAct::Flag,
-     &GlobalSettings::showControls, 0, 0},
+     &SavedPrefs::showControls, 0, 0},
     {"RACE OWN BEST", "settingsCaptionRACE OWN BEST", "settingsOnOffOwnBestButton", SwitchAct::Flag,
-     &GlobalSettings::raceAgainstOwnBest, 1, -58},
+     &SavedPrefs::raceAgainstOwnBest, 1, -58},
     {"GHOST GAP", "settingsCaptionGHOST GAP", "settingsOnOffGhostGapButton", SwitchAct::Flag,
-     &GlobalSettings::showGhostGap, 1, -50},
+     &SavedPrefs::showGhostGap, 1, -50},
     {"RIDE TIPS", "settingsCaptionTIPS", "settingsOnOffTipsButton", SwitchAct::Tips, nullptr, 1, -50},
     {"FULL SCREEN", "settingsCaptionFULL SCREEN", "settingsOnOffFullScreenButton", SwitchAct::FullScreen, nullptr, 1,
      -50},
