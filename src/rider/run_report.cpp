@@ -74,9 +74,9 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["checkpoints"] = rider.reachCount;
     report["livesGained"] = rider.livesGained;
     report["livesLost"] = rider.livesLost;
-    report["tokensCollected"] = rider.tokensCollected;
-    report["starsCollected"] = rider.starsCollected;
-    report["boosts"] = rider.boostCount;
+    report["tokensCollected"] = rider.pickups.tokensCollected;
+    report["starsCollected"] = rider.pickups.starsCollected;
+    report["boosts"] = rider.pickups.boostCount;
     report["obstacleHits"] = rider.obstacleHits;
     ReportFinish(rider, report);
 }

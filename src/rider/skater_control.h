@@ -22,7 +22,7 @@
 //  15. Trick choice (rules/random_tricks.cpp)
 //  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
-//  18. Pickups (rules/pickups.cpp)
+//  18. Pickups (rules/pickups.cpp; the piece rules/run_pickups.h)
 //  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
 //  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish*.cpp)
@@ -46,6 +46,7 @@
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
 #include "rules/race_ghost.h"
+#include "rules/run_pickups.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
 #include "ui/ride_tips.h"
@@ -625,28 +626,18 @@ public:
     void SetGuiLevelInfoSubText(const std::string& subText, bool append);
     void ShowLevelTitle(bool show);  // the four caption labels
 
-    // ==== 18. Pickups (rules/pickups.cpp) ================================
+    // ==== 18. Pickups (rules/pickups.cpp; the piece in rules/run_pickups.h)
+    // The piece takes the pickups and counts them; the controller plays
+    // the bursts and sounds, starts boosts and refreshes the labels.
+    RunPickups pickups;
     void UpdateDetectToken();
     void UpdateDetectBoost();
     void UpdateDetectStar();
     void ResetTokens();
     void RefreshTokenDisplay();
-    // Collected tokens and stars, in collection order; a slam brings the
-    // ones still hidden back. Not emptied by the restart.
-    std::vector<SceneNode*> hiddenTokens;
-    std::vector<Vec2> hiddenTokenMapCoords;  // (column, row), same order
-    std::array<Vec2, 8> skaterCorners{};     // cells of this pass's sample points
-    int tokensCollected = 0;  // token pickups of this run, for run reports
-    int starsCollected = 0;
-    int boostCount = 0;
-
     void TriggerTokenHit(int mapX, int mapY);
-    // Fills skaterCorners with the cells of the eight sample points, d
-    // either side of the rider's centre.
-    void FillSkaterCorners(float d);
-    // The grid value of a sample cell; false outside the grid.
-    bool PickupCell(Vec2 cell, int& id) const;
-    void DetectTokenOrStar(int pickupId);
+    void OnPickupTaken(const PickupTaken& taken);
+    PickupTally Tally() const;  // the session's score and level tokens
 
     // ==== 19. Moving obstacles (rules/moving_obstacles.cpp, ==============
     //          rules/obstacle_contact.cpp, rules/obstacle_sounds.cpp)
