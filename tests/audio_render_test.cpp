@@ -83,7 +83,7 @@ TEST_F(AudioRenderTest, ASlamIsSilentWithoutTheScreamAndCriesWithIt) {
 TEST_F(AudioRenderTest, SoundOffIsSilenceThroughAWholeRide) {
     StartHeard(FixtureLevel("pickups_slam"), false);
     Run(600);
-    EXPECT_GT(rider->slamCount, 0);
+    EXPECT_GT(rider->lives.slamCount, 0);
     EXPECT_GT(rider->pickups.tokensCollected, 0);
     EXPECT_EQ(PeakOf(mix), 0.0f);
 }

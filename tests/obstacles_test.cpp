@@ -105,7 +105,7 @@ TEST_F(ObstacleTest, TwoObstaclesTouchingInOneFrameSlamOnce) {
     Steps(2);
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
     EXPECT_EQ(rider->obstacleHits, 1);
-    EXPECT_EQ(rider->slamCount, 1);
+    EXPECT_EQ(rider->lives.slamCount, 1);
     EXPECT_EQ(Globals().levelSelectNumberOfLives, livesBefore - 1);
 }
 

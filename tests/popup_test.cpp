@@ -129,7 +129,7 @@ TEST_F(PopupTest, EachPopupHasItsTitleAndButtons) {
 TEST_F(PopupTest, NewLevelFlagsPopUpOneBySecond) {
     StartWith({});
     RunUntilRolling();
-    rider->achievedLives = rider->achievedTokens = rider->achievedScore = true;
+    rider->lives.achievedLives = rider->achievedTokens = rider->achievedScore = true;
     rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
     EXPECT_EQ(rider->currentMenuMode, SC::MENU_ENDGAME_WIN);
     for (SceneNode* f : {rider->popupLevelCompleteNoSlamsAchievement, rider->popupLevelCompleteAllTokensAchievement,
@@ -155,7 +155,7 @@ TEST_F(PopupTest, FlagsAlreadyHeldShowAtOnceAndOnlyNewOnesWait) {
     rider->alreadyHadTokens = true;
     rider->achievedTokens = true;  // held before: no reveal for it
     rider->achievedScore = true;
-    rider->achievedLives = false;
+    rider->lives.achievedLives = false;
     rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
     Frames(1);
     EXPECT_TRUE(Visible(rider->popupLevelCompleteAllTokensAchievement));

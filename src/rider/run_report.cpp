@@ -18,7 +18,7 @@ void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     if (done && !race) {
         if (rider.achievedScore) earned.push_back("score");
         if (rider.achievedTokens) earned.push_back("tokens");
-        if (rider.achievedLives) earned.push_back("noSlams");
+        if (rider.lives.achievedLives) earned.push_back("noSlams");
     }
     report["flags"] = !done ? 0 : race ? rider.flagCount : rider.LevelFlagsEarned();
     report["flagsEarned"] = earned;
@@ -54,9 +54,9 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["x"] = p.x;
     report["y"] = p.y;
     report["speed"] = rider.moveVector.x;
-    report["slams"] = rider.slamCount;
+    report["slams"] = rider.lives.slamCount;
     // Slams before the first checkpoint are free: only these cost the flag.
-    report["slamsAfterCheckpoint"] = rider.slamsAfterCheckpoint;
+    report["slamsAfterCheckpoint"] = rider.lives.slamsAfterCheckpoint;
     report["lives"] = rider.Globals().levelSelectNumberOfLives;
     report["score"] = rider.Globals().levelSelectCurrentScore;
     report["tokens"] = rider.Globals().levelSelectTokensCollectedLevel;
@@ -71,9 +71,9 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     nlohmann::json voided = nlohmann::json::array();
     for (const auto& c : rider.scoring.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
     report["combosVoided"] = voided;
-    report["checkpoints"] = rider.reachCount;
-    report["livesGained"] = rider.livesGained;
-    report["livesLost"] = rider.livesLost;
+    report["checkpoints"] = rider.lives.reachCount;
+    report["livesGained"] = rider.lives.livesGained;
+    report["livesLost"] = rider.lives.livesLost;
     report["tokensCollected"] = rider.pickups.tokensCollected;
     report["starsCollected"] = rider.pickups.starsCollected;
     report["boosts"] = rider.pickups.boostCount;

@@ -15,7 +15,7 @@
 //   9. Camera follow and parallax (camera_follow.cpp)
 //  10. Tricks and animation frames (rules/tricks.cpp)
 //  11. Sound control (sound_control.cpp)
-//  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
+//  12. Checkpoints, lives and reset (rules/checkpoints.cpp; the piece rules/run_lives.h)
 //  13. Finish (rules/finish.cpp)
 //  14. Touch controls (controls.cpp, swipes.cpp)
 //  14b. Keys and gamepad (action_controls.cpp)
@@ -46,6 +46,7 @@
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
 #include "rules/race_ghost.h"
+#include "rules/run_lives.h"
 #include "rules/run_pickups.h"
 #include "art/quad_mesh.h"
 #include "ui/focus_ring.h"
@@ -419,13 +420,8 @@ public:
     void CheckForSoundDropouts();
     SoundSource* GrindLoop();
 
-    // ==== 12. Checkpoints, lives and reset (checkpoints.cpp) =============
-    bool passedFirstCheckpoint = false;
-    int reachCount = 0;
-    bool achievedLives = true;  // the no-slams flag still holds
-    int slamCount = 0;          // slams of this run, for run reports
-    int slamsAfterCheckpoint = 0;  // those that cost the no-slams flag
-    int livesGained = 0, livesLost = 0;
+    // ==== 12. Checkpoints, lives and reset (checkpoints.cpp; the piece in rules/run_lives.h)
+    RunLives lives;
 
     bool CheckReachedCheckpoint();
     void OnReachedCheckpoint();

@@ -87,7 +87,7 @@ void SkaterControl::JudgeLevelScore() {
 // The sub caption lists this run's flags; the fanfare plays once.
 void SkaterControl::CaptionLevelFlags() {
     const char* lines[] = {"HIGH SCORE ACHIEVEMENT!\n", "ALL TOKENS ACHIEVEMENT!\n", "NO SLAMS ACHIEVEMENT!\n"};
-    const bool earned[] = {achievedScore, achievedTokens, achievedLives};
+    const bool earned[] = {achievedScore, achievedTokens, lives.achievedLives};
     bool fanfare = false;
     for (int i = 0; i < 3; ++i) {
         if (!earned[i]) continue;
@@ -98,7 +98,7 @@ void SkaterControl::CaptionLevelFlags() {
 }
 
 int SkaterControl::LevelFlagsEarned() const {
-    return int(achievedScore) + int(achievedTokens) + int(achievedLives);
+    return int(achievedScore) + int(achievedTokens) + int(lives.achievedLives);
 }
 
 void SkaterControl::ShowFinishCaption() {
@@ -156,7 +156,7 @@ void SkaterControl::JudgeFinish() {
     Globals().levelSelectCurrentCheckpointYPos = 0;
     Globals().SaveLevelSelectScore();
     scoring.KeepLanded();
-    if (achievedLives && !Globals().raceMode)
+    if (lives.achievedLives && !Globals().raceMode)
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
 

@@ -242,7 +242,7 @@ void SkaterControl::UpdateFlagReveal() {
             bool* shown;
             SceneNode* icon;
         } const order[] = {
-            {achievedLives, alreadyHadLives, &shownLives, popupLevelCompleteNoSlamsAchievement},
+            {lives.achievedLives, alreadyHadLives, &shownLives, popupLevelCompleteNoSlamsAchievement},
             {achievedTokens, alreadyHadTokens, &shownTokens, popupLevelCompleteAllTokensAchievement},
             {achievedScore, alreadyHadScore, &shownScore, popupLevelCompleteHighScoreAchievement},
         };

@@ -41,7 +41,7 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         s.x = rider->theSkater->Position().x;
         // The camera as the game placed it, look-ahead and all.
         if (rider->mainCamera) s.viewRight = rider->mainCamera->Position().x + tl::RideViewHalfWidth(kViewAspect);
-        s.slams = rider->slamCount;
+        s.slams = rider->lives.slamCount;
         s.obstacleHits = rider->obstacleHits;
         s.finished = rider->finishedLevel;
         const int move = rider->currentMoveType;
