@@ -188,6 +188,7 @@ TEST_F(PickupTest, ABoostIsNotRestartedMidBoostButIsAfterLanding) {
 class CellsOfTen final : public TileLookup {
 public:
     Vec2 CellAt(float x, float y) const override { return {std::floor(x / 10), std::floor(-y / 10)}; }
+    Tile* TileAt(float, float) override { return nullptr; }
 };
 
 struct PiecePickups {

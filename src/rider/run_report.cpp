@@ -77,7 +77,7 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["tokensCollected"] = rider.pickups.tokensCollected;
     report["starsCollected"] = rider.pickups.starsCollected;
     report["boosts"] = rider.pickups.boostCount;
-    report["obstacleHits"] = rider.obstacleHits;
+    report["obstacleHits"] = rider.obstacles.obstacleHits;
     ReportFinish(rider, report);
 }
 

@@ -23,7 +23,7 @@
 //  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
 //  17. In-game HUD labels (ui/hud_labels.cpp)
 //  18. Pickups (rules/pickups.cpp; the piece rules/run_pickups.h)
-//  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
+//  19. Moving obstacles (rules/moving_obstacles_run.cpp, obstacle_sounds.cpp; the piece rules/moving_obstacles.h)
 //  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish*.cpp)
 //  22. Race ghost (rules/race_ghost_run.cpp)
@@ -45,6 +45,7 @@
 #include "rider/rider_tuning.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
+#include "rules/moving_obstacles.h"
 #include "rules/race_ghost.h"
 #include "rules/run_lives.h"
 #include "rules/run_pickups.h"
@@ -635,43 +636,16 @@ public:
     void OnPickupTaken(const PickupTaken& taken);
     PickupTally Tally() const;  // the session's score and level tokens
 
-    // ==== 19. Moving obstacles (rules/moving_obstacles.cpp, ==============
-    //          rules/obstacle_contact.cpp, rules/obstacle_sounds.cpp)
+    // ==== 19. Moving obstacles (rules/moving_obstacles_run.cpp, ==========
+    //          rules/obstacle_sounds.cpp; the piece in rules/moving_obstacles.h)
+    // The piece steps the obstacles and finds a contact; the controller
+    // slams the rider and plays the distance sounds.
+    MovingObstacles obstacles;
     void UpdateMovingObjects();
     void ResetMovingItems();
     void StopAllMovingObjectSounds();
-    float boulderTriggerDistance = 100;       // world units
-    Vec3 carVelocity{-18, -15, 0};            // units/s
-    Vec3 birdVelocity{-18, -15, 0};
-    Vec3 boulderVelocity{-15, -15, 0};
-    Vec3 boulderSlowVelocity{-5, -15, 0};
-    Vec3 currentBoulderVelocity{0, 0, 0};
-    float currentBoulderRotationSpeed = 0;    // degrees/s
-    Tile* currentBoulderTile = nullptr;       // tile under the probe point
-    SceneNode* movingObjectBasePoint = nullptr;  // probe under an obstacle
-    int obstacleHits = 0;                     // slams by obstacles, for run reports
-    static constexpr float carFollowDistance = 18;     // a car waits this close behind another
-    static constexpr float obstacleSoundThreshold = 130;  // silent from this far
-
-    // Smallest rider distance of each sound's obstacles this frame.
-    struct MovingObjectDistances {
-        float boulder = 9999999, engine = 9999999, scooter = 9999999, bird = 9999999, ghoul = 9999999;
-    };
     bool CheckHitOtherCar(SceneNode* theCar);
-    // Each returns true when the obstacle touches the rider.
-    bool UpdateCar(SceneNode& car, float d, MovingObjectDistances& near);
-    bool UpdateScooterOrBuggy(SceneNode& vehicle, bool isSlow, float d, MovingObjectDistances& near);
-    bool UpdateBird(SceneNode& bird, float d, MovingObjectDistances& near);
-    bool UpdateBoulder(SceneNode& boulder, bool isSlow, float d, MovingObjectDistances& near);
-    bool UpdatePitchForks();
-    bool UpdateGhouls(MovingObjectDistances& near);
-    bool UpdateBoulderListEntry(SceneNode& node, MovingObjectDistances& near);
-    // Puts the probe point at (x, y) and returns the tile there, if any.
-    Tile* PlaceBasePoint(float x, float y);
-    SceneNode* MovingObjectBasePoint();
-    // A ray along +z from the probe, 100 long, hits the obstacle's box.
-    static bool DepthRayHits(const SceneNode* probe, const SceneNode& obstacle);
-    float DistanceToRider(const SceneNode& node) const;
+    static constexpr float obstacleSoundThreshold = 130;  // silent from this far
     void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSounds(const MovingObjectDistances& near);
 

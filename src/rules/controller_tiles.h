@@ -10,11 +10,12 @@ namespace tl {
 
 class ControllerTiles final : public TileLookup {
 public:
-    explicit ControllerTiles(const SkaterControl& rider) : rider_(rider) {}
+    explicit ControllerTiles(SkaterControl& rider) : rider_(rider) {}
     Vec2 CellAt(float x, float y) const override { return rider_.GetTileIndexByCoords(x, y); }
+    Tile* TileAt(float x, float y) override { return rider_.GetTileAtIndex(rider_.GetTileIndexByCoords(x, y)); }
 
 private:
-    const SkaterControl& rider_;
+    SkaterControl& rider_;
 };
 
 }  // namespace tl

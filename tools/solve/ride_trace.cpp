@@ -42,7 +42,7 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         // The camera as the game placed it, look-ahead and all.
         if (rider->mainCamera) s.viewRight = rider->mainCamera->Position().x + tl::RideViewHalfWidth(kViewAspect);
         s.slams = rider->lives.slamCount;
-        s.obstacleHits = rider->obstacleHits;
+        s.obstacleHits = rider->obstacles.obstacleHits;
         s.finished = rider->finishedLevel;
         const int move = rider->currentMoveType;
         s.airborne = move == tl::SkaterControl::MOVE_FALLING || move == tl::SkaterControl::MOVE_JUMPING;
