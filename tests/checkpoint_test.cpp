@@ -143,7 +143,7 @@ TEST_F(InGameFixture, TheReportCountsTheSlamsThatCostTheNoSlamsFlag) {
         ASSERT_TRUE(RunUntil([&] { return rider->lives.reachCount == 1; }, 600));
         if (c.slamAfter) slamAndRollAgain();
         PlaceRider(315, RiderPos().y);  // past the finish column
-        ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 10));
         nlohmann::json report;
         ReportRun(*rider, report);
         EXPECT_EQ(report["slams"], c.slams);

@@ -16,7 +16,7 @@
 //  10. Tricks and animation frames (rules/tricks.cpp)
 //  11. Sound control (sound_control.cpp)
 //  12. Checkpoints, lives and reset (rules/checkpoints.cpp; the piece rules/run_lives.h)
-//  13. Finish (rules/finish.cpp)
+//  13. Finish (rules/finish.cpp; the piece rules/run_finish.h)
 //  14. Touch controls (controls.cpp, swipes.cpp)
 //  14b. Keys and gamepad (action_controls.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
@@ -25,7 +25,7 @@
 //  18. Pickups (rules/pickups.cpp; the piece rules/run_pickups.h)
 //  19. Moving obstacles (rules/moving_obstacles_run.cpp, obstacle_sounds.cpp; the piece rules/moving_obstacles.h)
 //  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
-//  21. Finish evaluation and race clock (rules/finish*.cpp)
+//  21. Finish evaluation and race clock (rules/finish.cpp, finish_displays.cpp; the piece rules/run_finish.h)
 //  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
 
@@ -47,6 +47,7 @@
 #include "rules/combo_scoring.h"
 #include "rules/moving_obstacles.h"
 #include "rules/race_ghost.h"
+#include "rules/run_finish.h"
 #include "rules/run_lives.h"
 #include "rules/run_pickups.h"
 #include "art/quad_mesh.h"
@@ -433,12 +434,7 @@ public:
     void RefreshLives();
     void ResetGame();
 
-    // ==== 13. Finish (finish.cpp) ========================================
-    bool finishedLevel = false;
-    bool lastFrameBeforeFinish = false;
-    float finishTimer = 0;
-    float finishDelay = 2;  // s from the finish pose to the popup
-
+    // ==== 13. Finish (rules/finish.cpp; the piece in rules/run_finish.h) ==
     void OnReachedFinish();
     void UpdateFinish();
     bool CheckReachedFinish();
@@ -758,21 +754,11 @@ public:
     std::vector<SceneNode*> PopupButtons() const;
 
     // ==== 21. Finish evaluation and race clock (rules/finish.cpp, =========
-    //          rules/finish_next_level.cpp, rules/finish_displays.cpp)
-    bool wonRace = false, lostTheRace = false;
-    int flagCount = 3;  // race flags of this run
-    bool achievedScore = false, achievedTokens = false;
-    bool alreadyHadScore = false, alreadyHadTokens = false, alreadyHadLives = false;
-    bool showCredits = false, showRaceCredits = false;
-    bool nextBackToMenu = false;
-    float timeElapsed = 0;         // s of race clock
-    float displayTimeElapsed = 0;  // s as shown: tenths, thousandths after the finish
-    int timerAccuracy = 10;
-    int finalTimerAccuracy = 1000;
-    float raceMargin = 0;          // s between the finish and the ghost's last record
-    // The end-of-level popup's two numbers, filled at the finish.
-    std::string finishScoreText, finishBestText;
-
+    //          rules/finish_displays.cpp; the piece in rules/run_finish.h)
+    // The piece judges and stores the run, says what comes next and keeps
+    // the race clock; the controller poses the rider, plays the sounds and
+    // fills the captions, labels and popups.
+    RunFinish finish;
     void MoveNextLevel();
     // Which of the level's three flags the store already holds.
     void NoteFlagsAlreadyHeld();
@@ -783,7 +769,8 @@ public:
     void StoreFinish(int scoreValue);
     void ShowFinishCaption();
     void SetFinishPopupTexts();
-    int LevelFlagsEarned() const;  // flags this finish met, 0..3
+    int LevelFlagsEarned() const;    // flags this finish met, 0..3
+    FinishedRun RunAtStart() const;  // the level or race this run plays
 
     // ==== 22. Race ghost (rules/race_ghost_run.cpp; the piece in rules/race_ghost.h)
     RaceGhost ghost;

@@ -61,7 +61,7 @@ void SkaterControl::ResetGame() {
     collisionLock = false;
     slamTimer = 0;
     readyTimer = 0;
-    finishTimer = 0;
+    finish.finishTimer = 0;
     if (Globals().levelSelectAutoMode)
         ResetAutoModeButtons();
     else

@@ -81,12 +81,9 @@ void SkaterControl::UpdateTimer() {
         return;
     }
     // Before the start the clock reads "0.0" too, not a bare "0".
-    if (scoreTextMesh) scoreTextMesh->text = ClockText(timeElapsed);
-    if (gameStarted && !finishedLevel) {
-        displayTimeElapsed = RoundToFraction(timeElapsed, timerAccuracy);
-        if (scoreTextMesh) scoreTextMesh->text = ClockText(displayTimeElapsed);
-        timeElapsed += currentDelta;
-    }
+    if (scoreTextMesh) scoreTextMesh->text = ClockText(finish.timeElapsed);
+    if (finish.UpdateTimer(gameStarted, currentDelta) && scoreTextMesh)
+        scoreTextMesh->text = ClockText(finish.displayTimeElapsed);
     RecordGhostStep();  // the recorder ticks with the clock
 }
 

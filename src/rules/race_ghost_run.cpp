@@ -61,7 +61,7 @@ void SkaterControl::UpdateGhostPlayback() { ghost.Play(currentDelta, FrameSecond
 
 // It ticks with the race clock: once per run step, from the first one to the finish.
 void SkaterControl::RecordGhostStep() {
-    if (!ghost.recordGhost || !gameStarted || finishedLevel || currentGameState != GAME_STATE_PLAYING) return;
+    if (!ghost.recordGhost || !gameStarted || finish.finishedLevel || currentGameState != GAME_STATE_PLAYING) return;
     ghost.Record(theSkater->Position(), theSkater->EulerAngles().z, currentSheetFrame, currentDelta);
 }
 
@@ -76,8 +76,8 @@ void SkaterControl::SetUpGhostGap() {
 }
 
 void SkaterControl::UpdateGhostGap() {
-    if (!gameStarted || finishedLevel) return;
-    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, timeElapsed) && ghostGapTextMesh)
+    if (!gameStarted || finish.finishedLevel) return;
+    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, finish.timeElapsed) && ghostGapTextMesh)
         ghostGapTextMesh->text = GapText(ghost.ghostGap);
 }
 

@@ -43,7 +43,7 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         if (rider->mainCamera) s.viewRight = rider->mainCamera->Position().x + tl::RideViewHalfWidth(kViewAspect);
         s.slams = rider->lives.slamCount;
         s.obstacleHits = rider->obstacles.obstacleHits;
-        s.finished = rider->finishedLevel;
+        s.finished = rider->finish.finishedLevel;
         const int move = rider->currentMoveType;
         s.airborne = move == tl::SkaterControl::MOVE_FALLING || move == tl::SkaterControl::MOVE_JUMPING;
         s.atTopSpeed = rider->moveVector.x >= rider->tuning.maximumSpeed - 0.01f;
