@@ -82,6 +82,21 @@ TEST_F(GlobalSettingsTest, OutOfRangeHighScoreIsReadAsZeroAndNeverWritten) {
     }
 }
 
+// Each saved switch is stored under its own key, alone, and read back.
+TEST_F(GlobalSettingsTest, EachSavedSwitchIsStoredUnderItsOwnKeyAndLoadsBack) {
+    for (const SavedSwitch& on : kSavedSwitches) {
+        for (const SavedSwitch& flag : kSavedSwitches) Globals().*flag.field = flag.field == on.field;
+        Globals().SaveLevelSelectUserData();
+        for (const SavedSwitch& flag : kSavedSwitches) {
+            EXPECT_EQ(Session().prefs.GetInt(flag.key), flag.field == on.field ? 1 : 0) << on.key << " / " << flag.key;
+            Globals().*flag.field = !(Globals().*flag.field);
+        }
+        Globals().LoadLevelSelectUserData();
+        for (const SavedSwitch& flag : kSavedSwitches)
+            EXPECT_EQ(Globals().*flag.field, flag.field == on.field) << on.key << " / " << flag.key;
+    }
+}
+
 // Nothing carries over from one game to the next in the same process.
 TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
     SceneNode* fakeNode = reinterpret_cast<SceneNode*>(&Globals().timesPlayed);

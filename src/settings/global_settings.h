@@ -309,4 +309,26 @@ private:
     const ScreenSize& screen_;
 };
 
+// The on/off preferences kept in the save, each beside the key it is saved
+// under (1 on, 0 off): loading and saving walk this table, so a new saved
+// switch is its field above and a row here.
+struct SavedSwitch {
+    const char* key;
+    bool GlobalSettings::*field;
+};
+inline constexpr SavedSwitch kSavedSwitches[] = {
+    {"LEVEL_SELECT_AUTO_MODE", &GlobalSettings::levelSelectAutoMode},
+    {"SHOW_CONTROLS", &GlobalSettings::showControls},
+    {"SOUND_ENABLED", &GlobalSettings::soundEnabled},
+    {"USE_SKATER", &GlobalSettings::useSkater},
+    {"RACE_OWN_BEST", &GlobalSettings::raceAgainstOwnBest},
+    {"SHOW_GHOST_GAP", &GlobalSettings::showGhostGap},
+};
+
+constexpr const char* SavedSwitchKey(bool GlobalSettings::*field) {
+    for (const SavedSwitch& flag : kSavedSwitches)
+        if (flag.field == field) return flag.key;
+    return nullptr;
+}
+
 }  // namespace tl
