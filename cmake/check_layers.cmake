@@ -1,6 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Refuses an #include against the layer order of src/:
-#   platform <- settings, art <- level <- rider, rules, ui <- scenes <- app
+#   platform <- settings, art <- level <- rider <- rules <- hud <- ui <- scenes <- app
+# rider, rules, hud and ui still build as the in-game controller's one
+# target, whose glue spans them, so for now they may include each other.
 # Back ends (platform/store, headless, sdl, audio) see the platform core
 # only, and nothing but the app sees a back end. A third-party library's
 # headers belong to the back end that wraps it. Every form counts: "" and
@@ -9,14 +11,15 @@ cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(src ${SOURCE_DIR}/src)
 set(backends store headless sdl audio)
-set(layers platform settings art level rider rules ui scenes app)
-set(game_core platform settings art level rider rules ui)
+set(layers platform settings art level rider rules hud ui scenes app)
+set(game_core platform settings art level rider rules hud ui)
 set(allowed_platform platform)
 set(allowed_settings platform settings)
 set(allowed_art platform art)
 set(allowed_level platform settings art level)
 set(allowed_rider ${game_core})
 set(allowed_rules ${game_core})
+set(allowed_hud ${game_core})
 set(allowed_ui ${game_core})
 set(allowed_scenes ${game_core} scenes)
 foreach(b ${backends})

@@ -79,10 +79,10 @@ TEST_F(InGameFixture, SlamPutsTheRiderBackAtTheCheckpointWithItsScore) {
     constexpr float kExactDt = 1.0f / 32;  // sums to 2 s exactly
     Frames(63, kExactDt);
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_SLAMMING);
-    EXPECT_TRUE(Visible(rider->GUI_bailedTransform));
+    EXPECT_TRUE(Visible(rider->hud.GUI_bailedTransform));
     Frames(1, kExactDt);  // two seconds after the slam
     EXPECT_EQ(rider->currentMoveType, SC::MOVE_NONE);
-    EXPECT_FALSE(Visible(rider->GUI_bailedTransform));  // the restart takes the sign down
+    EXPECT_FALSE(Visible(rider->hud.GUI_bailedTransform));  // the restart takes the sign down
     EXPECT_EQ(rider->currentGameState, SC::GAME_STATE_READY);
     EXPECT_FLOAT_EQ(RiderPos().x, checkpointX);
     EXPECT_FLOAT_EQ(RiderPos().y, 4.3f - 10);

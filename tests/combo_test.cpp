@@ -181,14 +181,14 @@ TEST_F(ComboRunTest, ExtraLifeAtEveryThirtyThousand) {
 TEST_F(ComboRunTest, TrickListText) {
     rider->AddTrickToCombo(SC::TRICK_BACKFLIP);
     rider->AddTrickToCombo(SC::TRICK_TAILWHIP);
-    EXPECT_EQ(rider->tricksDisplayText, " + Backflip\n + Tailwhip\n");
+    EXPECT_EQ(rider->hud.tricksDisplayText, " + Backflip\n + Tailwhip\n");
     rider->AddTrickToCombo(SC::TRICK_SUPERMAN);
     rider->currentFrame = 100;
     rider->currentMoveType = SC::MOVE_ROLLING;
     rider->EndTrickCombo();
-    EXPECT_EQ(rider->tricksDisplayText, "+ Backflip\n + Tailwhip\n + Superman OUT.\n   1350 pts");
-    ASSERT_NE(rider->tricksTextMesh, nullptr);
-    EXPECT_EQ(rider->tricksTextMesh->text, rider->tricksDisplayText);
+    EXPECT_EQ(rider->hud.tricksDisplayText, "+ Backflip\n + Tailwhip\n + Superman OUT.\n   1350 pts");
+    ASSERT_NE(rider->hud.tricksTextMesh, nullptr);
+    EXPECT_EQ(rider->hud.tricksTextMesh->text, rider->hud.tricksDisplayText);
     rider->FlushDisplayTricks();
     // Two tricks: no call-out; a boost's hop reads BOOST; a sketchy landing says so.
     rider->boosting = rider->boostingCombo = true;  // a boost in flight
@@ -197,7 +197,7 @@ TEST_F(ComboRunTest, TrickListText) {
     rider->currentFrame = 3;  // of the thirteen-step barspin: sketchy
     rider->currentMoveType = SC::MOVE_ROLLING;
     rider->EndTrickCombo();
-    EXPECT_EQ(rider->tricksDisplayText, " + BOOST\n + Barspin\n  SKETCHY!!!\n   75 pts");
+    EXPECT_EQ(rider->hud.tricksDisplayText, " + BOOST\n + Barspin\n  SKETCHY!!!\n   75 pts");
 }
 
 TEST_F(ComboRunTest, SlamThrowsTheComboAway) {
@@ -209,8 +209,8 @@ TEST_F(ComboRunTest, SlamThrowsTheComboAway) {
     EXPECT_EQ(Globals().levelSelectCurrentScore, 500);
     EXPECT_FALSE(rider->scoring.inTrickCombo);
     EXPECT_EQ(rider->scoring.failedCombos, 1);
-    EXPECT_EQ(rider->tricksTextMesh->color.r, rider->guiComboFailedColor.r);
-    EXPECT_TRUE(rider->tricksDisplayText.empty());
+    EXPECT_EQ(rider->hud.tricksTextMesh->color.r, rider->hud.guiComboFailedColor.r);
+    EXPECT_TRUE(rider->hud.tricksDisplayText.empty());
 }
 
 }  // namespace

@@ -40,8 +40,11 @@ protected:
         grid[1][static_cast<size_t>(finishColumn)] = G::finishTileID;
         return LevelText(grid);
     }
-    std::string Caption() const { return rider->levelInfoText ? rider->levelInfoText->text : ""; }
-    std::string SubCaption() const { return rider->levelInfoSmallerText ? rider->levelInfoSmallerText->text : ""; }
+    std::string Caption() const { return rider->hud.levelInfoText ? rider->hud.levelInfoText->text : ""; }
+    std::string SubCaption() const {
+        const TextLabel* label = rider->hud.levelInfoSmallerText;
+        return label ? label->text : "";
+    }
 };
 
 TEST_F(Finish, FinishCellsCountThreeRowsAwayButNotFour) {
@@ -247,12 +250,12 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
 TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
     StartRace(3);
     EXPECT_FALSE(rider->ghost.playbackGhost);
-    ASSERT_NE(rider->scoreTextMesh, nullptr);
-    EXPECT_EQ(rider->scoreTextMesh->text, "0.0");  // through the ready second
+    ASSERT_NE(rider->hud.scoreTextMesh, nullptr);
+    EXPECT_EQ(rider->hud.scoreTextMesh->text, "0.0");  // through the ready second
     ASSERT_TRUE(RunUntil([&] { return rider->gameStarted; }, 200));
-    EXPECT_EQ(rider->scoreTextMesh->text, "0.0");
+    EXPECT_EQ(rider->hud.scoreTextMesh->text, "0.0");
     Frames(70);  // 71 steps of 1/60 s
-    EXPECT_EQ(rider->scoreTextMesh->text, "1.2");  // 70 / 60 s shown
+    EXPECT_EQ(rider->hud.scoreTextMesh->text, "1.2");  // 70 / 60 s shown
     ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 900));
     EXPECT_TRUE(rider->finish.wonRace);
     EXPECT_EQ(rider->finish.flagCount, 3);  // the margin is the whole race time
@@ -269,7 +272,7 @@ TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
 
 TEST_F(Finish, TheScoreStarFillsInEighthsOfTheTarget) {
     Begin(FlatLevel(20), 1, 1);
-    const std::array<SceneNode*, 9> stars = rider->ScoreStars();
+    const std::array<SceneNode*, 9> stars = rider->hud.ScoreStars();
     for (SceneNode* star : stars) ASSERT_NE(star, nullptr);
     const float t = static_cast<float>(G::levelScoresToBeat[0][0]);
     const std::pair<float, int> cases[] = {{0, 1},     {t / 8 - 1, 1}, {t / 8, 2},     {t / 2, 5},
@@ -279,7 +282,7 @@ TEST_F(Finish, TheScoreStarFillsInEighthsOfTheTarget) {
         rider->UpdateCurrentScore();
         for (size_t k = 0; k < stars.size(); ++k)
             EXPECT_EQ(stars[k]->Position().z > -999999, int(k) + 1 == want) << score << " star " << k + 1;
-        EXPECT_EQ(rider->scoreTextMesh->text, NumberText(score));
+        EXPECT_EQ(rider->hud.scoreTextMesh->text, NumberText(score));
     }
 }
 

@@ -56,16 +56,16 @@ TEST_F(GuiSpritesTest, QuadsSitAtTheirCornersAndRideWithTheCamera) {
         SceneNode* node;
         Vec2 expected;  // from the camera's centre
     } cases[] = {
-        {rider->GUI_pauseTransform, {-hw + 5, hh - 4}},
-        {rider->GUI_skullTransform, {-hw + 9, hh - 2.4f}},
-        {rider->GUI_tokenTransform, {hw - 3, hh - 5.2f}},
-        {rider->GUI_buttonPushUpTransform, {-hw + 8, -hh + 5}},
-        {rider->GUI_buttonTrickUpTransform, {hw - 8, -hh + 5}},
-        {rider->GUI_joystickRingTransform, {hw - 8, -hh + 7}},
-        {rider->GUI_joystickKnobTransform, {hw - 8, -hh + 7.4f}},
-        {rider->GUI_star1, {hw - 3, hh - 2}},
-        {rider->GUI_star9, {hw - 3, hh - 2}},
-        {rider->GUI_bailedTransform, {0, 0}},
+        {rider->controls.GUI_pauseTransform, {-hw + 5, hh - 4}},
+        {rider->hud.GUI_skullTransform, {-hw + 9, hh - 2.4f}},
+        {rider->hud.GUI_tokenTransform, {hw - 3, hh - 5.2f}},
+        {rider->controls.GUI_buttonPushUpTransform, {-hw + 8, -hh + 5}},
+        {rider->controls.GUI_buttonTrickUpTransform, {hw - 8, -hh + 5}},
+        {rider->controls.GUI_joystickRingTransform, {hw - 8, -hh + 7}},
+        {rider->controls.GUI_joystickKnobTransform, {hw - 8, -hh + 7.4f}},
+        {rider->hud.GUI_star1, {hw - 3, hh - 2}},
+        {rider->hud.GUI_star9, {hw - 3, hh - 2}},
+        {rider->hud.GUI_bailedTransform, {0, 0}},
     };
     auto check = [&](const char* when) {
         for (const Case& c : cases) {
@@ -82,33 +82,33 @@ TEST_F(GuiSpritesTest, QuadsSitAtTheirCornersAndRideWithTheCamera) {
     ASSERT_GT(rider->mainCamera->Position().x, 60);  // the camera has travelled
     check("after riding");
     // The knob rests where it was built, in front of its ring.
-    ExpectNear(rider->joystickKnobCenter, rider->GUI_joystickKnobTransform->localPosition);
-    EXPECT_NEAR(rider->GUI_joystickKnobTransform->Position().z - rider->GUI_joystickRingTransform->Position().z,
+    ExpectNear(rider->controls.joystickKnobCenter, rider->controls.GUI_joystickKnobTransform->localPosition);
+    EXPECT_NEAR(rider->controls.GUI_joystickKnobTransform->Position().z - rider->controls.GUI_joystickRingTransform->Position().z,
                 -0.1f, 1e-4f);
     // Only the bailed sign starts hidden, and only it and the pause icon take touches.
-    EXPECT_FALSE(Visible(rider->GUI_bailedTransform));
-    EXPECT_TRUE(Visible(rider->GUI_pauseTransform));
-    EXPECT_TRUE(rider->GUI_bailedTransform->collider);
-    EXPECT_TRUE(rider->GUI_pauseTransform->collider);
-    EXPECT_FALSE(rider->GUI_tokenTransform->collider);
+    EXPECT_FALSE(Visible(rider->hud.GUI_bailedTransform));
+    EXPECT_TRUE(Visible(rider->controls.GUI_pauseTransform));
+    EXPECT_TRUE(rider->hud.GUI_bailedTransform->collider);
+    EXPECT_TRUE(rider->controls.GUI_pauseTransform->collider);
+    EXPECT_FALSE(rider->hud.GUI_tokenTransform->collider);
 }
 
 TEST_F(GuiSpritesTest, QuadsAreCutFromTheirAtlasRectangles) {
     StartWith({});
     auto topLeftUv = [](SceneNode* n) { return n->renderer->mesh->uv[0]; };
-    Vec2 token = topLeftUv(rider->GUI_tokenTransform);
+    Vec2 token = topLeftUv(rider->hud.GUI_tokenTransform);
     EXPECT_FLOAT_EQ(token.x, 2.0f / 512);
     EXPECT_FLOAT_EQ(token.y, 1 - 2.0f / 512);
     // Star k is cell k of the 3 x 3 block at (5, 253), 85 pixels a cell.
-    Vec2 star5 = topLeftUv(rider->GUI_star5);
+    Vec2 star5 = topLeftUv(rider->hud.GUI_star5);
     EXPECT_FLOAT_EQ(star5.x, 90.0f / 512);
     EXPECT_FLOAT_EQ(star5.y, 1 - 338.0f / 512);
-    Vec2 star9 = rider->GUI_star9->renderer->mesh->uv[2];
+    Vec2 star9 = rider->hud.GUI_star9->renderer->mesh->uv[2];
     EXPECT_FLOAT_EQ(star9.x, 260.0f / 512);
     EXPECT_FLOAT_EQ(star9.y, 1 - 508.0f / 512);
     // Every quad draws the one shared atlas material with the fast shader.
     ASSERT_TRUE(rider->inGameGuiAtlasMaterial);
-    EXPECT_EQ(rider->GUI_star5->renderer->sharedMaterial, rider->inGameGuiAtlasMaterial);
+    EXPECT_EQ(rider->hud.GUI_star5->renderer->sharedMaterial, rider->inGameGuiAtlasMaterial);
     EXPECT_EQ(rider->inGameGuiAtlasMaterial->shader, rider->fastShader);
 }
 
@@ -116,7 +116,7 @@ TEST_F(GuiSpritesTest, LocationFourTakesTheLightPauseIcon) {
     for (int location : {1, 2, 3, 4}) {
         StartWith({.location = location});
         const AtlasCoords want = location == 4 ? rider->guiPauseCoordsLight : rider->guiPauseCoordsDark;
-        Vec2 uv = rider->GUI_pauseTransform->renderer->mesh->uv[0];
+        Vec2 uv = rider->controls.GUI_pauseTransform->renderer->mesh->uv[0];
         EXPECT_FLOAT_EQ(uv.x, want[0] / 512) << location;
         EXPECT_FLOAT_EQ(uv.y, 1 - want[1] / 512) << location;
     }
@@ -124,14 +124,14 @@ TEST_F(GuiSpritesTest, LocationFourTakesTheLightPauseIcon) {
 
 TEST_F(GuiSpritesTest, TheHourglassExistsOnlyInRaces) {
     StartWith({});
-    EXPECT_EQ(rider->GUI_hourglassTransform, nullptr);
+    EXPECT_EQ(rider->hud.GUI_hourglassTransform, nullptr);
     EXPECT_EQ(engine->CurrentScene().Find("GEN_HOURGLASS"), nullptr);
     EXPECT_EQ(rider->inGameGuiParent->FindInDescendants("GEN_HOURGLASS"), nullptr);
     StartWith({.level = 3, .race = true});
-    ASSERT_NE(rider->GUI_hourglassTransform, nullptr);
-    EXPECT_TRUE(Visible(rider->GUI_hourglassTransform));
+    ASSERT_NE(rider->hud.GUI_hourglassTransform, nullptr);
+    EXPECT_TRUE(Visible(rider->hud.GUI_hourglassTransform));
     const float hw = 20.0f * 1280 / 720;
-    Vec3 d = FromCamera(rider->GUI_hourglassTransform);
+    Vec3 d = FromCamera(rider->hud.GUI_hourglassTransform);
     EXPECT_NEAR(d.x, hw - 2, 1e-3f);
     EXPECT_NEAR(d.y, 20 - 2, 1e-3f);
 }
@@ -139,7 +139,7 @@ TEST_F(GuiSpritesTest, TheHourglassExistsOnlyInRaces) {
 TEST_F(GuiSpritesTest, TouchingThePauseIconOpensThePausePopup) {
     StartWith({});
     RunUntilRolling();
-    TapOn(rider->GUI_pauseTransform);
+    TapOn(rider->controls.GUI_pauseTransform);
     EXPECT_TRUE(rider->showEndgameMenu);
     EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
 }

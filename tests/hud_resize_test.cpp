@@ -113,7 +113,7 @@ TEST_F(HudResize, OnlyANarrowScreenShrinksTheHud) {
     Frames(1);
     EXPECT_FLOAT_EQ(rider->inGameGuiParent->localScale.x, zoom());
     EXPECT_FLOAT_EQ(frame->localScale.x, 1);
-    const Vec3 pauseAt = FromCamera(rider->GUI_pauseTransform);
+    const Vec3 pauseAt = FromCamera(rider->controls.GUI_pauseTransform);
     EXPECT_NEAR(pauseAt.x, -halfWidth() + 5 * zoom(), 1e-3f);  // still its inset from the left edge
     engine->SetScreenSize({540, 960});
     Frames(1);
@@ -123,10 +123,10 @@ TEST_F(HudResize, OnlyANarrowScreenShrinksTheHud) {
     EXPECT_FLOAT_EQ(s.z, 1);
     EXPECT_LT(frame->localScale.x, 1);
     EXPECT_FLOAT_EQ(frame->localScale.z, 1);
-    EXPECT_NEAR(FromCamera(rider->GUI_pauseTransform).x, -halfWidth() + 5 * s.x, 1e-3f);
+    EXPECT_NEAR(FromCamera(rider->controls.GUI_pauseTransform).x, -halfWidth() + 5 * s.x, 1e-3f);
     // Hidden parts stay hidden and shown ones shown through the change.
-    EXPECT_FALSE(Visible(rider->GUI_bailedTransform));
-    EXPECT_TRUE(Visible(rider->GUI_pauseTransform));
+    EXPECT_FALSE(Visible(rider->hud.GUI_bailedTransform));
+    EXPECT_TRUE(Visible(rider->controls.GUI_pauseTransform));
 }
 
 // The six window shapes the game is laid out for: the HUD and the

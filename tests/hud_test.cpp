@@ -26,10 +26,10 @@ TEST_F(HudTest, NumberLabelsSitAtTheirCornersInTheirColours) {
         SceneNode* node;
         Vec2 expected;
     } cases[] = {
-        {rider->GUI_lives3DText, {-hw + 11, hh - 0.25f}},
-        {rider->GUI_tricks3DText, {-hw + 15, hh - 0.25f}},
-        {rider->GUI_score3DText, {hw - 5, hh - 0.25f}},
-        {rider->GUI_tokens3DText, {hw - 5, hh - 3.3f}},
+        {rider->hud.GUI_lives3DText, {-hw + 11, hh - 0.25f}},
+        {rider->hud.GUI_tricks3DText, {-hw + 15, hh - 0.25f}},
+        {rider->hud.GUI_score3DText, {hw - 5, hh - 0.25f}},
+        {rider->hud.GUI_tokens3DText, {hw - 5, hh - 3.3f}},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.node, nullptr);
@@ -39,13 +39,13 @@ TEST_F(HudTest, NumberLabelsSitAtTheirCornersInTheirColours) {
         EXPECT_TRUE(Visible(c.node)) << c.node->name;
     }
     const Color landed{0.1f, 0.1f, 0.2f, 1};
-    ExpectColor(rider->livesTextMesh, landed, "lives");
-    ExpectColor(rider->scoreTextMesh, landed, "score");
-    ExpectColor(rider->tokensTextMesh, landed, "tokens");
-    ExpectColor(rider->tricksTextMesh, {0.3f, 0.3f, 0.3f, 1}, "tricks");
-    EXPECT_EQ(rider->tokensTextMesh->text, "0/5");
-    EXPECT_EQ(rider->livesTextMesh->text, "5");
-    EXPECT_EQ(rider->tricksTextMesh->text, "");
+    ExpectColor(rider->hud.livesTextMesh, landed, "lives");
+    ExpectColor(rider->hud.scoreTextMesh, landed, "score");
+    ExpectColor(rider->hud.tokensTextMesh, landed, "tokens");
+    ExpectColor(rider->hud.tricksTextMesh, {0.3f, 0.3f, 0.3f, 1}, "tricks");
+    EXPECT_EQ(rider->hud.tokensTextMesh->text, "0/5");
+    EXPECT_EQ(rider->hud.livesTextMesh->text, "5");
+    EXPECT_EQ(rider->hud.tricksTextMesh->text, "");
     // The popup's shadows are dark.
     ExpectColor(rider->popupTitleShadowMesh, {0.1f, 0.1f, 0.1f, 1}, "title shadow");
     ExpectColor(rider->popupTextScoreShadowMesh, {0.1f, 0.1f, 0.1f, 1}, "score shadow");
@@ -55,25 +55,25 @@ TEST_F(HudTest, NumberLabelsSitAtTheirCornersInTheirColours) {
 TEST_F(HudTest, LocationFourNumbersAreLight) {
     StartWith({.location = 4});
     const Color light{0.8f, 0.9f, 0.9f, 1};
-    ExpectColor(rider->livesTextMesh, light, "lives");
-    ExpectColor(rider->scoreTextMesh, light, "score");
-    ExpectColor(rider->tokensTextMesh, light, "tokens");
-    ExpectColor(rider->tricksTextMesh, {0.6f, 0.6f, 0.6f, 1}, "tricks");
+    ExpectColor(rider->hud.livesTextMesh, light, "lives");
+    ExpectColor(rider->hud.scoreTextMesh, light, "score");
+    ExpectColor(rider->hud.tokensTextMesh, light, "tokens");
+    ExpectColor(rider->hud.tricksTextMesh, {0.6f, 0.6f, 0.6f, 1}, "tricks");
 }
 
 TEST_F(HudTest, ARaceShowsTheHourglassInsteadOfLivesTokensAndStar) {
     StartWith({.level = 12, .race = true});
-    for (SceneNode* part : {rider->GUI_lives3DText, rider->GUI_tokens3DText, rider->GUI_skullTransform,
-                            rider->GUI_tokenTransform})
+    for (SceneNode* part : {rider->hud.GUI_lives3DText, rider->hud.GUI_tokens3DText, rider->hud.GUI_skullTransform,
+                            rider->hud.GUI_tokenTransform})
         EXPECT_FALSE(Visible(part)) << part->name;
-    for (SceneNode* star : rider->ScoreStars()) EXPECT_FALSE(Visible(star)) << star->name;
-    EXPECT_TRUE(Visible(rider->GUI_hourglassTransform));
-    EXPECT_TRUE(Visible(rider->GUI_score3DText));  // the clock
+    for (SceneNode* star : rider->hud.ScoreStars()) EXPECT_FALSE(Visible(star)) << star->name;
+    EXPECT_TRUE(Visible(rider->hud.GUI_hourglassTransform));
+    EXPECT_TRUE(Visible(rider->hud.GUI_score3DText));  // the clock
     // They stay away for the whole run.
     RunUntilRolling();
     Frames(120);
-    for (SceneNode* star : rider->ScoreStars()) EXPECT_FALSE(Visible(star)) << star->name;
-    EXPECT_FALSE(Visible(rider->GUI_lives3DText));
+    for (SceneNode* star : rider->hud.ScoreStars()) EXPECT_FALSE(Visible(star)) << star->name;
+    EXPECT_FALSE(Visible(rider->hud.GUI_lives3DText));
 }
 
 TEST_F(HudTest, ControlGraphicsFollowTheModeAndTheSetting) {
@@ -89,32 +89,32 @@ TEST_F(HudTest, ControlGraphicsFollowTheModeAndTheSetting) {
     for (const Case& c : cases) {
         StartWith({.autoMode = c.autoMode, .showControls = c.showControls});
         const std::string what = std::string(c.autoMode ? "auto" : "manual") + (c.showControls ? " shown" : " hidden");
-        EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), c.ring) << what;
-        EXPECT_EQ(Visible(rider->GUI_joystickKnobTransform), c.knob) << what;
-        EXPECT_EQ(Visible(rider->GUI_buttonPushUpTransform), c.pushUp) << what;
-        EXPECT_EQ(Visible(rider->GUI_buttonTrickUpTransform), c.trickUp) << what;
-        EXPECT_FALSE(Visible(rider->GUI_buttonPushDownTransform)) << what;
-        EXPECT_FALSE(Visible(rider->GUI_buttonTrickDownTransform)) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_joystickRingTransform), c.ring) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_joystickKnobTransform), c.knob) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_buttonPushUpTransform), c.pushUp) << what;
+        EXPECT_EQ(Visible(rider->controls.GUI_buttonTrickUpTransform), c.trickUp) << what;
+        EXPECT_FALSE(Visible(rider->controls.GUI_buttonPushDownTransform)) << what;
+        EXPECT_FALSE(Visible(rider->controls.GUI_buttonTrickDownTransform)) << what;
         EXPECT_FALSE(Visible(rider->loadingIcon)) << what;
     }
 }
 
 TEST_F(HudTest, TheReadyCaptionNamesTheLevelForOneSecond) {
     StartWith({.location = 2, .level = 7});
-    EXPECT_EQ(rider->levelInfoText->text, "MIAMI SLICE");
-    EXPECT_EQ(rider->levelInfoShadowText->text, "MIAMI SLICE");
-    EXPECT_EQ(rider->levelInfoSmallerText->text, "LEVEL: 2-7");
-    EXPECT_EQ(rider->levelInfoSmallerShadowText->text, "LEVEL: 2-7");
-    EXPECT_TRUE(Visible(rider->GUI_levelInfo));
-    EXPECT_TRUE(Visible(rider->GUI_levelInfoSmallerShadow));
+    EXPECT_EQ(rider->hud.levelInfoText->text, "MIAMI SLICE");
+    EXPECT_EQ(rider->hud.levelInfoShadowText->text, "MIAMI SLICE");
+    EXPECT_EQ(rider->hud.levelInfoSmallerText->text, "LEVEL: 2-7");
+    EXPECT_EQ(rider->hud.levelInfoSmallerShadowText->text, "LEVEL: 2-7");
+    EXPECT_TRUE(Visible(rider->hud.GUI_levelInfo));
+    EXPECT_TRUE(Visible(rider->hud.GUI_levelInfoSmallerShadow));
     Frames(62);
     EXPECT_EQ(rider->currentGameState, SC::GAME_STATE_PLAYING);
-    EXPECT_FALSE(Visible(rider->GUI_levelInfo));
-    EXPECT_FALSE(Visible(rider->GUI_levelInfoSmallerShadow));
+    EXPECT_FALSE(Visible(rider->hud.GUI_levelInfo));
+    EXPECT_FALSE(Visible(rider->hud.GUI_levelInfoSmallerShadow));
     rider->SetGuiLevelInfoSubText("!", true);
-    EXPECT_EQ(rider->levelInfoSmallerText->text, "LEVEL: 2-7!");
+    EXPECT_EQ(rider->hud.levelInfoSmallerText->text, "LEVEL: 2-7!");
     StartWith({.level = 9, .race = true});
-    EXPECT_EQ(rider->levelInfoSmallerText->text, "RACE: 9");
+    EXPECT_EQ(rider->hud.levelInfoSmallerText->text, "RACE: 9");
 }
 
 // The ready and finish captions leave the rider in view: the big one above
@@ -130,13 +130,14 @@ TEST_F(HudTest, TheCaptionsKeepClearOfTheRider) {
         const float scale = rider->inGameGuiParent->localScale.y;
         const float head = rider->theSkater->Find("HeadPoint")->Position().y;
         const float wheels = rider->theSkater->Find("MidPoint")->Position().y;
-        const float bigBottom = rider->GUI_levelInfo->Position().y - rider->levelInfoText->characterSize * scale / 2;
+        const float bigBottom =
+            rider->hud.GUI_levelInfo->Position().y - rider->hud.levelInfoText->characterSize * scale / 2;
         EXPECT_GT(bigBottom, head + 0.5f);
         // An upper-anchored block: its top is its position.
-        EXPECT_EQ(rider->levelInfoSmallerText->anchor, TextAnchor::UpperCenter);
-        EXPECT_LT(rider->GUI_levelInfoSmaller->Position().y, wheels - 1);
+        EXPECT_EQ(rider->hud.levelInfoSmallerText->anchor, TextAnchor::UpperCenter);
+        EXPECT_LT(rider->hud.GUI_levelInfoSmaller->Position().y, wheels - 1);
         const float top = MainCamera().ViewportToWorldPoint({0.5f, 1, 0}).y;
-        EXPECT_LT(rider->GUI_levelInfo->Position().y + rider->levelInfoText->characterSize * scale / 2, top - 3)
+        EXPECT_LT(rider->hud.GUI_levelInfo->Position().y + rider->hud.levelInfoText->characterSize * scale / 2, top - 3)
             << "under the HUD's top row";
     }
 }

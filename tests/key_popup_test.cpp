@@ -121,17 +121,17 @@ TEST_F(KeyPopupTest, TouchButtonsStepAsideForKeysAndComeBackOnATouch) {
     for (bool keep : {false, true}) {
         StartWith({.autoMode = false});
         SetKeepTouchControls(*engine, keep);
-        rider->keepTouchControls = KeepTouchControls(*engine);
+        rider->controls.keepTouchControls = KeepTouchControls(*engine);
         RunUntilRolling();
-        ASSERT_TRUE(Visible(rider->GUI_buttonPushUpTransform));
+        ASSERT_TRUE(Visible(rider->controls.GUI_buttonPushUpTransform));
         Key1(Key::Space);
-        EXPECT_EQ(Visible(rider->GUI_buttonPushUpTransform), keep);
-        EXPECT_EQ(Visible(rider->GUI_joystickRingTransform), keep);
+        EXPECT_EQ(Visible(rider->controls.GUI_buttonPushUpTransform), keep);
+        EXPECT_EQ(Visible(rider->controls.GUI_joystickRingTransform), keep);
         engine->input.BeginFrame();
         engine->input.FingerDown(3, {300, 300});
         engine->Step(kDt);
-        EXPECT_TRUE(Visible(rider->GUI_joystickRingTransform)) << keep;
-        EXPECT_TRUE(Visible(rider->GUI_buttonPushUpTransform)) << keep;
+        EXPECT_TRUE(Visible(rider->controls.GUI_joystickRingTransform)) << keep;
+        EXPECT_TRUE(Visible(rider->controls.GUI_buttonPushUpTransform)) << keep;
     }
 }
 
@@ -145,27 +145,27 @@ TEST_F(KeyPopupTest, TheTouchButtonsShowTheirBoundKeyOrPadButton) {
     for (bool autoMode : {true, false}) {
         StartWith({.autoMode = autoMode});
         SetKeepTouchControls(*engine, true);
-        rider->keepTouchControls = true;
+        rider->controls.keepTouchControls = true;
         RunUntilRolling();
-        SceneNode* trick = autoMode ? rider->GUI_buttonTrickUpTransform : rider->GUI_joystickRingTransform;
-        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "") << "touch only so far";
+        SceneNode* trick = autoMode ? rider->controls.GUI_buttonTrickUpTransform : rider->controls.GUI_joystickRingTransform;
+        EXPECT_EQ(labelOver(rider->controls.GUI_buttonPushUpTransform), "") << "touch only so far";
         Key1(Key::Down);
-        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "LEFT");
+        EXPECT_EQ(labelOver(rider->controls.GUI_buttonPushUpTransform), "LEFT");
         EXPECT_EQ(labelOver(trick), autoMode ? "SPACE" : "SPACE HOP, SHIFT + ARROWS TRICK");
         engine->input.bindings.BindKey(Action::Push, 0, Key::J);
         Frames(1);
-        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "J");
-        EXPECT_EQ(labelOver(rider->GUI_buttonPushDownTransform), "J") << "the pressed face too";
+        EXPECT_EQ(labelOver(rider->controls.GUI_buttonPushUpTransform), "J");
+        EXPECT_EQ(labelOver(rider->controls.GUI_buttonPushDownTransform), "J") << "the pressed face too";
         engine->input.BeginFrame();
         engine->input.PadButtonDown(PadButton::DpadDown);
         engine->Step(kDt);
         engine->input.PadButtonUp(PadButton::DpadDown);
-        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "LB");
+        EXPECT_EQ(labelOver(rider->controls.GUI_buttonPushUpTransform), "LB");
         EXPECT_EQ(labelOver(trick), autoMode ? "A" : "A HOP, D-PAD TRICK");
         engine->input.BeginFrame();
         engine->input.FingerDown(3, {300, 300});
         engine->Step(kDt);
-        EXPECT_EQ(labelOver(rider->GUI_buttonPushUpTransform), "") << "a touch clears them";
+        EXPECT_EQ(labelOver(rider->controls.GUI_buttonPushUpTransform), "") << "a touch clears them";
     }
 }
 

@@ -11,7 +11,7 @@
 #include "art/menu_layout.h"
 #include "sdl_test_support.h"
 #include "ui/decorative_animators.h"
-#include "ui/focus_ring.h"
+#include "hud/focus_ring.h"
 
 namespace tl::test {
 namespace {

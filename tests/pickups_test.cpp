@@ -35,7 +35,7 @@ protected:
         rider->UpdateDetectBoost();
         rider->UpdateDetectStar();
     }
-    std::string TokenLabel() const { return rider->tokensTextMesh->text; }
+    std::string TokenLabel() const { return rider->hud.tokensTextMesh->text; }
 };
 
 TEST_F(PickupTest, ATokenUnderSeveralSamplePointsCountsOnce) {

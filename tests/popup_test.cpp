@@ -298,7 +298,7 @@ TEST_F(PopupTest, ContinueRestartsLivesAndScoreWhereTheRiderStands) {
     EXPECT_EQ(Globals().levelSelectNumberOfLives, 5);
     EXPECT_EQ(Globals().levelSelectCurrentScore, 0);
     EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 0);
-    EXPECT_EQ(rider->livesTextMesh->text, "5");
+    EXPECT_EQ(rider->hud.livesTextMesh->text, "5");
     EXPECT_EQ(Session().prefs.GetInt(pref_keys::kLives), 5);
     EXPECT_FLOAT_EQ(rider->inGameGuiParent->Position().x, rider->mainCamera->Position().x);
     EXPECT_NEAR(rider->theSkater->Position().x, at.x, 2);  // goes on from where it stood

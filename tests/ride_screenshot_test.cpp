@@ -142,8 +142,8 @@ TEST_P(RideShots, IconsAndGroundInEveryShot) {
         const Pixels shot = ShotAt(frame);
         ASSERT_FALSE(shot.Empty());
         const Color clear = rider->mainCameraActualCamera->backgroundColor;
-        EXPECT_GT(IconPixels(shot, rider->GUI_pauseTransform, 7, {54, 69, 88, 255}), 20) << "pause";
-        EXPECT_GT(IconPixels(shot, rider->GUI_tokenTransform, 2.5f, {255, 198, 46, 255}), 4) << "token";
+        EXPECT_GT(IconPixels(shot, rider->controls.GUI_pauseTransform, 7, {54, 69, 88, 255}), 20) << "pause";
+        EXPECT_GT(IconPixels(shot, rider->hud.GUI_tokenTransform, 2.5f, {255, 198, 46, 255}), 4) << "token";
         EXPECT_EQ(UnfilledCells(shot, *level, *rider->mainCameraActualCamera), 0);
         EXPECT_EQ(HolesBelowEarth(shot), std::vector<int>{}) << "columns with scenery below the earth";
         for (int x : {0, shot.width - 1})

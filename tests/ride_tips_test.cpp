@@ -8,7 +8,7 @@
 #include "level/level_map.h"
 #include "level/tile_classes.h"
 #include "settings/tip_prefs.h"
-#include "ui/ride_tips.h"
+#include "hud/ride_tips.h"
 
 namespace tl::test {
 namespace {

@@ -70,11 +70,11 @@ TEST_F(SdlDevices, TwoFingersPushAndSwipeAtOnce) {
     EXPECT_NEAR(engine->input.Touches()[1].position.x, 1024, 1e-3f);
     EXPECT_NEAR(engine->input.Touches()[1].position.y, 288, 1e-3f);  // y up from the bottom
     EXPECT_EQ(rider->currentTrick, SC::TRICK_PEDAL);
-    EXPECT_TRUE(rider->startedSwipe);
+    EXPECT_TRUE(rider->controls.startedSwipe);
     PushFinger(SDL_FINGERMOTION, 2002, 0.77f, 0.55f);  // 38 px left, 36 px up
     SdlFrame();
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
-    EXPECT_TRUE(rider->pushButtonDown);  // the left thumb is still on its button
+    EXPECT_TRUE(rider->controls.pushButtonDown);  // the left thumb is still on its button
     PushFinger(SDL_FINGERUP, 2002, 0.77f, 0.55f);
     PushFinger(SDL_FINGERUP, 1001, 0.2f, 0.6f);
     SdlFrame();
@@ -136,8 +136,8 @@ TEST_F(SdlDevices, GamepadHopsSwipesAndHotPlugs) {
     for (int i = 0; i < 4; ++i) SdlFrame();
     EXPECT_EQ(rider->currentTrick, SC::TRICK_BACKFLIP);
     // The pad is in use: the touch buttons have stepped aside.
-    EXPECT_TRUE(rider->touchControlsHidden);
-    EXPECT_FALSE(SC::IsGUIPartShown(rider->GUI_buttonPushUpTransform));
+    EXPECT_TRUE(rider->controls.touchControlsHidden);
+    EXPECT_FALSE(SC::IsGUIPartShown(rider->controls.GUI_buttonPushUpTransform));
 
     SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
     SdlFrame();

@@ -88,7 +88,7 @@ void SkaterControl::SetUpScene() {
     UpdateTimer();
     BuildTrickTables();
     keysEnabled = Session().options.developmentEditor;
-    keepTouchControls = KeepTouchControls(GetEngine());
+    controls.keepTouchControls = KeepTouchControls(GetEngine());
     moveVector = {0, 0, 0};
     cameraStartPos = mainCamera->Position();
     SetUpTileMappings();

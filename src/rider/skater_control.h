@@ -1,7 +1,7 @@
 // SkaterControl: the in-game scene's controller. It owns the run: the
 // rider's state, the shared tile objects and their registry, the timers
 // and the HUD and popup nodes. Its operations are split across the
-// rider/ and rules/ files by concern; each section below names its file.
+// rider/, rules/ and hud/ files by concern; each section below names its file.
 //
 // Sections:
 //   1. Tile registry (tile_registry.cpp)
@@ -17,14 +17,14 @@
 //  11. Sound control (sound_control.cpp)
 //  12. Checkpoints, lives and reset (rules/checkpoints.cpp; the piece rules/run_lives.h)
 //  13. Finish (rules/finish.cpp; the piece rules/run_finish.h)
-//  14. Touch controls (controls.cpp, swipes.cpp)
-//  14b. Keys and gamepad (action_controls.cpp)
+//  14. Touch controls (hud/touch_controls_run.cpp; the piece in hud/touch_controls.h)
+//  14b. Keys and gamepad: pause and popup keys (hud/pause_keys.cpp, hud/popup_focus.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
-//  16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
-//  17. In-game HUD labels (ui/hud_labels.cpp)
+//  16. Trick combos and the trick list (rules/combos.cpp; the list in hud/trick_list.cpp)
+//  17. The HUD view (hud/hud_view_run.cpp; the piece in hud/hud_view.h)
 //  18. Pickups (rules/pickups.cpp; the piece rules/run_pickups.h)
 //  19. Moving obstacles (rules/moving_obstacles_run.cpp, obstacle_sounds.cpp; the piece rules/moving_obstacles.h)
-//  20. GUI sprites, HUD set-up and popups (ui/*.cpp)
+//  20. GUI sprites, HUD set-up and popups (hud/*.cpp)
 //  21. Finish evaluation and race clock (rules/finish.cpp, finish_displays.cpp; the piece rules/run_finish.h)
 //  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
@@ -51,8 +51,10 @@
 #include "rules/run_lives.h"
 #include "rules/run_pickups.h"
 #include "art/quad_mesh.h"
-#include "ui/focus_ring.h"
-#include "ui/ride_tips.h"
+#include "hud/focus_ring.h"
+#include "hud/hud_view.h"
+#include "hud/touch_controls.h"
+#include "hud/ride_tips.h"
 
 namespace tl {
 
@@ -156,15 +158,15 @@ public:
     static constexpr int INGAME_MENU_ITEM_TRY_AGAIN = 8;
     static constexpr int INGAME_MENU_ITEM_HOW_TO_PLAY = 9;
 
-    static constexpr int JOY_CENTER = 0;
-    static constexpr int JOY_NORTH = 1;
-    static constexpr int JOY_NORTH_EAST = 2;
-    static constexpr int JOY_EAST = 3;
-    static constexpr int JOY_SOUTH_EAST = 4;
-    static constexpr int JOY_SOUTH = 5;
-    static constexpr int JOY_SOUTH_WEST = 6;
-    static constexpr int JOY_WEST = 7;
-    static constexpr int JOY_NORTH_WEST = 8;
+    static constexpr int JOY_CENTER = TouchControls::JOY_CENTER;
+    static constexpr int JOY_NORTH = TouchControls::JOY_NORTH;
+    static constexpr int JOY_NORTH_EAST = TouchControls::JOY_NORTH_EAST;
+    static constexpr int JOY_EAST = TouchControls::JOY_EAST;
+    static constexpr int JOY_SOUTH_EAST = TouchControls::JOY_SOUTH_EAST;
+    static constexpr int JOY_SOUTH = TouchControls::JOY_SOUTH;
+    static constexpr int JOY_SOUTH_WEST = TouchControls::JOY_SOUTH_WEST;
+    static constexpr int JOY_WEST = TouchControls::JOY_WEST;
+    static constexpr int JOY_NORTH_WEST = TouchControls::JOY_NORTH_WEST;
 
     static constexpr int POINT_MID = 0;
     static constexpr int POINT_REAR = 1;
@@ -441,68 +443,26 @@ public:
     void UpdateTimer();
     void UpdateCurrentScore();
 
-    // ==== 14. Touch controls (controls.cpp, swipes.cpp) =================
-    bool pushButtonDown = false, trickButtonDown = false;
-    float pushButtonDownTimer = 0, trickButtonDownTimer = 0;
-    float buttonDownDelay = 0.1f;  // s a pressed graphic shows
-    int pushButtonTouchID = -1, trickButtonTouchID = -1;
-    bool pushButtonCached = false;
-    bool startedSwipe = false;
-    Vec2 startSwipePos{0, 0};
-    int swipeButtonTouchID = -1;
-    double timeSinceSwipeStart = 0;
-    double swipeTimeout = 1.0;     // s
-    float minSwipeDistance = 10;   // pixels
-    bool movedJoy = false;
-    float joystickTimer = 0;
-    float joystickDelay = 0.5f;    // s
-    int currentJoyPosition = JOY_CENTER;
-    Vec3 joystickKnobCenter{0, 0, 0};
-    float joystickMoveDist = 2.5f;
-    float joystickMoveDistHorizOffset = 0.5f;
-    float diagonalRatio = 0.6f;
-    float lowerHalfDiagonalRatio = 0.8f;
-    // Control graphics; built with the GUI sprites (none until then).
-    SceneNode* GUI_buttonPushUpTransform = nullptr;
-    SceneNode* GUI_buttonPushDownTransform = nullptr;
-    SceneNode* GUI_buttonTrickUpTransform = nullptr;
-    SceneNode* GUI_buttonTrickDownTransform = nullptr;
-    SceneNode* GUI_joystickRingTransform = nullptr;
-    SceneNode* GUI_joystickKnobTransform = nullptr;
-    SceneNode* GUI_pauseTransform = nullptr;
-
+    // ==== 14. Touch controls (hud/touch_controls_run.cpp; the piece in hud/touch_controls.h)
+    // The piece reads the touches, keys and pad and asks the rider for
+    // pushes and tricks; the controller hands it the settings and the frame.
+    TouchControls controls;
+    // The controls with the settings now in force.
+    TouchControls& Controls();
     void UpdateControls();
-    void UpdateJoystick();
-    void UpdateAutoModeButtons();
-    void SetJoystickPosition(int newJoyPos);
+    void CheckCachedButtonMoves();
+    // The graphics' resting state after a slam, the finish and the restart.
     void ResetJoystick();
     void ResetAutoModeButtons();
     void ResetManualModeButtons();
-    void CheckCachedButtonMoves();
+    bool ControlGraphicsShown();
     bool CheckButtonHit(SceneNode* buttonCheck, Vec2 touchPos);
     bool CheckButtonHit(SceneNode* buttonCheck);
-    bool IsSwipeArea(Vec2 swipeStartPos) const;
-    bool IsPushArea(Vec2 pushPos) const;
-    bool InControlRows(Vec2 pos) const;
-    bool InTrickColumn(Vec2 pos) const;
-    Vec2 TrickAreaCentre() const;  // screen pixels
-    void HandleBackKey();
-    void HandleDevKeys();
     float FrameSeconds() const;  // the uncapped frame time
-    int PushTrick() const;  // the kick on the board, the pedal on the bike
-    void PressPushButton(int fingerId, bool cacheIfPushing);
-    void PressTrickButton(int fingerId);
-    void RecogniseSwipe(Vec2 endPos);
-    bool ButtonReleasedByTimer(bool& down, float& timer, int& touchId);
-    void SetPushGraphic(bool down);
-    void SetTrickGraphic(bool down);
-    void HopOrOllie();  // the tap in the trick area
 
-    // ==== 14b. Keys and gamepad (action_controls.cpp) ====================
-    // The input layer's actions ride through the touch operations above.
-    bool touchControlsHidden = false;  // keys or a pad in use; the next touch shows them
-    bool keepTouchControls = false;    // the setting that keeps them shown anyway
-    float actionSwipeLength = 50;      // pixels of the swipe a direction stands for
+    // ==== 14b. Keys and gamepad (hud/pause_keys.cpp, hud/popup_focus.cpp)
+    void HandleBackKey();
+    void HandlePauseActions();
     SceneNode* popupFocus = nullptr;   // the popup button keys and pad act on
     Vec2 popupFocusAt{0, 0};           // where it was last seen, for its stand-in
     FocusRing popupRing;               // drawn round popupFocus
@@ -511,7 +471,7 @@ public:
     // The bound key or pad button written over each touch button while
     // keys or a pad are in use (hud_key_labels.cpp); empty under touch.
     struct KeyLabel {
-        SceneNode* SkaterControl::*button;
+        SceneNode* TouchControls::*button;
         TextLabel* text = nullptr;
         TextLabel* shadow = nullptr;
     };
@@ -521,7 +481,7 @@ public:
     TextLabel* keyHintText = nullptr;
     TextLabel* keyHintShadow = nullptr;
     void SetUpKeyLabels();
-    std::string KeyHintText(InputDevice device) const;
+    std::string KeyHintText(InputDevice device);
 
     // Ride tips (ride_tips_step.cpp): the line shown, the level's firsts
     // (found once the level has loaded) and the saved done marks.
@@ -534,14 +494,8 @@ public:
     void UpdateRideTips();
     void MarkTipsDone();
     void UpdateKeyLabels();
-    std::string KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const;
+    std::string KeyLabelText(SceneNode* TouchControls::*button, InputDevice device) const;
 
-    void UpdateActionControls();
-    void SwipeTowards(Dir8 dir);
-    bool ControlGraphicsShown() const;
-    void UpdateTouchControlsShown();
-    void ShowTouchControls(bool shown);
-    void HandlePauseActions();
     void UpdatePopupFocus();
     void PressPopupButton(SceneNode* button, int item);
     int PopupItemOf(SceneNode* button) const;
@@ -563,57 +517,29 @@ public:
     int DrawFrom(const std::vector<int>& list);
     int StanceSwapped(int trickType) const;
 
-    // ==== 16. Trick combos and the trick list (rules/combos.cpp, rules/trick_list.cpp)
+    // ==== 16. Trick combos and the trick list (rules/combos.cpp; the list in hud/trick_list.cpp)
     // The scoring itself is its own piece; the controller feeds it the
     // tricks and landings, adds its points to the run and shows the list.
     ComboScoring scoring;
-    std::string tricksDisplayText;
-    float trickDisplayTimer = 0;
-    float trickDisplayDelay = 1;            // s a landed combo stays up
-    float textRowsVisible = 2;
-    float trickRowOffsetAmount = 3.13f;     // world units a row
-    float trickDisplayOffsetY = 0;
-    Vec3 tricksTextStartPosition{0, 0, 0};
-    Color guiTextColor{0.3f, 0.3f, 0.3f, 1};
-    Color guiComboLandedColor{0.1f, 0.1f, 0.2f, 1};
-    Color guiComboFailedColor{0.9f, 0.2f, 0.2f, 1};
-    // HUD labels and the bailed sign (none until the HUD is built).
-    SceneNode* GUI_tricks3DText = nullptr;
-    TextLabel* tricksTextMesh = nullptr;
-    SceneNode* GUI_bailedTransform = nullptr;
 
     void AddTrickToCombo(int trickType);
     void StartTrickCombo();
     void EndTrickCombo();
     void AddCurrentComboScore(float points);
     void CancelCombo();
-    // The running combo's rows, or a landed one's with its points.
+    // The running combo's rows, or a landed one's with its points, on the HUD.
     void RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed);
     void FlushDisplayTricks();
     void ResetTrickListView();
-    void ClearTrickText();
     void UpdateTrickDisplay();
     void UpdateScrollingTrickText();
-    void SetTrickListColor(Color color);
-    void UseLocationFourColors();
 
-    // ==== 17. In-game HUD labels (ui/hud_labels.cpp) =====================
-    SceneNode* GUI_lives3DText = nullptr;
-    SceneNode* GUI_score3DText = nullptr;
-    SceneNode* GUI_tokens3DText = nullptr;
-    SceneNode* GUI_levelInfo = nullptr;
-    SceneNode* GUI_levelInfoShadow = nullptr;
-    SceneNode* GUI_levelInfoSmaller = nullptr;
-    SceneNode* GUI_levelInfoSmallerShadow = nullptr;
-    TextLabel* livesTextMesh = nullptr;
-    TextLabel* scoreTextMesh = nullptr;
-    TextLabel* tokensTextMesh = nullptr;
-    TextLabel* levelInfoText = nullptr;
-    TextLabel* levelInfoShadowText = nullptr;
-    TextLabel* levelInfoSmallerText = nullptr;
-    TextLabel* levelInfoSmallerShadowText = nullptr;
+    // ==== 17. The HUD view (hud/hud_view_run.cpp; the piece in hud/hud_view.h)
+    // The HUD shows what the controller hands it: the scoring's combos,
+    // the ghost's gap and the run's numbers.
+    HudView hud;
 
-    // Finds and colours the labels, empties the trick list, shows "0/5".
+    // Colours the labels, empties the trick list, shows "0/5" and the lives.
     void SetUpHudLabels();
     void SetGuiLevelInfoText(const std::string& theText, const std::string& subText);
     void SetGuiLevelInfoSubText(const std::string& subText, bool append);
@@ -645,8 +571,8 @@ public:
     void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSounds(const MovingObjectDistances& near);
 
-    // ==== 20. GUI sprites, HUD set-up and popups (ui/gui_sprites.cpp, =====
-    //          ui/hud_setup.cpp, ui/popup_menus.cpp, ui/popup_actions.cpp)
+    // ==== 20. GUI sprites, HUD set-up and popups (hud/gui_sprites.cpp, ====
+    //          hud/hud_setup.cpp, hud/popup_menus.cpp, hud/popup_actions.cpp)
     void CreateGeneratedSprites();
     void ShowEndgameMenu(int displayMenuMode);
     void UpdateEndgameMenu();
@@ -667,16 +593,6 @@ public:
     AtlasCoords guiScoreStarCoords = ToAtlasCoords(tl::guiScoreStarCoords);  // the 3 x 3 block
     std::shared_ptr<Material> inGameGuiAtlasMaterial;  // scene-wired
     std::string fastShader = "fast";
-    SceneNode* GUI_skullTransform = nullptr;
-    SceneNode* GUI_tokenTransform = nullptr;
-    // The progress star's nine fill states; UpdateCurrentScore shows one.
-    SceneNode *GUI_star1 = nullptr, *GUI_star2 = nullptr, *GUI_star3 = nullptr, *GUI_star4 = nullptr,
-              *GUI_star5 = nullptr, *GUI_star6 = nullptr, *GUI_star7 = nullptr, *GUI_star8 = nullptr,
-              *GUI_star9 = nullptr;
-    std::array<SceneNode*, 9> ScoreStars() const {
-        return {GUI_star1, GUI_star2, GUI_star3, GUI_star4, GUI_star5, GUI_star6, GUI_star7, GUI_star8, GUI_star9};
-    }
-    SceneNode* GUI_hourglassTransform = nullptr;  // race mode only
     SceneNode* loadingIcon = nullptr;
 
     // Popup nodes (children of endgameMenuParent).
@@ -781,9 +697,7 @@ public:
     void UpdateGhostRecordAndPlayback();
     void UpdateGhostPlayback();
     void RecordGhostStep();
-    // The live gap's label (shown while showGhostGap).
-    SceneNode* GUI_ghostGap3DText = nullptr;
-    TextLabel* ghostGapTextMesh = nullptr;
+    // The live gap, on the HUD's label while showGhostGap.
     void SetUpGhostGap();
     void UpdateGhostGap();
 };

@@ -48,7 +48,7 @@ void SkaterControl::AddLife() {
 
 void SkaterControl::ResetGame() {
     OnStartReady();
-    HideGUIPart(GUI_bailedTransform);  // the slam is over: it would stay up to the finish
+    HideGUIPart(hud.GUI_bailedTransform);  // the slam is over: it would stay up to the finish
     ResetJoystick();
     theSkater->SetRotation(Quat::Identity());
     mainCamera->SetPosition(cameraStartPos);

@@ -18,7 +18,7 @@ void SkaterControl::AddTrickToCombo(int t) {
 // A new combo's trick list starts afresh, in the plain text colour.
 void SkaterControl::StartTrickCombo() {
     ResetTrickListView();
-    SetTrickListColor(guiTextColor);
+    hud.SetTrickListColor(hud.guiTextColor);
 }
 
 void SkaterControl::EndTrickCombo() {
@@ -29,8 +29,8 @@ void SkaterControl::EndTrickCombo() {
     const int length = frames ? static_cast<int>(frames->size()) : 0;
     const bool sketchy = currentFrame > 1 && currentFrame < length - 3;
     const ComboLanding landing = scoring.Land(sketchy, Globals().levelSelectAutoMode);
-    SetTrickListColor(guiComboLandedColor);
-    trickDisplayTimer = 0;
+    hud.SetTrickListColor(hud.guiComboLandedColor);
+    hud.trickDisplayTimer = 0;
     AddCurrentComboScore(landing.points);
     RefreshTrickDisplay(landing.tricks, &landing);
 }
@@ -47,10 +47,10 @@ void SkaterControl::AddCurrentComboScore(float points) {
 
 void SkaterControl::CancelCombo() {
     scoring.Cancel();
-    SetTrickListColor(guiComboFailedColor);
-    ShowGUIPart(GUI_bailedTransform);
+    hud.SetTrickListColor(hud.guiComboFailedColor);
+    ShowGUIPart(hud.GUI_bailedTransform);
     boostingCombo = false;
-    ClearTrickText();
+    hud.ClearTrickText();
 }
 
 void SkaterControl::UpdateTrickDisplay() {
@@ -59,11 +59,7 @@ void SkaterControl::UpdateTrickDisplay() {
         if (waiting != TRICK_NONE) AddTrickToCombo(waiting);
         return;
     }
-    trickDisplayTimer += currentDelta;
-    if (trickDisplayTimer >= trickDisplayDelay) {
-        trickDisplayTimer = 0;
-        FlushDisplayTricks();
-    }
+    if (hud.LandedComboDone(currentDelta)) FlushDisplayTricks();
 }
 
 }  // namespace tl

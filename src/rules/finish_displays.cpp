@@ -1,5 +1,5 @@
-// The running displays the finish judges by: the score label with its
-// nine-step star, and the race clock in tenths.
+// The running displays the finish judges by: the score with its nine-step
+// star, and the race clock in tenths, handed to the HUD.
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,35 +10,18 @@
 
 namespace tl {
 
-namespace {
-
-// Star k (0-based) for k/8 <= fraction < (k+1)/8; the ninth from 1 up.
-size_t StarFor(float fraction) {
-    if (!(fraction >= 0)) return 0;
-    if (fraction >= 1) return 8;
-    return static_cast<size_t>(std::floor(fraction * 8));
-}
-
-}  // namespace
-
 void SkaterControl::UpdateCurrentScore() {
     if (Globals().raceMode) return;
-    const float score = Globals().levelSelectCurrentScore;
-    if (scoreTextMesh) scoreTextMesh->text = NumberText(score);
-    std::array<SceneNode*, 9> stars = ScoreStars();
-    for (size_t k = 0; k < stars.size(); ++k) {
-        if (!stars[k] && inGameGuiParent)
-            stars[k] = inGameGuiParent->FindInDescendants("GUI_star" + std::to_string(k + 1));
-        HideGUIPart(stars[k]);
-    }
     using G = GlobalSettings;
     // Before the first frame the run's level is still the selection's.
     const int location = locationNumberAtStart > 0 ? locationNumberAtStart : Globals().levelSelectCurrentLocationNumber;
     const int level = levelNumberAtStart > 0 ? levelNumberAtStart : Globals().levelSelectCurrentLevelNumber;
-    if (location < 1 || location > G::numberOfLocations || level < 1 || level > G::numberOfLevelsPerLocation) return;
-    const float target = static_cast<float>(
-        G::levelScoresToBeat[static_cast<size_t>(location - 1)][static_cast<size_t>(level - 1)]);
-    ShowGUIPart(stars[StarFor(score / target)]);
+    const bool known =
+        location >= 1 && location <= G::numberOfLocations && level >= 1 && level <= G::numberOfLevelsPerLocation;
+    const float target = known ? static_cast<float>(G::levelScoresToBeat[static_cast<size_t>(location - 1)]
+                                                                         [static_cast<size_t>(level - 1)])
+                               : 0;
+    hud.ShowScore(Globals().levelSelectCurrentScore, known ? &target : nullptr);
 }
 
 void SkaterControl::UpdateTimer() {
@@ -47,9 +30,8 @@ void SkaterControl::UpdateTimer() {
         return;
     }
     // Before the start the clock reads "0.0" too, not a bare "0".
-    if (scoreTextMesh) scoreTextMesh->text = ClockText(finish.timeElapsed);
-    if (finish.UpdateTimer(gameStarted, currentDelta) && scoreTextMesh)
-        scoreTextMesh->text = ClockText(finish.displayTimeElapsed);
+    hud.ShowClock(finish.timeElapsed);
+    if (finish.UpdateTimer(gameStarted, currentDelta)) hud.ShowClock(finish.displayTimeElapsed);
     RecordGhostStep();  // the recorder ticks with the clock
 }
 

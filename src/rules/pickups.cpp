@@ -94,8 +94,7 @@ void SkaterControl::ResetTokens() {
 
 // The HUD's token label, when the HUD has one.
 void SkaterControl::RefreshTokenDisplay() {
-    if (tokensTextMesh)
-        tokensTextMesh->text = std::to_string(Globals().levelSelectTokensCollectedLevel) + "/5";
+    hud.ShowTokens(Globals().levelSelectTokensCollectedLevel);
 }
 
 }  // namespace tl

@@ -65,20 +65,11 @@ void SkaterControl::RecordGhostStep() {
     ghost.Record(theSkater->Position(), theSkater->EulerAngles().z, currentSheetFrame, currentDelta);
 }
 
-void SkaterControl::SetUpGhostGap() {
-    GUI_ghostGap3DText = inGameGuiParent ? inGameGuiParent->FindInDescendants("GUI_ghostGap3DText") : nullptr;
-    ghostGapTextMesh = LabelOf(GUI_ghostGap3DText);
-    if (ghostGapTextMesh) {
-        ghostGapTextMesh->color = guiComboLandedColor;
-        ghostGapTextMesh->text.clear();
-    }
-    ghost.ResetGap();
-}
+void SkaterControl::SetUpGhostGap() { ghost.ResetGap(); }
 
 void SkaterControl::UpdateGhostGap() {
     if (!gameStarted || finish.finishedLevel) return;
-    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, finish.timeElapsed) && ghostGapTextMesh)
-        ghostGapTextMesh->text = GapText(ghost.ghostGap);
+    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, finish.timeElapsed)) hud.ShowGhostGap(ghost.ghostGap);
 }
 
 }  // namespace tl

@@ -70,7 +70,7 @@ void SkaterControl::DoTrick(int trickType) {
         if (IsTricking() || trickType == currentTrick) return;
         if (!IsNonScoringTrick(trickType)) trickBufferAllowed = false;
     }
-    if ((currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH) && pushButtonCached) justFinishedPushing = true;
+    if ((currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH) && controls.pushButtonCached) justFinishedPushing = true;
     currentFrame = 0;
     currentTrick = trickType;
     if (IsNonScoringTrick(trickType)) return;
@@ -79,7 +79,7 @@ void SkaterControl::DoTrick(int trickType) {
 }
 
 void SkaterControl::TrickFinished() {
-    if ((currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH) && pushButtonCached) justFinishedPushing = true;
+    if ((currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH) && controls.pushButtonCached) justFinishedPushing = true;
     currentFrame = 0;
     currentTrick = TRICK_NONE;
 }

@@ -28,31 +28,34 @@ SceneNode* AddQuad(SceneNode* node, float w, float h, const std::string& materia
 // The HUD's labels under the GUI parent, which rides with the camera. The
 // four number labels are pinned to their screen corners at set-up; the
 // caption sits at the centre (the camera's half-height is 20).
-void BuildHudLabels(SceneNode* hud) {
+HudLabelNodes BuildHudLabels(SceneNode* hud) {
     using L = InGameLayout;
     hud->localPosition = {0, 0, L::kHudZ};
     struct LabelRow {
         const char* name;
+        SceneNode* HudLabelNodes::*node;
         Vec3 position;
         float size;
         TextAnchor anchor;
     };
     const LabelRow rows[] = {
-        {"GUI_lives3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperLeft},
-        {"GUI_tricks3DText", {0, 0, 0}, 1.6f, TextAnchor::UpperLeft},
-        {"GUI_score3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
-        {"GUI_tokens3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
-        {"GUI_ghostGap3DText", {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_lives3DText", &HudLabelNodes::lives, {0, 0, 0}, 2.2f, TextAnchor::UpperLeft},
+        {"GUI_tricks3DText", &HudLabelNodes::tricks, {0, 0, 0}, 1.6f, TextAnchor::UpperLeft},
+        {"GUI_score3DText", &HudLabelNodes::score, {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_tokens3DText", &HudLabelNodes::tokens, {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
+        {"GUI_ghostGap3DText", &HudLabelNodes::ghostGap, {0, 0, 0}, 2.2f, TextAnchor::UpperRight},
         // The captions frame the rider, who stands 10 left of and 5 above
         // the view's centre: the big one over the helmet, the smaller one
         // (lines of flags at a finish) hanging below the wheels.
-        {"GUI_levelInfoShadow", {0.25f, 12.25f, 0.1f}, 4, TextAnchor::MiddleCenter},
-        {"GUI_levelInfo", {0, 12.5f, 0}, 4, TextAnchor::MiddleCenter},
-        {"GUI_levelInfoSmallerShadow", {0.2f, -1.7f, 0.1f}, 2.5f, TextAnchor::UpperCenter},
-        {"GUI_levelInfoSmaller", {0, -1.5f, 0}, 2.5f, TextAnchor::UpperCenter},
+        {"GUI_levelInfoShadow", &HudLabelNodes::levelInfoShadow, {0.25f, 12.25f, 0.1f}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfo", &HudLabelNodes::levelInfo, {0, 12.5f, 0}, 4, TextAnchor::MiddleCenter},
+        {"GUI_levelInfoSmallerShadow", &HudLabelNodes::levelInfoSmallerShadow, {0.2f, -1.7f, 0.1f}, 2.5f,
+         TextAnchor::UpperCenter},
+        {"GUI_levelInfoSmaller", &HudLabelNodes::levelInfoSmaller, {0, -1.5f, 0}, 2.5f, TextAnchor::UpperCenter},
     };
+    HudLabelNodes nodes;
     for (const LabelRow& row : rows) {
-        SceneNode* node = hud->CreateChild(row.name);
+        SceneNode* node = nodes.*row.node = hud->CreateChild(row.name);
         node->localPosition = row.position;
         TextLabel& label = node->AddTextLabel();
         label.characterSize = row.size;
@@ -62,6 +65,7 @@ void BuildHudLabels(SceneNode* hud) {
         if (row.anchor == TextAnchor::MiddleCenter || row.anchor == TextAnchor::UpperCenter)
             label.alignment = TextAlignment::Center;
     }
+    return nodes;
 }
 
 void BuildRider(Scene& scene, InGameNodes& n) {
@@ -78,7 +82,7 @@ void BuildRider(Scene& scene, InGameNodes& n) {
     n.theGhostSkater->localPosition = {-99999, 0, L::kGhostZ};
 }
 
-void BuildCameraAndLayers(Scene& scene, InGameNodes& n) {
+HudLabelNodes BuildCameraAndLayers(Scene& scene, InGameNodes& n) {
     using L = InGameLayout;
     SceneNode* cameraNode = n.mainCamera = scene.CreateNode("Main Camera");
     cameraNode->localPosition = {42, -10.9f, L::kCameraZ};
@@ -94,11 +98,12 @@ void BuildCameraAndLayers(Scene& scene, InGameNodes& n) {
     n.midgroundLayer = AddQuad(scene.CreateNode("Midground"), 160, 40, "Midground");
     n.midgroundLayer->localPosition = {0, 0, L::kMidgroundZ};
     n.inGameGuiParent = scene.CreateNode("InGameGUI");
-    BuildHudLabels(n.inGameGuiParent);
+    const HudLabelNodes labels = BuildHudLabels(n.inGameGuiParent);
     n.endgameMenuParent = scene.CreateNode("EndgameMenu");
     n.endgameMenuParent->localPosition = {0, 0, L::kMenuZ};
     n.trickTipBackground = scene.CreateNode("TrickTipBackground");
     n.trickTipDarkScreen = scene.CreateNode("TrickTipDarkScreen");
+    return labels;
 }
 
 void BuildEffects(Scene& scene, InGameNodes& n) {
@@ -131,12 +136,13 @@ void BuildLevelLoader(Scene& scene, InGameNodes& n) {
 void BuildInGameScene(Scene& scene) {
     InGameNodes n;
     BuildRider(scene, n);
-    BuildCameraAndLayers(scene, n);
+    const HudLabelNodes labels = BuildCameraAndLayers(scene, n);
     BuildInGamePopups(scene);
     BuildEffects(scene, n);
     BuildLevelLoader(scene, n);
     SkaterControl& rider = scene.CreateNode("SkaterControl")->AddBehaviour<SkaterControl>();
     rider.UseNodes(n);
+    rider.hud.UseNodes(labels);
     // Achievement confirmations arrive on a later frame, through this.
     scene.CreateNode("GameServices")->AddBehaviour<GameServicesPump>();
     // A level that does not load says so and goes back to the level menu.

@@ -9,7 +9,7 @@
 
 #include "platform/actions.h"
 #include "platform/math.h"
-#include "ui/focus_ring.h"
+#include "hud/focus_ring.h"
 
 namespace tl {
 

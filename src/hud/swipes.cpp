@@ -1,10 +1,10 @@
 // Swipe recognition, the joystick graphic and the development keys.
 #include <cmath>
 
-#include "platform/engine.h"
-#include "rider/skater_control.h"
+#include "hud/gui_parts.h"
+#include "hud/touch_controls.h"
+#include "platform/scene_node.h"
 #include "rider/trick_rows.h"
-#include "settings/game_session.h"
 
 namespace tl {
 
@@ -30,24 +30,24 @@ SwipeDir GrindSwipe(bool right, bool up) {
     return up ? SwipeDir::NW : SwipeDir::SW;
 }
 
-static_assert(static_cast<int>(SwipeDir::N) == SkaterControl::JOY_NORTH &&
-              static_cast<int>(SwipeDir::NW) == SkaterControl::JOY_NORTH_WEST);
+static_assert(static_cast<int>(SwipeDir::N) == TouchControls::JOY_NORTH &&
+              static_cast<int>(SwipeDir::NW) == TouchControls::JOY_NORTH_WEST);
 
 }  // namespace
 
-void SkaterControl::RecogniseSwipe(Vec2 endPos) {
-    const bool skater = Globals().useSkater;
+void TouchControls::RecogniseSwipe(RideActions& ride, Vec2 endPos) {
+    const bool skater = settings.skater;
     const Vec2 d = endPos - startSwipePos;
     const bool up = endPos.y > startSwipePos.y;
-    if (CanDoFirstLevelTrick()) {
+    if (ride.CanDoFirstLevelTrick()) {
         const double angle = std::acos(d.x / std::sqrt(double(d.x) * d.x + double(d.y) * d.y)) * 180 / double(kPi);
         for (const SwipeBand& band : kSwipeBands) {
             if (angle > band.maxAngle || (band.needsUp && !up) || (band.needsDown && up)) continue;
             const TrickRow& row = TrickRowOf(TrickForSwipe(band.swipe, skater, false));
-            DoTrick(row.id);
+            ride.DoTrick(row.id);
             if (row.flips) {
-                numberOfBackflipRotations = row.flips;
-                StartFlip(row.frontFlip);
+                ride.SetFlipRotations(row.flips);
+                ride.StartFlip(row.frontFlip);
             }
             SetJoystickPosition(static_cast<int>(band.swipe));
             return;
@@ -55,11 +55,11 @@ void SkaterControl::RecogniseSwipe(Vec2 endPos) {
         return;
     }
     const SwipeDir swipe = GrindSwipe(endPos.x > startSwipePos.x, up);
-    DoTrick(TrickForSwipe(swipe, skater, true));
+    ride.DoTrick(TrickForSwipe(swipe, skater, true));
     SetJoystickPosition(static_cast<int>(swipe));
 }
 
-void SkaterControl::SetJoystickPosition(int newJoyPos) {
+void TouchControls::SetJoystickPosition(int newJoyPos) {
     movedJoy = true;
     if (!ControlGraphicsShown()) return;
     currentJoyPosition = newJoyPos;
@@ -72,18 +72,18 @@ void SkaterControl::SetJoystickPosition(int newJoyPos) {
     GUI_joystickKnobTransform->localPosition = joystickKnobCenter + Vec3{o.x, o.y, 0};
 }
 
-void SkaterControl::ResetJoystick() {
-    if (!Globals().levelSelectAutoMode && ControlGraphicsShown() && GUI_joystickKnobTransform)
+void TouchControls::ResetJoystick() {
+    if (!settings.autoMode && ControlGraphicsShown() && GUI_joystickKnobTransform)
         GUI_joystickKnobTransform->localPosition = joystickKnobCenter;
 }
 
-void SkaterControl::ResetManualModeButtons() {
+void TouchControls::ResetManualModeButtons() {
     if (touchControlsHidden) return;
     ShowGUIPart(GUI_buttonPushUpTransform);
     HideGUIPart(GUI_buttonPushDownTransform);
 }
 
-void SkaterControl::ResetAutoModeButtons() {
+void TouchControls::ResetAutoModeButtons() {
     if (touchControlsHidden) return;
     ShowGUIPart(GUI_buttonTrickUpTransform);
     ShowGUIPart(GUI_buttonPushUpTransform);
@@ -92,43 +92,42 @@ void SkaterControl::ResetAutoModeButtons() {
 }
 
 // The level editor's keys (behind --dev).
-void SkaterControl::HandleDevKeys() {
-    const Input& in = GetEngine().input;
-    const bool autoMode = Globals().levelSelectAutoMode;
-    const bool skater = Globals().useSkater;
+void TouchControls::HandleDevKeys(RideActions& ride, const Input& in) {
+    const bool autoMode = settings.autoMode;
+    const bool skater = settings.skater;
     if (in.GetKeyDown(Key::M)) {
-        ShowEndgameMenu(MENU_PAUSE);
+        ride.Pause();
         return;
     }
-    if (in.GetKeyDown(Key::O)) GetEngine().time.timeScale *= 0.5f;
-    if (in.GetKeyDown(Key::P)) GetEngine().time.timeScale *= 2;
+    if (in.GetKeyDown(Key::O)) ride.ScaleGameSpeed(0.5f);
+    if (in.GetKeyDown(Key::P)) ride.ScaleGameSpeed(2);
     auto grindOrRandom = [&] {
         if (autoMode)
-            PressTrickButton(-1);
+            PressTrickButton(ride, -1);
         else
-            DoTrick(skater ? TRICK_5050_GRIND : TRICK_PEG_GRIND);
+            ride.DoTrick(skater ? TRICK_5050_GRIND : TRICK_PEG_GRIND);
     };
     if (in.GetKeyDown(Key::A)) {
-        if (!CanDoFirstLevelTrick()) {
+        if (!ride.CanDoFirstLevelTrick()) {
             grindOrRandom();
         } else if (autoMode) {
-            PressTrickButton(-1);
+            PressTrickButton(ride, -1);
         } else {
-            StartFlip(false);
-            DoTrick(TRICK_BACKFLIP);
+            ride.StartFlip(false);
+            ride.DoTrick(TRICK_BACKFLIP);
         }
     }
     if (in.GetKeyDown(Key::D)) {
-        if (CanDoFirstLevelTrick()) {
-            numberOfBackflipRotations = 2;
-            StartFlip(false);
-            DoTrick(TRICK_DOUBLE_BACKFLIP);
+        if (ride.CanDoFirstLevelTrick()) {
+            ride.SetFlipRotations(2);
+            ride.StartFlip(false);
+            ride.DoTrick(TRICK_DOUBLE_BACKFLIP);
         } else {
             grindOrRandom();
         }
     }
-    if (in.GetKeyDown(Key::S) && CanDoFirstLevelTrick() && currentMoveType != MOVE_GRINDING)
-        PressPushButton(-1, currentTrick == TRICK_PEDAL || currentTrick == TRICK_PUSH);
+    if (in.GetKeyDown(Key::S) && ride.CanDoFirstLevelTrick() && !ride.Grinding())
+        PressPushButton(ride, -1, ride.CurrentTrick() == TRICK_PEDAL || ride.CurrentTrick() == TRICK_PUSH);
     struct Arrow {
         Key key;
         int trick, trickJoy, grind, grindJoy;
@@ -141,15 +140,15 @@ void SkaterControl::HandleDevKeys() {
     };
     for (const Arrow& a : arrows) {
         if (!in.GetKeyDown(a.key)) continue;
-        const bool canTrick = CanDoFirstLevelTrick();
+        const bool canTrick = ride.CanDoFirstLevelTrick();
         if (canTrick) {
             if (a.key == Key::Down) {
-                numberOfBackflipRotations = 1;
-                StartFlip(false);
+                ride.SetFlipRotations(1);
+                ride.StartFlip(false);
             }
-            DoTrick(a.trick);
-        } else if (currentTrick != a.grind) {
-            DoTrick(a.grind);
+            ride.DoTrick(a.trick);
+        } else if (ride.CurrentTrick() != a.grind) {
+            ride.DoTrick(a.grind);
         }
         if (!autoMode) SetJoystickPosition(canTrick ? a.trickJoy : a.grindJoy);
         break;  // one arrow a frame

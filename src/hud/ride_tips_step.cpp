@@ -8,7 +8,7 @@
 #include "rider/skater_control.h"
 #include "settings/game_session.h"
 #include "settings/tip_prefs.h"
-#include "ui/shadowed_text.h"
+#include "hud/shadowed_text.h"
 
 namespace tl {
 

@@ -1,4 +1,4 @@
-#include "ui/ride_tips.h"
+#include "hud/ride_tips.h"
 
 #include <vector>
 

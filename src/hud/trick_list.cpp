@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rider/skater_control.h"
-#include "settings/global_settings.h"
+#include "hud/hud_view.h"
 
 namespace tl {
 
@@ -20,20 +19,21 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-void SkaterControl::SetTrickListColor(Color color) {
+void HudView::SetTrickListColor(Color color) {
     if (tricksTextMesh) tricksTextMesh->color = color;
 }
 
-void SkaterControl::UseLocationFourColors() {
+void HudView::UseLocationFourColors() {
     guiTextColor = {0.6f, 0.6f, 0.6f, 1};
     guiComboLandedColor = {0.8f, 0.9f, 0.9f, 1};
     guiComboFailedColor = {1, 0.3f, 0.3f, 1};
 }
 
-void SkaterControl::RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed) {
+void HudView::RefreshTrickDisplay(const std::vector<int>& tricks, const ComboLanding* landed,
+                                  const TrickNames& names, bool boostingCombo) {
     std::string text;
     for (int t : tricks) {
-        const char* description = t >= 0 && t < numberOfTricks ? trickDescriptions[static_cast<size_t>(t)] : nullptr;
+        const char* description = t >= 0 && t < numberOfTricks ? names[static_cast<size_t>(t)] : nullptr;
         text += " + ";
         text += t == TRICK_BUNNY_HOP && boostingCombo ? "BOOST" : (description ? description : "");
         text += "\n";
@@ -52,32 +52,31 @@ void SkaterControl::RefreshTrickDisplay(const std::vector<int>& tricks, const Co
     if (tricksTextMesh) tricksTextMesh->text = text;
 }
 
-void SkaterControl::FlushDisplayTricks() {
-    ResetTrickListView();
-    scoring.Clear();
-}
-
-// The list back at its first row, empty.
-void SkaterControl::ResetTrickListView() {
+void HudView::ResetTrickListView() {
     if (GUI_tricks3DText) GUI_tricks3DText->localPosition = tricksTextStartPosition;
     trickDisplayOffsetY = 0;
-    if (!boosting) boostingCombo = false;
     ClearTrickText();
 }
 
-void SkaterControl::ClearTrickText() {
+void HudView::ClearTrickText() {
     tricksDisplayText.clear();
     if (tricksTextMesh) tricksTextMesh->text.clear();
     trickDisplayTimer = 0;
 }
 
-// Uses the uncapped frame time (it runs before the cap).
-void SkaterControl::UpdateScrollingTrickText() {
+void HudView::UpdateScrollingTrickText(float frameSeconds) {
     if (!GUI_tricks3DText) return;
     Vec3 target = tricksTextStartPosition + Vec3{0, trickDisplayOffsetY, 0};
     Vec3 from = GUI_tricks3DText->localPosition;
-    float t = std::clamp(5 * currentDelta, 0.0f, 1.0f);
+    float t = std::clamp(5 * frameSeconds, 0.0f, 1.0f);
     GUI_tricks3DText->localPosition = from + (target - from) * t;
+}
+
+bool HudView::LandedComboDone(float dt) {
+    trickDisplayTimer += dt;
+    if (trickDisplayTimer < trickDisplayDelay) return false;
+    trickDisplayTimer = 0;
+    return true;
 }
 
 }  // namespace tl

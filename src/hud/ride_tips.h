@@ -3,7 +3,7 @@
 // device in use. Each tip shows until the player has done what it teaches
 // (or ridden past what it is about, having done so), then never again.
 // This file holds the table and the pure choices; the ride's controller
-// feeds them (ui/ride_tips_step.cpp).
+// feeds them (hud/ride_tips_step.cpp).
 #pragma once
 
 #include <array>

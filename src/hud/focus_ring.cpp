@@ -1,4 +1,4 @@
-#include "ui/focus_ring.h"
+#include "hud/focus_ring.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 // they keep their screen place.
 #include <algorithm>
 
+#include "hud/gui_parts.h"
 #include "platform/engine.h"
 #include "rider/skater_control.h"
 #include "settings/game_session.h"
@@ -12,9 +13,6 @@ namespace tl {
 
 namespace {
 
-// Hidden GUI parts sit this far along the depth axis (behind the camera).
-constexpr float kGuiHideOffset = 9999999;
-constexpr float kGuiHiddenBelow = -999999;
 constexpr float kAtlasSize = static_cast<float>(kGuiAtlasSize);
 constexpr float kColliderDepth = 0.1f;  // world units; touch rays run along z
 
@@ -28,9 +26,24 @@ constexpr float kPopupFullWidth = 52;
 
 using SC = SkaterControl;
 
+// Where a sprite's node is kept: the controller's own field, or the controls'.
+using SpriteSlot = SceneNode*& (*)(SC&);
+template <SceneNode* SC::*F>
+SceneNode*& Own(SC& sc) {
+    return sc.*F;
+}
+template <SceneNode* TouchControls::*F>
+SceneNode*& Control(SC& sc) {
+    return sc.controls.*F;
+}
+template <SceneNode* HudView::*F>
+SceneNode*& Hud(SC& sc) {
+    return sc.hud.*F;
+}
+
 struct SpriteRow {
     const char* name;
-    SceneNode* SC::*field;
+    SpriteSlot slot;
     float width, height;  // world units
     float z;              // depth relative to the HUD parent
     AtlasCoords (*coords)(const SC&);
@@ -51,56 +64,44 @@ AtlasCoords StarCoords(const SC&) {
 
 // Creation order matters only for the knob, built after its ring.
 const SpriteRow kSprites[] = {
-    {"GEN_BAILED", &SC::GUI_bailedTransform, 14, 5.5f, -1, [](const SC& s) { return s.guiBailedCoords; },
+    {"GEN_BAILED", Hud<&HudView::GUI_bailedTransform>, 14, 5.5f, -1, [](const SC& s) { return s.guiBailedCoords; },
      kAtCentre, 0, 0, true},
-    {"GEN_PAUSE", &SC::GUI_pauseTransform, 7, 7, -1, PauseCoords, CORNER_TOP_LEFT, 5, 4, true},
-    {"GEN_SKULL", &SC::GUI_skullTransform, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiSkullCoords; },
+    {"GEN_PAUSE", Control<&TouchControls::GUI_pauseTransform>, 7, 7, -1, PauseCoords, CORNER_TOP_LEFT, 5, 4, true},
+    {"GEN_SKULL", Hud<&HudView::GUI_skullTransform>, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiSkullCoords; },
      CORNER_TOP_LEFT, 9, 2.4f, false},
-    {"GEN_TOKEN", &SC::GUI_tokenTransform, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiTokenCoords; },
+    {"GEN_TOKEN", Hud<&HudView::GUI_tokenTransform>, 2.5f, 2.5f, -1, [](const SC& s) { return s.guiTokenCoords; },
      CORNER_TOP_RIGHT, 3, 5.2f, false},
-    {"GEN_PUSH_UP", &SC::GUI_buttonPushUpTransform, 11.2f, 6.8f, -1,
+    {"GEN_PUSH_UP", Control<&TouchControls::GUI_buttonPushUpTransform>, 11.2f, 6.8f, -1,
      [](const SC& s) { return s.guiButtonPushUpCoords; }, CORNER_BOTTOM_LEFT, 8, 5, false},
-    {"GEN_PUSH_DOWN", &SC::GUI_buttonPushDownTransform, 11.2f, 6.8f, -1,
+    {"GEN_PUSH_DOWN", Control<&TouchControls::GUI_buttonPushDownTransform>, 11.2f, 6.8f, -1,
      [](const SC& s) { return s.guiButtonPushDownCoords; }, CORNER_BOTTOM_LEFT, 8, 5, false},
-    {"GEN_TRICK_UP", &SC::GUI_buttonTrickUpTransform, 11.2f, 6.8f, -1,
+    {"GEN_TRICK_UP", Control<&TouchControls::GUI_buttonTrickUpTransform>, 11.2f, 6.8f, -1,
      [](const SC& s) { return s.guiButtonTrickUpCoords; }, CORNER_BOTTOM_RIGHT, 8, 5, false},
-    {"GEN_TRICK_DOWN", &SC::GUI_buttonTrickDownTransform, 11.2f, 6.8f, -1,
+    {"GEN_TRICK_DOWN", Control<&TouchControls::GUI_buttonTrickDownTransform>, 11.2f, 6.8f, -1,
      [](const SC& s) { return s.guiButtonTrickDownCoords; }, CORNER_BOTTOM_RIGHT, 8, 5, false},
-    {"GEN_JOY_RING", &SC::GUI_joystickRingTransform, 12, 9.6f, -1,
+    {"GEN_JOY_RING", Control<&TouchControls::GUI_joystickRingTransform>, 12, 9.6f, -1,
      [](const SC& s) { return s.guiJoystickRingCoords; }, CORNER_BOTTOM_RIGHT, 8, 7, false},
-    {"GEN_JOY_KNOB", &SC::GUI_joystickKnobTransform, 7.6f, 6, -1.1f,
+    {"GEN_JOY_KNOB", Control<&TouchControls::GUI_joystickKnobTransform>, 7.6f, 6, -1.1f,
      [](const SC& s) { return s.guiJoystickKnobCoords; }, CORNER_BOTTOM_RIGHT, 8, 7.4f, false},
-    {"GEN_STAR_1", &SC::GUI_star1, 2.5f, 2.5f, -1, StarCoords<1>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_2", &SC::GUI_star2, 2.5f, 2.5f, -1, StarCoords<2>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_3", &SC::GUI_star3, 2.5f, 2.5f, -1, StarCoords<3>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_4", &SC::GUI_star4, 2.5f, 2.5f, -1, StarCoords<4>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_5", &SC::GUI_star5, 2.5f, 2.5f, -1, StarCoords<5>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_6", &SC::GUI_star6, 2.5f, 2.5f, -1, StarCoords<6>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_7", &SC::GUI_star7, 2.5f, 2.5f, -1, StarCoords<7>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_8", &SC::GUI_star8, 2.5f, 2.5f, -1, StarCoords<8>, CORNER_TOP_RIGHT, 3, 2, false},
-    {"GEN_STAR_9", &SC::GUI_star9, 2.5f, 2.5f, -1, StarCoords<9>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_1", Hud<&HudView::GUI_star1>, 2.5f, 2.5f, -1, StarCoords<1>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_2", Hud<&HudView::GUI_star2>, 2.5f, 2.5f, -1, StarCoords<2>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_3", Hud<&HudView::GUI_star3>, 2.5f, 2.5f, -1, StarCoords<3>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_4", Hud<&HudView::GUI_star4>, 2.5f, 2.5f, -1, StarCoords<4>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_5", Hud<&HudView::GUI_star5>, 2.5f, 2.5f, -1, StarCoords<5>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_6", Hud<&HudView::GUI_star6>, 2.5f, 2.5f, -1, StarCoords<6>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_7", Hud<&HudView::GUI_star7>, 2.5f, 2.5f, -1, StarCoords<7>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_8", Hud<&HudView::GUI_star8>, 2.5f, 2.5f, -1, StarCoords<8>, CORNER_TOP_RIGHT, 3, 2, false},
+    {"GEN_STAR_9", Hud<&HudView::GUI_star9>, 2.5f, 2.5f, -1, StarCoords<9>, CORNER_TOP_RIGHT, 3, 2, false},
 };
 
-const SpriteRow kHourglass = {"GEN_HOURGLASS", &SC::GUI_hourglassTransform, 2.3f, 2.5f, -1,
+const SpriteRow kHourglass = {"GEN_HOURGLASS", Hud<&HudView::GUI_hourglassTransform>, 2.3f, 2.5f, -1,
                               [](const SC& s) { return s.guiRaceHourglass; }, CORNER_TOP_RIGHT, 2, 2, false};
 
 }  // namespace
 
-void SkaterControl::ShowGUIPart(SceneNode* node) {
-    if (!node) return;
-    Vec3 p = node->Position();
-    if (p.z < kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z + kGuiHideOffset});
-}
-
-void SkaterControl::HideGUIPart(SceneNode* node) {
-    if (!node) return;
-    Vec3 p = node->Position();
-    if (p.z > kGuiHiddenBelow) node->SetPosition({p.x, p.y, p.z - kGuiHideOffset});
-}
-
-bool SkaterControl::IsGUIPartShown(const SceneNode* node) {
-    return node && node->Position().z > kGuiHiddenBelow;
-}
+void SkaterControl::ShowGUIPart(SceneNode* node) { tl::ShowGUIPart(node); }
+void SkaterControl::HideGUIPart(SceneNode* node) { tl::HideGUIPart(node); }
+bool SkaterControl::IsGUIPartShown(const SceneNode* node) { return tl::IsGUIPartShown(node); }
 
 void SkaterControl::SetTransformRelativeToCorner(int theCorner, float xPaddingScreenPixels,
                                                  float yPaddingScreenPixels, SceneNode* theTransform,
@@ -130,24 +131,24 @@ SceneNode* SkaterControl::CreateQuadMesh(const std::string& labelText, float pos
 // first put on the camera: their local offsets are then screen offsets.
 void SkaterControl::CreateGeneratedSprites() {
     PlaceHudOnCamera();
-    const Vec3 hud = inGameGuiParent->Position();
+    const Vec3 parent = inGameGuiParent->Position();
     inGameGuiParent->localScale = {1, 1, 1};
     auto build = [&](const SpriteRow& row) {
-        SceneNode* quad = CreateQuadMesh(row.name, hud.x, hud.y, hud.z + row.z, row.width, row.height,
+        SceneNode* quad = CreateQuadMesh(row.name, parent.x, parent.y, parent.z + row.z, row.width, row.height,
                                          inGameGuiAtlasMaterial, row.coords(*this), kAtlasSize, kAtlasSize);
         quad->SetParent(inGameGuiParent, true);
         if (row.collider) quad->AddCollider(Collider::Box({0, 0, 0}, {row.width, row.height, kColliderDepth}));
-        this->*row.field = quad;
+        row.slot(*this) = quad;
     };
     for (const SpriteRow& row : kSprites) build(row);
     if (Globals().raceMode) build(kHourglass);
-    HideGUIPart(GUI_bailedTransform);
+    HideGUIPart(hud.GUI_bailedTransform);
     LayOutGuiForScreen();
     // The buttons start released.
-    ShowGUIPart(GUI_buttonPushUpTransform);
-    ShowGUIPart(GUI_buttonTrickUpTransform);
-    HideGUIPart(GUI_buttonPushDownTransform);
-    HideGUIPart(GUI_buttonTrickDownTransform);
+    ShowGUIPart(controls.GUI_buttonPushUpTransform);
+    ShowGUIPart(controls.GUI_buttonTrickUpTransform);
+    HideGUIPart(controls.GUI_buttonPushDownTransform);
+    HideGUIPart(controls.GUI_buttonTrickDownTransform);
 }
 
 // The HUD parent is scaled in x and y only: the depth offsets that hide
@@ -164,7 +165,7 @@ void SkaterControl::LayOutGuiForScreen() {
     PlaceHudOnCamera();
     inGameGuiParent->localScale = {hudScale, hudScale, 1};
     auto place = [&](const SpriteRow& row) {
-        SceneNode* quad = this->*row.field;
+        SceneNode* quad = row.slot(*this);
         if (!quad) return;
         if (row.corner == kAtCentre) {
             quad->localPosition = {0, 0, quad->localPosition.z};
@@ -175,10 +176,10 @@ void SkaterControl::LayOutGuiForScreen() {
     };
     for (const SpriteRow& row : kSprites) place(row);
     place(kHourglass);
-    if (GUI_joystickKnobTransform) joystickKnobCenter = GUI_joystickKnobTransform->localPosition;
+    if (SceneNode* knob = controls.GUI_joystickKnobTransform) controls.joystickKnobCenter = knob->localPosition;
     SetTransformRelativeToCorner(CORNER_TOP_RIGHT, 4, 6, loadingIcon, mainCameraActualCamera);
     PlaceHudLabelsAtCorners();
-    if (GUI_tricks3DText && tricksTextMesh) tricksTextStartPosition = GUI_tricks3DText->localPosition;
+    if (hud.GUI_tricks3DText && hud.tricksTextMesh) hud.tricksTextStartPosition = hud.GUI_tricks3DText->localPosition;
     inGameGuiParent->SetPosition(parked);
     if (SceneNode* frame = endgameMenuParent ? endgameMenuParent->Find("PopupFrame") : nullptr) {
         const float popupScale = std::min(1.0f, viewWidth / kPopupFullWidth);

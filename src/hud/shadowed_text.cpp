@@ -1,4 +1,4 @@
-#include "ui/shadowed_text.h"
+#include "hud/shadowed_text.h"
 
 namespace tl {
 

@@ -10,17 +10,17 @@
 #include "rider/skater_control.h"
 #include "settings/control_bindings.h"
 #include "settings/game_session.h"
-#include "ui/shadowed_text.h"
+#include "hud/shadowed_text.h"
 
 namespace tl {
 
 namespace {
 
-using SC = SkaterControl;
+using TC = TouchControls;
 
-constexpr SceneNode* SC::*kLabelledButtons[] = {
-    &SC::GUI_buttonPushUpTransform, &SC::GUI_buttonPushDownTransform, &SC::GUI_buttonTrickUpTransform,
-    &SC::GUI_buttonTrickDownTransform, &SC::GUI_joystickRingTransform,
+constexpr SceneNode* TC::*kLabelledButtons[] = {
+    &TC::GUI_buttonPushUpTransform, &TC::GUI_buttonPushDownTransform, &TC::GUI_buttonTrickUpTransform,
+    &TC::GUI_buttonTrickDownTransform, &TC::GUI_joystickRingTransform,
 };
 constexpr float kLabelSize = 1.9f;          // world units of the main camera
 constexpr float kLabelAbove = 1.5f;         // above the button's top edge
@@ -38,8 +38,8 @@ float TopOf(const SceneNode& button) {
 
 void SkaterControl::SetUpKeyLabels() {
     keyLabels.clear();
-    for (SceneNode* SC::*field : kLabelledButtons) {
-        SceneNode* button = this->*field;
+    for (SceneNode* TC::*field : kLabelledButtons) {
+        SceneNode* button = controls.*field;
         if (!button) continue;
         const Vec3 at{0, TopOf(*button) + kLabelAbove, -0.2f};
         const ShadowedText label =
@@ -53,7 +53,7 @@ void SkaterControl::SetUpKeyLabels() {
     keyHintShadow = hint.shadow;
 }
 
-std::string SkaterControl::KeyHintText(InputDevice device) const {
+std::string SkaterControl::KeyHintText(InputDevice device) {
     const bool learnt = tipsDone[static_cast<size_t>(Tip::Push)] && tipsDone[static_cast<size_t>(Tip::Hop)];
     const bool riding = !showEndgameMenu && !firstRun && !levelLoadFailed && currentGameState == GAME_STATE_PLAYING;
     if (device == InputDevice::Touch || learnt || !riding || ControlGraphicsShown()) return "";
@@ -63,11 +63,11 @@ std::string SkaterControl::KeyHintText(InputDevice device) const {
     return push + ": PUSH     " + hop + (Globals().levelSelectAutoMode ? ": TRICK" : ": HOP");
 }
 
-std::string SkaterControl::KeyLabelText(SceneNode* SkaterControl::*button, InputDevice device) const {
+std::string SkaterControl::KeyLabelText(SceneNode* TouchControls::*button, InputDevice device) const {
     const ActionBindings& b = GetEngine().input.bindings;
-    if (button == &SC::GUI_buttonPushUpTransform || button == &SC::GUI_buttonPushDownTransform)
+    if (button == &TC::GUI_buttonPushUpTransform || button == &TC::GUI_buttonPushDownTransform)
         return BoundInputName(b, Action::Push, device);
-    if (button != &SC::GUI_joystickRingTransform) return BoundInputName(b, Action::Hop, device);
+    if (button != &TC::GUI_joystickRingTransform) return BoundInputName(b, Action::Hop, device);
     // Manual mode's trick area: the hop, then how a trick swipe is made.
     const std::string hop = BoundInputName(b, Action::Hop, device);
     const std::string swipe = device == InputDevice::Gamepad
