@@ -19,9 +19,9 @@ TEST_F(AudioRenderTest, TheTokenSoundsOnTheFrameOfThePickup) {
     StartHeard(FixtureLevel("pickups_slam"));
     OnlyHear({"soundToken"});
     long pickupFrame = -1;
-    int tokens = rider->tokensCollected;
+    int tokens = rider->pickups.tokensCollected;
     Run(400, "", [&](long frame) {
-        if (pickupFrame < 0 && rider->tokensCollected > tokens) pickupFrame = frame;
+        if (pickupFrame < 0 && rider->pickups.tokensCollected > tokens) pickupFrame = frame;
     });
     ASSERT_GE(pickupFrame, 0) << "the run never took the token";
     const std::vector<float> left = Left(0, static_cast<long>(mix.size() / 2 / kFrameSamples));
@@ -83,8 +83,8 @@ TEST_F(AudioRenderTest, ASlamIsSilentWithoutTheScreamAndCriesWithIt) {
 TEST_F(AudioRenderTest, SoundOffIsSilenceThroughAWholeRide) {
     StartHeard(FixtureLevel("pickups_slam"), false);
     Run(600);
-    EXPECT_GT(rider->slamCount, 0);
-    EXPECT_GT(rider->tokensCollected, 0);
+    EXPECT_GT(rider->lives.slamCount, 0);
+    EXPECT_GT(rider->pickups.tokensCollected, 0);
     EXPECT_EQ(PeakOf(mix), 0.0f);
 }
 

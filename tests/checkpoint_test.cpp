@@ -3,6 +3,7 @@
 
 #include "game_fixture.h"
 #include "rider/run_report.h"
+#include "rules/run_lives.h"
 
 namespace tl::test {
 namespace {
@@ -49,17 +50,17 @@ TEST_F(InGameFixture, AdjacentCheckpointsAreReachedOnePerFrame) {
     EXPECT_EQ(level->checkPoints[0].x, 7);  // the first in list order went first
     EXPECT_TRUE(rider->CheckReachedCheckpoint());
     EXPECT_FALSE(rider->CheckReachedCheckpoint());
-    EXPECT_EQ(rider->reachCount, 2);
+    EXPECT_EQ(rider->lives.reachCount, 2);
 }
 
 TEST_F(InGameFixture, OnlySlamsAfterTheFirstCheckpointCostTheNoSlamsFlag) {
     Start(CheckpointLevel());
     rider->SubtractLife();
-    EXPECT_TRUE(rider->achievedLives);
+    EXPECT_TRUE(rider->lives.achievedLives);
     EXPECT_EQ(Globals().levelSelectNumberOfLives, 4);
-    rider->passedFirstCheckpoint = true;
+    rider->lives.passedFirstCheckpoint = true;
     rider->SubtractLife();
-    EXPECT_FALSE(rider->achievedLives);
+    EXPECT_FALSE(rider->lives.achievedLives);
     Globals().levelSelectNumberOfLives = 0;
     rider->SubtractLife();
     EXPECT_EQ(Globals().levelSelectNumberOfLives, 0);  // never below 0
@@ -68,7 +69,7 @@ TEST_F(InGameFixture, OnlySlamsAfterTheFirstCheckpointCostTheNoSlamsFlag) {
 TEST_F(InGameFixture, SlamPutsTheRiderBackAtTheCheckpointWithItsScore) {
     Start(CheckpointLevel());
     RunUntilRolling();
-    ASSERT_TRUE(RunUntil([&] { return rider->reachCount == 1; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return rider->lives.reachCount == 1; }, 600));
     const float checkpointX = Globals().levelSelectCurrentCheckpointXPos;
     EXPECT_FLOAT_EQ(checkpointX, 60);
     Globals().levelSelectCurrentScore = 700;  // points after the checkpoint
@@ -139,10 +140,10 @@ TEST_F(InGameFixture, TheReportCountsTheSlamsThatCostTheNoSlamsFlag) {
         };
         RunUntilRolling();
         if (c.slamBefore) slamAndRollAgain();
-        ASSERT_TRUE(RunUntil([&] { return rider->reachCount == 1; }, 600));
+        ASSERT_TRUE(RunUntil([&] { return rider->lives.reachCount == 1; }, 600));
         if (c.slamAfter) slamAndRollAgain();
         PlaceRider(315, RiderPos().y);  // past the finish column
-        ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 10));
         nlohmann::json report;
         ReportRun(*rider, report);
         EXPECT_EQ(report["slams"], c.slams);
@@ -150,6 +151,44 @@ TEST_F(InGameFixture, TheReportCountsTheSlamsThatCostTheNoSlamsFlag) {
         const auto& flags = report["flagsEarned"];
         EXPECT_EQ(std::find(flags.begin(), flags.end(), "noSlams") != flags.end(), c.noSlamsFlag);
     }
+}
+
+// The piece alone: the list it is handed and the run's lives.
+TEST(RunLives, CheckpointsGoInListOrderAndARestartDropsThoseBehind) {
+    RunLives lives;
+    std::vector<Vec2> points{{7, 1}, {6, 1}, {12, 5}};
+    EXPECT_FALSE(lives.CheckReachedCheckpoint(points, {9, 0}));  // two columns past 7: neither
+    EXPECT_EQ(points.size(), 3u);
+    EXPECT_EQ(lives.CheckReachedCheckpoint(points, {7, 0}), (Vec2{7, 1}));
+    EXPECT_EQ(lives.CheckReachedCheckpoint(points, {7, 0}), (Vec2{6, 1}));
+    EXPECT_FALSE(lives.CheckReachedCheckpoint(points, {7, 0}));
+    EXPECT_EQ(points, (std::vector<Vec2>{{12, 5}}));
+    EXPECT_EQ(lives.reachCount, 0);  // reaching is the caller's to count
+    points = {{3, 1}, {6, 9}, {6.5f, 1}, {7, 1}};
+    RunLives::DeleteAllPriorCheckpointsInclusive(points, 6.5f);
+    EXPECT_EQ(points, (std::vector<Vec2>{{7, 1}}));
+}
+
+TEST(RunLives, LivesNeverGoBelowZeroAndOnlyLaterSlamsCostTheFlag) {
+    RunLives lives;
+    int left = 1;
+    EXPECT_TRUE(lives.SubtractLife(left));
+    lives.NoteSlam();
+    EXPECT_FALSE(lives.SubtractLife(left));  // none left to take
+    lives.NoteSlam();
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(lives.livesLost, 1);
+    EXPECT_EQ(lives.slamCount, 2);
+    EXPECT_EQ(lives.slamsAfterCheckpoint, 0);
+    EXPECT_TRUE(lives.achievedLives);
+    lives.OnReachedCheckpoint();
+    lives.AddLife(left);
+    EXPECT_TRUE(lives.SubtractLife(left));
+    lives.NoteSlam();
+    EXPECT_FALSE(lives.achievedLives);
+    EXPECT_EQ(lives.slamsAfterCheckpoint, 1);
+    EXPECT_EQ(lives.livesGained, 1);
+    EXPECT_EQ(left, 0);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
             }
             G& gs = Globals();
             if (race) {
-                rider->timeElapsed = RaceTime(n);
+                rider->finish.timeElapsed = RaceTime(n);
                 rider->ghost.ghostRecording.assign(kGhostRecords, {40, -5.9f, 0, 0, 11});
                 rider->ghost.ghostRecording.back()[3] = RaceTime(n);
             } else {
@@ -58,7 +58,7 @@ protected:
             }
             rider->OnReachedFinish();
             Frames(1);  // the frame after the finish judges it, as in play
-            if (!rider->finishedLevel) ::_exit(4);
+            if (!rider->finish.finishedLevel) ::_exit(4);
         }
         ::_exit(0);
     }

@@ -7,6 +7,7 @@
 
 #include "game_fixture.h"
 #include "rules/finish_numbers.h"
+#include "rules/run_finish.h"
 
 namespace tl::test {
 namespace {
@@ -19,7 +20,7 @@ protected:
     void FinishNow() {
         rider->OnReachedFinish();
         Frames(1);
-        ASSERT_TRUE(rider->finishedLevel);
+        ASSERT_TRUE(rider->finish.finishedLevel);
     }
 
     // A run on levelText of location-level, or of race `race`, against no
@@ -94,9 +95,9 @@ TEST_F(Finish, PassingTheFinishInTheAirOrOnARailCountsOnlyOnceRolling) {
             [&] {
                 if (rider->body.currentMoveType == c.passingMove && rider->CheckReachedFinish()) {
                     ++passingFrames;
-                    EXPECT_FALSE(rider->finishNextFrame || rider->finishedLevel) << c.name;
+                    EXPECT_FALSE(rider->finishNextFrame || rider->finish.finishedLevel) << c.name;
                 }
-                return rider->finishedLevel;
+                return rider->finish.finishedLevel;
             },
             900))
             << c.name;
@@ -109,7 +110,7 @@ TEST_F(Finish, PassingTheFinishInTheAirOrOnARailCountsOnlyOnceRolling) {
 TEST_F(Finish, RidingOffTheRightEdgeFinishesAndCaptionsTheLevel) {
     Begin(FlatLevel(14), 2, 7);
     RunUntilRolling();
-    ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 600));
+    ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 600));
     EXPECT_EQ(rider->currentGameState, SkaterControl::GAME_STATE_LEVEL_FINISHED);
     EXPECT_EQ(rider->currentTrick, SkaterControl::TRICK_VICTORY);
     EXPECT_EQ(Caption(), "LEVEL 2-7 COMPLETE!");
@@ -126,11 +127,11 @@ TEST_F(Finish, TheScoreFlagNeedsTheTargetExactly) {
         Globals().levelSelectCurrentScore = static_cast<float>(score);
         FinishNow();
         const bool flag = score >= G::levelScoresToBeat[0][0];
-        EXPECT_EQ(rider->achievedScore, flag) << score;
+        EXPECT_EQ(rider->finish.achievedScore, flag) << score;
         EXPECT_EQ(Globals().HasAchievement(1, 1, G::ACHIEVE_TYPE_SCORE), flag) << score;
         EXPECT_EQ(Globals().levelScores[0][0], score);
-        EXPECT_EQ(rider->finishBestText, std::to_string(score));  // a first finish is its own best
-        EXPECT_EQ(rider->finishScoreText, std::to_string(score));
+        EXPECT_EQ(rider->finish.finishBestText, std::to_string(score));  // a first finish is its own best
+        EXPECT_EQ(rider->finish.finishScoreText, std::to_string(score));
         EXPECT_EQ(SubCaption().find("HIGH SCORE") != std::string::npos, flag);
     }
     // Stored: the score list, the flags and the unlocked next level.
@@ -153,8 +154,8 @@ TEST_F(Finish, TheTokenFlagCountsTokensRestoredByASlam) {
     bool rolling = RunUntil([&] { return rider->body.currentMoveType == SkaterControl::MOVE_ROLLING; }, 600);
     ASSERT_TRUE(rolling);
     EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 5);
-    ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 3000));
-    EXPECT_TRUE(rider->achievedTokens);
+    ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 3000));
+    EXPECT_TRUE(rider->finish.achievedTokens);
     EXPECT_TRUE(Globals().HasAchievement(1, 1, G::ACHIEVE_TYPE_TOKENS));
     EXPECT_EQ(Globals().levelSelectLastTokenCount, 5);
     EXPECT_EQ(Globals().levelSelectTokensCollectedLevel, 0);
@@ -188,7 +189,7 @@ TEST_F(Finish, WhatComesNextAfterALevel) {
         rider->MoveNextLevel();
         EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, c.wantLocation) << c.name;
         EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, c.wantLevel) << c.name;
-        EXPECT_EQ(rider->nextBackToMenu, c.backToMenu) << c.name;
+        EXPECT_EQ(rider->finish.nextBackToMenu, c.backToMenu) << c.name;
         EXPECT_EQ(rider->backToMenuPanel, c.panel) << c.name;
         EXPECT_EQ(Globals().numberOfLevelsCompleted[static_cast<size_t>(c.location - 1)], c.level) << c.name;
         if (c.level < 15) {
@@ -207,13 +208,13 @@ TEST_F(Finish, WhatComesNextAfterALevel) {
 TEST_F(Finish, TheLastLevelOfTheLastLocationMarksTheCredits) {
     Begin(FlatLevel(20), 4, 15);
     FinishNow();
-    EXPECT_TRUE(rider->showCredits);
+    EXPECT_TRUE(rider->finish.showCredits);
     EXPECT_EQ(Caption(), "LEVEL 4-15 COMPLETE!");
     EXPECT_EQ(Globals().menuCurrentPanelNumber, 4);
     // Any other level does not.
     Begin(FlatLevel(20), 4, 14);
     FinishNow();
-    EXPECT_FALSE(rider->showCredits);
+    EXPECT_FALSE(rider->finish.showCredits);
 }
 
 TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
@@ -230,16 +231,16 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
     };
     for (const Case& c : cases) {
         StartRace(1);
-        rider->timeElapsed = c.playerTime;
+        rider->finish.timeElapsed = c.playerTime;
         rider->ghost.ghostFinishTimeLoaded = c.ghostTime;
         if (c.ghostDone) rider->ghost.currentGhostPlayback = RaceGhost::GHOST_PLAYBACK_FINISHED;
         FinishNow();
-        EXPECT_EQ(rider->flagCount, c.flags) << c.playerTime;
-        EXPECT_EQ(rider->wonRace, !c.ghostDone) << c.playerTime;
+        EXPECT_EQ(rider->finish.flagCount, c.flags) << c.playerTime;
+        EXPECT_EQ(rider->finish.wonRace, !c.ghostDone) << c.playerTime;
         EXPECT_EQ(Globals().raceFlags[0], c.flags) << c.playerTime;
         EXPECT_EQ(Caption(), c.ghostDone ? "RACE 1 LOST!" : "RACE 1 WON!");
         EXPECT_EQ(rider->currentTrick, c.ghostDone ? SkaterControl::TRICK_RACE_LOST : SkaterControl::TRICK_VICTORY);
-        EXPECT_EQ(rider->finishBestText, RaceTimeText(c.playerTime));  // a first finish is its own best
+        EXPECT_EQ(rider->finish.finishBestText, RaceTimeText(c.playerTime));  // a first finish is its own best
         EXPECT_FLOAT_EQ(Globals().raceTimes[0], c.playerTime);
         EXPECT_EQ(Globals().levelSelectCurrentLevelNumber, c.ghostDone ? 1 : 2);
         EXPECT_EQ(Globals().numberOfRacesUnlocked, c.ghostDone ? 1 : 2);
@@ -255,15 +256,15 @@ TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
     EXPECT_EQ(rider->hud.scoreTextMesh->text, "0.0");
     Frames(70);  // 71 steps of 1/60 s
     EXPECT_EQ(rider->hud.scoreTextMesh->text, "1.2");  // 70 / 60 s shown
-    ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 900));
-    EXPECT_TRUE(rider->wonRace);
-    EXPECT_EQ(rider->flagCount, 3);  // the margin is the whole race time
-    EXPECT_GT(rider->raceMargin, 1);
+    ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 900));
+    EXPECT_TRUE(rider->finish.wonRace);
+    EXPECT_EQ(rider->finish.flagCount, 3);  // the margin is the whole race time
+    EXPECT_GT(rider->finish.raceMargin, 1);
     // The best time keeps thousandths, not the clock's tenths.
-    const float final = RoundToFraction(rider->timeElapsed, 1000);
+    const float final = RoundToFraction(rider->finish.timeElapsed, 1000);
     EXPECT_FLOAT_EQ(Globals().raceTimes[2], final);
-    EXPECT_NE(final, RoundToFraction(rider->timeElapsed, 10));
-    EXPECT_EQ(rider->finishScoreText, RaceTimeText(final));
+    EXPECT_NE(final, RoundToFraction(rider->finish.timeElapsed, 10));
+    EXPECT_EQ(rider->finish.finishScoreText, RaceTimeText(final));
     EXPECT_EQ(Session().prefs.GetInt("NUMBER_OF_RACES_COMPLETED"), 3);
     ASSERT_TRUE(RunUntil([&] { return rider->showEndgameMenu; }, 600));
     EXPECT_EQ(rider->currentMenuMode, SkaterControl::MENU_RACE_WON);
@@ -282,6 +283,63 @@ TEST_F(Finish, TheScoreStarFillsInEighthsOfTheTarget) {
         for (size_t k = 0; k < stars.size(); ++k)
             EXPECT_EQ(stars[k]->Position().z > -999999, int(k) + 1 == want) << score << " star " << k + 1;
         EXPECT_EQ(rider->hud.scoreTextMesh->text, NumberText(score));
+    }
+}
+
+
+// The piece alone: the hand-over between the two frames and the clock it
+// stops.
+TEST(RunFinish, TheHandOverTakesTwoCallsAndStopsTheClock) {
+    RunFinish finish;
+    EXPECT_FALSE(finish.UpdateTimer(false, 0.5f));  // not started: the clock waits
+    EXPECT_EQ(finish.timeElapsed, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(finish.UpdateTimer(true, 0.25f));
+    EXPECT_FLOAT_EQ(finish.timeElapsed, 0.75f);
+    EXPECT_FLOAT_EQ(finish.displayTimeElapsed, 0.5f);  // shown before the step's time is added
+    EXPECT_EQ(finish.OnReachedFinish(false), FinishReach::Marked);
+    EXPECT_EQ(finish.OnReachedFinish(true), FinishReach::Ignored);  // still pending
+    EXPECT_TRUE(finish.UpdateTimer(true, 0.25f));                    // the marking frame runs on
+    EXPECT_EQ(finish.OnReachedFinish(false), FinishReach::Judge);
+    EXPECT_TRUE(finish.finishedLevel);
+    EXPECT_EQ(finish.OnReachedFinish(false), FinishReach::Ignored);
+    EXPECT_FALSE(finish.UpdateTimer(true, 0.25f));
+    EXPECT_FLOAT_EQ(finish.timeElapsed, 1);
+    // Then the wait before the popup: due once past two seconds.
+    EXPECT_FALSE(finish.UpdateFinishWait(1));
+    EXPECT_FALSE(finish.UpdateFinishWait(1));
+    EXPECT_TRUE(finish.UpdateFinishWait(0.01f));
+    EXPECT_EQ(finish.finishTimer, 0);
+}
+
+// A race judged on the session's tables: flags never go down, and only a
+// won race that set the best time is worth keeping.
+TEST_F(Finish, ThePieceSaysWhenARaceRunIsWorthKeeping) {
+    struct Case {
+        const char* name;
+        float time, storedBest;
+        int prevFlags;
+        bool ghostFinished;
+        bool keep;
+        int flags, storedFlags;
+        float bestAfter;
+    } cases[] = {
+        {"a first win", 10, 99999, 0, false, true, 3, 3, 10},
+        {"a slower win", 10.5f, 10, 1, false, false, 3, 3, 10},
+        {"a win of fewer flags than held", 11.7f, 12, 3, false, true, 1, 3, 11.7f},
+        {"a loss that beat the best", 11, 99999, 0, true, false, 0, 0, 11},
+    };
+    for (const Case& c : cases) {
+        StartRace(1);
+        Globals().raceTimes[0] = c.storedBest;
+        Globals().raceFlags[0] = c.prevFlags;
+        RunFinish finish;
+        finish.timeElapsed = c.time;
+        EXPECT_EQ(finish.JudgeRace(Globals(), {1, 1}, c.prevFlags, c.ghostFinished, 12), c.keep) << c.name;
+        EXPECT_EQ(finish.flagCount, c.flags) << c.name;
+        EXPECT_EQ(Globals().raceFlags[0], c.storedFlags) << c.name;
+        EXPECT_FLOAT_EQ(Globals().raceTimes[0], c.bestAfter) << c.name;
+        EXPECT_EQ(finish.finishBestText, RaceTimeText(c.bestAfter)) << c.name;
+        EXPECT_EQ(finish.wonRace, !c.ghostFinished) << c.name;
     }
 }
 

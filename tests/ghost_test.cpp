@@ -151,13 +151,13 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
     ASSERT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_LERPING_TO_LAST);
     ExpectNear(rider->ghost.ghostLastFramePosition, {130, -5, -1.01f}, 1e-4f);
     // The player crosses the line at exactly the ghost's last time.
-    rider->timeElapsed = rider->ghost.ghostFinishTimeLoaded;
+    rider->finish.timeElapsed = rider->ghost.ghostFinishTimeLoaded;
     rider->OnReachedFinish();
     Frames(1);  // the second half of the finish
-    ASSERT_TRUE(rider->finishedLevel);
-    EXPECT_TRUE(rider->wonRace);
-    EXPECT_EQ(rider->flagCount, 1);
-    EXPECT_FLOAT_EQ(rider->raceMargin, 0);
+    ASSERT_TRUE(rider->finish.finishedLevel);
+    EXPECT_TRUE(rider->finish.wonRace);
+    EXPECT_EQ(rider->finish.flagCount, 1);
+    EXPECT_FLOAT_EQ(rider->finish.raceMargin, 0);
     // The glide ends within a few frames of the finish update.
     bool finished = false;
     for (int i = 0; i < 60 && !finished; ++i) {

@@ -6,6 +6,8 @@
 
 #include "game_fixture.h"
 #include "level/obstacle_records.h"
+#include "level/tile_lookup.h"
+#include "rules/moving_obstacles.h"
 
 namespace tl::test {
 namespace {
@@ -82,7 +84,7 @@ TEST_F(ObstacleTest, ABoulderAtTheWheelsSlamsTheRiderAndStopsTheObstacles) {
     Steps(1);
     // 2.2 along after its roll, 2 up and 1.4 deeper: 3.3 from the wheels.
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
-    EXPECT_EQ(rider->obstacleHits, 0);
+    EXPECT_EQ(rider->obstacles.obstacleHits, 0);
     // 1.2 along: 2.7 away, a hit.
     TearDown();
     Load(FloorWith(20, {{6, 103}}), 1);
@@ -90,11 +92,11 @@ TEST_F(ObstacleTest, ABoulderAtTheWheelsSlamsTheRiderAndStopsTheObstacles) {
     boulder->SetPosition({rider->collisionPoint->Position().x + 1.5f, -8.7f, boulder->Position().z});
     Steps(1);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
-    EXPECT_EQ(rider->obstacleHits, 1);
+    EXPECT_EQ(rider->obstacles.obstacleHits, 1);
     const Vec3 frozen = boulder->Position();
     Steps(5);
     EXPECT_EQ(boulder->Position().x, frozen.x);
-    EXPECT_EQ(rider->obstacleHits, 1);
+    EXPECT_EQ(rider->obstacles.obstacleHits, 1);
 }
 
 TEST_F(ObstacleTest, TwoObstaclesTouchingInOneFrameSlamOnce) {
@@ -104,8 +106,8 @@ TEST_F(ObstacleTest, TwoObstaclesTouchingInOneFrameSlamOnce) {
         boulder->SetPosition({rider->collisionPoint->Position().x, -8.7f, boulder->Position().z});
     Steps(2);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
-    EXPECT_EQ(rider->obstacleHits, 1);
-    EXPECT_EQ(rider->slamCount, 1);
+    EXPECT_EQ(rider->obstacles.obstacleHits, 1);
+    EXPECT_EQ(rider->lives.slamCount, 1);
     EXPECT_EQ(Globals().levelSelectNumberOfLives, livesBefore - 1);
 }
 
@@ -218,7 +220,7 @@ TEST_F(ObstacleTest, ABirdAtTheRidersHeadSlamsIt) {
     bird->SetPosition({head.x + 0.2f, head.y, bird->Position().z});  // above the wheels' reach
     Steps(1);
     EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING);
-    EXPECT_EQ(rider->obstacleHits, 1);
+    EXPECT_EQ(rider->obstacles.obstacleHits, 1);
 }
 
 TEST_F(ObstacleTest, GhoulsSwingOnceInTheViewAheadAndPitchforksRiseOnApproach) {
@@ -294,7 +296,7 @@ TEST_F(ObstacleTest, AGhoulOrAPitchforkAtTheRidersWheelsSlamsIt) {
         PlaceRider(p.x, p.y + 4.8f);  // the wheels' probe on the hazard's centre
         Steps(1);
         EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_SLAMMING) << id;
-        EXPECT_EQ(rider->obstacleHits, 1) << id;
+        EXPECT_EQ(rider->obstacles.obstacleHits, 1) << id;
         TearDown();
     }
 }
@@ -347,6 +349,49 @@ TEST_F(ObstacleTest, DistanceSoundsAndSilence) {
     EXPECT_FALSE(rider->soundEngine->IsPlaying());  // no car: silent
     rider->StopAllMovingObjectSounds();
     EXPECT_FALSE(s->IsPlaying());
+}
+
+// The piece on the loader's obstacles, with probes of its own and no
+// ground: it reports the contact and the distances and leaves the rider
+// to the caller.
+class NoGround final : public TileLookup {
+public:
+    Vec2 CellAt(float, float) const override { return {-1, -1}; }
+    Tile* TileAt(float, float) override { return nullptr; }
+};
+
+TEST_F(ObstacleTest, ThePieceReportsTheFirstContactAndStopsTheWalkThere) {
+    Load(FloorWith(20, {{8, 117}, {10, 104}}), 2);
+    SceneNode* bird = Obstacle(0);
+    SceneNode* car = Obstacle(1);
+    SceneNode probe("probe");
+    NoGround tiles;
+    const ObstacleWorld world{*level, nullptr, tiles, 2};
+    const RiderProbes probes{&probe, &probe, &probe};
+    MovingObstacles& piece = rider->obstacles;
+
+    probe.SetPosition(bird->Position() + Vec3{-150, 0, 0});  // out of reach of both
+    const Vec3 birdStart = bird->Position(), carStart = car->Position();
+    ObstacleStep step = piece.UpdateMovingObjects(world, probes, kStep, 0);
+    EXPECT_FALSE(step.hit);
+    EXPECT_FLOAT_EQ(step.near.bird, 150);
+    EXPECT_FLOAT_EQ(step.near.engine, Distance(probe.Position(), carStart));
+    EXPECT_EQ(step.near.boulder, MovingObjectDistances{}.boulder);  // none in the level
+    EXPECT_EQ(bird->Position(), birdStart);
+    EXPECT_EQ(car->Position(), carStart);
+
+    probe.SetPosition(bird->Position());
+    step = piece.UpdateMovingObjects(world, probes, kStep, 0);
+    EXPECT_TRUE(step.hit);
+    EXPECT_EQ(piece.obstacleHits, 1);
+    EXPECT_EQ(car->Position(), carStart);  // in reach, but after the contact
+    EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);  // slamming is the caller's
+
+    probe.SetPosition(bird->Position() + Vec3{0, 40, 0});  // above it: in reach, no contact
+    step = piece.UpdateMovingObjects(world, probes, kStep, 0);
+    EXPECT_FALSE(step.hit);
+    EXPECT_NEAR(car->Position().x - carStart.x, -18 * kStep, 1e-4f);  // no ground: it drives on
+    EXPECT_EQ(piece.obstacleHits, 1);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(PopupTest, EachPopupHasItsTitleAndButtons) {
 TEST_F(PopupTest, NewLevelFlagsPopUpOneBySecond) {
     StartWith({});
     RunUntilRolling();
-    rider->achievedLives = rider->achievedTokens = rider->achievedScore = true;
+    rider->lives.achievedLives = rider->finish.achievedTokens = rider->finish.achievedScore = true;
     rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
     EXPECT_EQ(rider->currentMenuMode, SC::MENU_ENDGAME_WIN);
     for (SceneNode* f : {rider->popupLevelCompleteNoSlamsAchievement, rider->popupLevelCompleteAllTokensAchievement,
@@ -152,10 +152,10 @@ TEST_F(PopupTest, NewLevelFlagsPopUpOneBySecond) {
 TEST_F(PopupTest, FlagsAlreadyHeldShowAtOnceAndOnlyNewOnesWait) {
     StartWith({});
     RunUntilRolling();
-    rider->alreadyHadTokens = true;
-    rider->achievedTokens = true;  // held before: no reveal for it
-    rider->achievedScore = true;
-    rider->achievedLives = false;
+    rider->finish.alreadyHadTokens = true;
+    rider->finish.achievedTokens = true;  // held before: no reveal for it
+    rider->finish.achievedScore = true;
+    rider->lives.achievedLives = false;
     rider->ShowEndgameMenu(SC::MENU_LEVEL_COMPLETE);
     Frames(1);
     EXPECT_TRUE(Visible(rider->popupLevelCompleteAllTokensAchievement));
@@ -170,7 +170,7 @@ TEST_F(PopupTest, RaceFlagsBeyondTheEarlierOnesPopUp) {
     StartWith({.level = 4, .race = true});
     RunUntilRolling();
     rider->prevFlagCount = 1;
-    rider->flagCount = 3;
+    rider->finish.flagCount = 3;
     rider->ShowEndgameMenu(SC::MENU_RACE_WON);
     Frames(1);
     EXPECT_TRUE(Visible(rider->popupRaceFlag1));  // held before: at once
@@ -187,7 +187,7 @@ TEST_F(PopupTest, ARaceLostShowsTheEarlierFlags) {
     StartWith({.level = 4, .race = true});
     RunUntilRolling();
     rider->prevFlagCount = 2;
-    rider->flagCount = 0;
+    rider->finish.flagCount = 0;
     rider->ShowEndgameMenu(SC::MENU_RACE_LOST);
     Frames(120);
     EXPECT_TRUE(Visible(rider->popupRaceBackPanelRHS));
@@ -358,7 +358,7 @@ TEST_F(PopupTest, TheBackKeyPausesAndThenLeavesForTheLevelMenu) {
     EXPECT_TRUE(rider->showEndgameMenu);
     EXPECT_EQ(rider->popupShown, SC::MENU_PAUSE);
     EXPECT_FALSE(sceneRequested);
-    rider->showCredits = true;  // the back key never shows the credits
+    rider->finish.showCredits = true;  // the back key never shows the credits
     engine->input.BeginFrame();
     engine->input.KeyDown(Key::Escape);
     engine->Step(kDt);
@@ -387,8 +387,8 @@ TEST_F(PopupTest, NextAndMainMenuLeadWhereTheFinishDecided) {
     for (const Case& c : cases) {
         sceneRequested.reset();
         OpenPastGuard(c.race ? SC::MENU_RACE_WON : SC::MENU_LEVEL_COMPLETE, {.level = c.level, .race = c.race});
-        rider->showCredits = c.showCredits;
-        rider->nextBackToMenu = c.nextBackToMenu;
+        rider->finish.showCredits = c.showCredits;
+        rider->finish.nextBackToMenu = c.nextBackToMenu;
         rider->backToMenuPanel = c.race ? 5 : 2;
         TapOn(rider->*c.button);
         ASSERT_TRUE(FramesUntilSceneRequest(30)) << c.what;
@@ -405,8 +405,8 @@ TEST_F(PopupTest, NextAndMainMenuLeadWhereTheFinishDecided) {
 
 TEST_F(PopupTest, TheCreditsComeOnceOnly) {
     OpenPastGuard(SC::MENU_LEVEL_COMPLETE, {.location = 4, .level = 15});
-    rider->showCredits = true;
-    rider->nextBackToMenu = true;
+    rider->finish.showCredits = true;
+    rider->finish.nextBackToMenu = true;
     TapOn(rider->popupButtonNext);
     ASSERT_TRUE(FramesUntilSceneRequest(30));
     EXPECT_EQ(*sceneRequested, G::SCENE_ENDGAME);
@@ -444,7 +444,7 @@ TEST_F(PopupTest, TheLevelCompletePopupIsDrawnOverTheLevel) {
              e.resources.SetRoots({TRICKLINE_DATA_DIR});
              sdl::InstallImageDecoder(e.resources);
          }});
-    rider->achievedScore = true;
+    rider->finish.achievedScore = true;
     rider->popupTextScoreMesh->text = "12345";
     const std::filesystem::path file = FreshTempDir("popup_shot") / "level_complete.png";
     std::string error;

@@ -141,7 +141,7 @@ TEST_F(AirborneTest, ADoubleBackflipLandedInsideTheWindowRidesOn) {
             EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
             EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface at the landing";
             Frames(60, dt);
-            EXPECT_EQ(rider->slamCount, 0);
+            EXPECT_EQ(rider->lives.slamCount, 0);
             EXPECT_EQ(rider->body.currentMoveType, SC::MOVE_ROLLING);
             EXPECT_NEAR(RiderPos().y, groundY, 0.5f) << "on the surface, not inside the fill";
         }
@@ -173,7 +173,7 @@ TEST_F(AirborneTest, RealDoubleBackflipsOffAKickerThatLandInsideTheWindowRideOn)
                     if (wasAirborne && m == SC::MOVE_ROLLING) {
                         passed += flipping;
                         Frames(10, dt);
-                        EXPECT_EQ(rider->slamCount, 0) << "slammed after a landing that passed";
+                        EXPECT_EQ(rider->lives.slamCount, 0) << "slammed after a landing that passed";
                         break;
                     }
                     if (m == SC::MOVE_SLAMMING) break;  // failed the window: a slam, as it should

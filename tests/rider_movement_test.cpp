@@ -85,7 +85,7 @@ TEST_F(InGameFixture, BoostThrowsTheRiderUpAndForward) {
 TEST_F(InGameFixture, RidingPastTheLastColumnFinishesTheLevel) {
     Start(FlatLevel(12));
     RunUntilRolling();
-    ASSERT_TRUE(RunUntil([&] { return rider->finishedLevel; }, 2000));
+    ASSERT_TRUE(RunUntil([&] { return rider->finish.finishedLevel; }, 2000));
     EXPECT_GE(RiderPos().x + 0, 115);  // column 12 starts at x = 115
     EXPECT_EQ(rider->currentGameState, SC::GAME_STATE_LEVEL_FINISHED);
 }

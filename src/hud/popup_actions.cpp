@@ -100,8 +100,8 @@ void SkaterControl::RunMenuItem(int item) {
 // The end-of-tour credits come once, for the level tour and for the races.
 // Each Display* answers true only the first time it is asked.
 bool SkaterControl::CreditsDue() {
-    if (showCredits && Globals().DisplayCreditsOnFinish()) return true;
-    return showRaceCredits && Globals().DisplayRaceCreditsOnFinish();
+    if (finish.showCredits && Globals().DisplayCreditsOnFinish()) return true;
+    return finish.showRaceCredits && Globals().DisplayRaceCreditsOnFinish();
 }
 
 void SkaterControl::PopupReplay() {
@@ -116,7 +116,7 @@ void SkaterControl::PopupNext() {
     ShowGUIPart(loadingIcon);
     if (CreditsDue()) {
         GetEngine().LoadScene(G::SCENE_ENDGAME);
-    } else if (nextBackToMenu) {
+    } else if (finish.nextBackToMenu) {
         Globals().SaveMenuCurrentPanel(backToMenuPanel);
         Globals().ResetLevelSelectGame();
         GetEngine().LoadScene(G::SCENE_MENU_B);

@@ -191,9 +191,9 @@ void SkaterControl::ShowEarlierRaceFlags() {
 }
 
 void SkaterControl::ShowLevelFlagsAlreadyHeld() {
-    if (alreadyHadLives) ShowGUIPart(popupLevelCompleteNoSlamsAchievement);
-    if (alreadyHadTokens) ShowGUIPart(popupLevelCompleteAllTokensAchievement);
-    if (alreadyHadScore) ShowGUIPart(popupLevelCompleteHighScoreAchievement);
+    if (finish.alreadyHadLives) ShowGUIPart(popupLevelCompleteNoSlamsAchievement);
+    if (finish.alreadyHadTokens) ShowGUIPart(popupLevelCompleteAllTokensAchievement);
+    if (finish.alreadyHadScore) ShowGUIPart(popupLevelCompleteHighScoreAchievement);
 }
 
 void SkaterControl::HideEndgameMenu() {
@@ -229,7 +229,7 @@ void SkaterControl::UpdateFlagReveal() {
         // Flags come in order: the first one not shown is due if earned.
         for (int i = 0; i < 3; ++i) {
             if (*shown[i]) continue;
-            if (flagCount > i) {
+            if (finish.flagCount > i) {
                 due = flags[i];
                 dueShown = shown[i];
             }
@@ -242,9 +242,9 @@ void SkaterControl::UpdateFlagReveal() {
             bool* shown;
             SceneNode* icon;
         } const order[] = {
-            {achievedLives, alreadyHadLives, &shownLives, popupLevelCompleteNoSlamsAchievement},
-            {achievedTokens, alreadyHadTokens, &shownTokens, popupLevelCompleteAllTokensAchievement},
-            {achievedScore, alreadyHadScore, &shownScore, popupLevelCompleteHighScoreAchievement},
+            {lives.achievedLives, finish.alreadyHadLives, &shownLives, popupLevelCompleteNoSlamsAchievement},
+            {finish.achievedTokens, finish.alreadyHadTokens, &shownTokens, popupLevelCompleteAllTokensAchievement},
+            {finish.achievedScore, finish.alreadyHadScore, &shownScore, popupLevelCompleteHighScoreAchievement},
         };
         for (const Flag& f : order) {
             if (f.earned && !f.held && !*f.shown) {

@@ -123,8 +123,7 @@ void SkaterControl::OnFallLand() {
 
 void SkaterControl::OnSlamStart() {
     SubtractLife();
-    slamCount += 1;
-    if (passedFirstCheckpoint) slamsAfterCheckpoint += 1;
+    lives.NoteSlam();
     body.currentMoveType = MOVE_SLAMMING;
     CancelCombo();
     if (Globals().levelSelectMode) {

@@ -12,20 +12,20 @@ namespace {
 // The finish's outcome: flags, race result, what was stored and what comes next.
 void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     using G = GlobalSettings;
-    const bool done = rider.finishedLevel;
+    const bool done = rider.finish.finishedLevel;
     const bool race = rider.Globals().raceMode;
     nlohmann::json earned = nlohmann::json::array();
     if (done && !race) {
-        if (rider.achievedScore) earned.push_back("score");
-        if (rider.achievedTokens) earned.push_back("tokens");
-        if (rider.achievedLives) earned.push_back("noSlams");
+        if (rider.finish.achievedScore) earned.push_back("score");
+        if (rider.finish.achievedTokens) earned.push_back("tokens");
+        if (rider.lives.achievedLives) earned.push_back("noSlams");
     }
-    report["flags"] = !done ? 0 : race ? rider.flagCount : rider.LevelFlagsEarned();
+    report["flags"] = !done ? 0 : race ? rider.finish.flagCount : rider.LevelFlagsEarned();
     report["flagsEarned"] = earned;
-    report["raceWon"] = done && race && rider.wonRace;
-    report["raceLost"] = done && race && rider.lostTheRace;
-    report["raceTime"] = race ? rider.displayTimeElapsed : 0.0f;
-    report["raceMargin"] = done && race ? rider.raceMargin : 0.0f;
+    report["raceWon"] = done && race && rider.finish.wonRace;
+    report["raceLost"] = done && race && rider.finish.lostTheRace;
+    report["raceTime"] = race ? rider.finish.displayTimeElapsed : 0.0f;
+    report["raceMargin"] = done && race ? rider.finish.raceMargin : 0.0f;
     report["ghostState"] = rider.ghost.currentGhostPlayback;
     report["ghostRecords"] = static_cast<int>(rider.ghost.ghostNumberOfFrames);
     report["ghostOwnBest"] = rider.ghost.racingOwnBest;
@@ -40,9 +40,9 @@ void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     }
     report["nextLocation"] = rider.Globals().levelSelectCurrentLocationNumber;
     report["nextLevel"] = rider.Globals().levelSelectCurrentLevelNumber;
-    report["nextBackToMenu"] = rider.nextBackToMenu;
+    report["nextBackToMenu"] = rider.finish.nextBackToMenu;
     report["backToMenuPanel"] = rider.backToMenuPanel;
-    report["showCredits"] = rider.showCredits || rider.showRaceCredits;
+    report["showCredits"] = rider.finish.showCredits || rider.finish.showRaceCredits;
 }
 
 }  // namespace
@@ -54,16 +54,16 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     report["x"] = p.x;
     report["y"] = p.y;
     report["speed"] = rider.body.moveVector.x;
-    report["slams"] = rider.slamCount;
+    report["slams"] = rider.lives.slamCount;
     // Slams before the first checkpoint are free: only these cost the flag.
-    report["slamsAfterCheckpoint"] = rider.slamsAfterCheckpoint;
+    report["slamsAfterCheckpoint"] = rider.lives.slamsAfterCheckpoint;
     report["lives"] = rider.Globals().levelSelectNumberOfLives;
     report["score"] = rider.Globals().levelSelectCurrentScore;
     report["tokens"] = rider.Globals().levelSelectTokensCollectedLevel;
     report["menu"] = rider.showEndgameMenu ? rider.currentMenuMode : SkaterControl::MENU_NONE;
     // Which popup was asked for: menu folds pause and game over together.
     report["popup"] = rider.showEndgameMenu ? rider.popupShown : SkaterControl::MENU_NONE;
-    report["levelFinished"] = rider.finishedLevel;
+    report["levelFinished"] = rider.finish.finishedLevel;
     nlohmann::json combos = nlohmann::json::array();
     for (const auto& c : rider.scoring.landedCombos) combos.push_back({{"key", c.key}, {"points", c.points}});
     report["combos"] = combos;
@@ -71,13 +71,13 @@ void ReportRun(const SkaterControl& rider, nlohmann::json& report) {
     nlohmann::json voided = nlohmann::json::array();
     for (const auto& c : rider.scoring.voidedCombos) voided.push_back({{"key", c.key}, {"points", c.points}});
     report["combosVoided"] = voided;
-    report["checkpoints"] = rider.reachCount;
-    report["livesGained"] = rider.livesGained;
-    report["livesLost"] = rider.livesLost;
-    report["tokensCollected"] = rider.tokensCollected;
-    report["starsCollected"] = rider.starsCollected;
-    report["boosts"] = rider.boostCount;
-    report["obstacleHits"] = rider.obstacleHits;
+    report["checkpoints"] = rider.lives.reachCount;
+    report["livesGained"] = rider.lives.livesGained;
+    report["livesLost"] = rider.lives.livesLost;
+    report["tokensCollected"] = rider.pickups.tokensCollected;
+    report["starsCollected"] = rider.pickups.starsCollected;
+    report["boosts"] = rider.pickups.boostCount;
+    report["obstacleHits"] = rider.obstacles.obstacleHits;
     ReportFinish(rider, report);
 }
 

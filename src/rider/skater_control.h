@@ -15,17 +15,17 @@
 //   9. Camera follow and parallax (camera_follow.cpp)
 //  10. Tricks and animation frames (rules/tricks.cpp)
 //  11. Sound control (sound_control.cpp)
-//  12. Checkpoints, lives and reset (rules/checkpoints.cpp)
-//  13. Finish (rules/finish.cpp)
+//  12. Checkpoints, lives and reset (rules/checkpoints.cpp; the piece rules/run_lives.h)
+//  13. Finish (rules/finish.cpp; the piece rules/run_finish.h)
 //  14. Touch controls (hud/touch_controls_run.cpp; the piece in hud/touch_controls.h)
 //  14b. Keys and gamepad: pause and popup keys (hud/pause_keys.cpp, hud/popup_focus.cpp)
 //  15. Trick choice (rules/random_tricks.cpp)
 //  16. Trick combos and the trick list (rules/combos.cpp; the list in hud/trick_list.cpp)
 //  17. The HUD view (hud/hud_view_run.cpp; the piece in hud/hud_view.h)
-//  18. Pickups (rules/pickups.cpp)
-//  19. Moving obstacles (rules/moving_obstacles.cpp, obstacle_contact.cpp, obstacle_sounds.cpp)
+//  18. Pickups (rules/pickups.cpp; the piece rules/run_pickups.h)
+//  19. Moving obstacles (rules/moving_obstacles_run.cpp, obstacle_sounds.cpp; the piece rules/moving_obstacles.h)
 //  20. GUI sprites, HUD set-up and popups (hud/*.cpp)
-//  21. Finish evaluation and race clock (rules/finish*.cpp)
+//  21. Finish evaluation and race clock (rules/finish.cpp, finish_displays.cpp; the piece rules/run_finish.h)
 //  22. Race ghost (rules/race_ghost_run.cpp)
 #pragma once
 
@@ -46,7 +46,11 @@
 #include "rider/tile_registry.h"
 #include "rider/trick_catalogue.h"
 #include "rules/combo_scoring.h"
+#include "rules/moving_obstacles.h"
 #include "rules/race_ghost.h"
+#include "rules/run_finish.h"
+#include "rules/run_lives.h"
+#include "rules/run_pickups.h"
 #include "art/quad_mesh.h"
 #include "hud/focus_ring.h"
 #include "hud/hud_view.h"
@@ -346,13 +350,8 @@ public:
     void CheckForSoundDropouts();
     SoundSource* GrindLoop();
 
-    // ==== 12. Checkpoints, lives and reset (checkpoints.cpp) =============
-    bool passedFirstCheckpoint = false;
-    int reachCount = 0;
-    bool achievedLives = true;  // the no-slams flag still holds
-    int slamCount = 0;          // slams of this run, for run reports
-    int slamsAfterCheckpoint = 0;  // those that cost the no-slams flag
-    int livesGained = 0, livesLost = 0;
+    // ==== 12. Checkpoints, lives and reset (checkpoints.cpp; the piece in rules/run_lives.h)
+    RunLives lives;
 
     bool CheckReachedCheckpoint();
     void OnReachedCheckpoint();
@@ -363,12 +362,7 @@ public:
     void RefreshLives();
     void ResetGame();
 
-    // ==== 13. Finish (finish.cpp) ========================================
-    bool finishedLevel = false;
-    bool lastFrameBeforeFinish = false;
-    float finishTimer = 0;
-    float finishDelay = 2;  // s from the finish pose to the popup
-
+    // ==== 13. Finish (rules/finish.cpp; the piece in rules/run_finish.h) ==
     void OnReachedFinish();
     void UpdateFinish();
     bool CheckReachedFinish();
@@ -477,66 +471,29 @@ public:
     void SetGuiLevelInfoSubText(const std::string& subText, bool append);
     void ShowLevelTitle(bool show);  // the four caption labels
 
-    // ==== 18. Pickups (rules/pickups.cpp) ================================
+    // ==== 18. Pickups (rules/pickups.cpp; the piece in rules/run_pickups.h)
+    // The piece takes the pickups and counts them; the controller plays
+    // the bursts and sounds, starts boosts and refreshes the labels.
+    RunPickups pickups;
     void UpdateDetectToken();
     void UpdateDetectBoost();
     void UpdateDetectStar();
     void ResetTokens();
     void RefreshTokenDisplay();
-    // Collected tokens and stars, in collection order; a slam brings the
-    // ones still hidden back. Not emptied by the restart.
-    std::vector<SceneNode*> hiddenTokens;
-    std::vector<Vec2> hiddenTokenMapCoords;  // (column, row), same order
-    std::array<Vec2, 8> skaterCorners{};     // cells of this pass's sample points
-    int tokensCollected = 0;  // token pickups of this run, for run reports
-    int starsCollected = 0;
-    int boostCount = 0;
-
     void TriggerTokenHit(int mapX, int mapY);
-    // Fills skaterCorners with the cells of the eight sample points, d
-    // either side of the rider's centre.
-    void FillSkaterCorners(float d);
-    // The grid value of a sample cell; false outside the grid.
-    bool PickupCell(Vec2 cell, int& id) const;
-    void DetectTokenOrStar(int pickupId);
+    void OnPickupTaken(const PickupTaken& taken);
+    PickupTally Tally() const;  // the session's score and level tokens
 
-    // ==== 19. Moving obstacles (rules/moving_obstacles.cpp, ==============
-    //          rules/obstacle_contact.cpp, rules/obstacle_sounds.cpp)
+    // ==== 19. Moving obstacles (rules/moving_obstacles_run.cpp, ==========
+    //          rules/obstacle_sounds.cpp; the piece in rules/moving_obstacles.h)
+    // The piece steps the obstacles and finds a contact; the controller
+    // slams the rider and plays the distance sounds.
+    MovingObstacles obstacles;
     void UpdateMovingObjects();
     void ResetMovingItems();
     void StopAllMovingObjectSounds();
-    float boulderTriggerDistance = 100;       // world units
-    Vec3 carVelocity{-18, -15, 0};            // units/s
-    Vec3 birdVelocity{-18, -15, 0};
-    Vec3 boulderVelocity{-15, -15, 0};
-    Vec3 boulderSlowVelocity{-5, -15, 0};
-    Vec3 currentBoulderVelocity{0, 0, 0};
-    float currentBoulderRotationSpeed = 0;    // degrees/s
-    Tile* currentBoulderTile = nullptr;       // tile under the probe point
-    SceneNode* movingObjectBasePoint = nullptr;  // probe under an obstacle
-    int obstacleHits = 0;                     // slams by obstacles, for run reports
-    static constexpr float carFollowDistance = 18;     // a car waits this close behind another
-    static constexpr float obstacleSoundThreshold = 130;  // silent from this far
-
-    // Smallest rider distance of each sound's obstacles this frame.
-    struct MovingObjectDistances {
-        float boulder = 9999999, engine = 9999999, scooter = 9999999, bird = 9999999, ghoul = 9999999;
-    };
     bool CheckHitOtherCar(SceneNode* theCar);
-    // Each returns true when the obstacle touches the rider.
-    bool UpdateCar(SceneNode& car, float d, MovingObjectDistances& near);
-    bool UpdateScooterOrBuggy(SceneNode& vehicle, bool isSlow, float d, MovingObjectDistances& near);
-    bool UpdateBird(SceneNode& bird, float d, MovingObjectDistances& near);
-    bool UpdateBoulder(SceneNode& boulder, bool isSlow, float d, MovingObjectDistances& near);
-    bool UpdatePitchForks();
-    bool UpdateGhouls(MovingObjectDistances& near);
-    bool UpdateBoulderListEntry(SceneNode& node, MovingObjectDistances& near);
-    // Puts the probe point at (x, y) and returns the tile there, if any.
-    Tile* PlaceBasePoint(float x, float y);
-    SceneNode* MovingObjectBasePoint();
-    // A ray along +z from the probe, 100 long, hits the obstacle's box.
-    static bool DepthRayHits(const SceneNode* probe, const SceneNode& obstacle);
-    float DistanceToRider(const SceneNode& node) const;
+    static constexpr float obstacleSoundThreshold = 130;  // silent from this far
     void PlayDynamicSFX(SoundSource* audioToPlay, float sensitivityThreshold, float distanceToObject);
     void PlayMovingObjectSounds(const MovingObjectDistances& near);
 
@@ -639,21 +596,11 @@ public:
     std::vector<SceneNode*> PopupButtons() const;
 
     // ==== 21. Finish evaluation and race clock (rules/finish.cpp, =========
-    //          rules/finish_next_level.cpp, rules/finish_displays.cpp)
-    bool wonRace = false, lostTheRace = false;
-    int flagCount = 3;  // race flags of this run
-    bool achievedScore = false, achievedTokens = false;
-    bool alreadyHadScore = false, alreadyHadTokens = false, alreadyHadLives = false;
-    bool showCredits = false, showRaceCredits = false;
-    bool nextBackToMenu = false;
-    float timeElapsed = 0;         // s of race clock
-    float displayTimeElapsed = 0;  // s as shown: tenths, thousandths after the finish
-    int timerAccuracy = 10;
-    int finalTimerAccuracy = 1000;
-    float raceMargin = 0;          // s between the finish and the ghost's last record
-    // The end-of-level popup's two numbers, filled at the finish.
-    std::string finishScoreText, finishBestText;
-
+    //          rules/finish_displays.cpp; the piece in rules/run_finish.h)
+    // The piece judges and stores the run, says what comes next and keeps
+    // the race clock; the controller poses the rider, plays the sounds and
+    // fills the captions, labels and popups.
+    RunFinish finish;
     void MoveNextLevel();
     // Which of the level's three flags the store already holds.
     void NoteFlagsAlreadyHeld();
@@ -664,7 +611,8 @@ public:
     void StoreFinish(int scoreValue);
     void ShowFinishCaption();
     void SetFinishPopupTexts();
-    int LevelFlagsEarned() const;  // flags this finish met, 0..3
+    int LevelFlagsEarned() const;    // flags this finish met, 0..3
+    FinishedRun RunAtStart() const;  // the level or race this run plays
 
     // ==== 22. Race ghost (rules/race_ghost_run.cpp; the piece in rules/race_ghost.h)
     RaceGhost ghost;

@@ -1,5 +1,6 @@
-// Checkpoints, lives and the restart after a slam.
-#include <cstdlib>
+// Checkpoints, lives and the restart after a slam in the run: where a
+// reached checkpoint puts the rider, the sounds and labels, and the reset.
+// The rules themselves are rules/run_lives.h.
 
 #include "level/level_setup.h"
 #include "rider/skater_control.h"
@@ -8,35 +9,25 @@
 namespace tl {
 
 bool SkaterControl::CheckReachedCheckpoint() {
-    Vec2 cell = GetCurrentTileIndex(POINT_MID);
-    auto& points = levelSetupScript->checkPoints;
-    for (auto it = points.begin(); it != points.end(); ++it) {
-        const Vec2 cp = *it;
-        // Its column or the next, and at most four rows above it.
-        if (cp.x <= cell.x && cell.x < cp.x + 2 && cp.y - 5 < cell.y && cell.y <= cp.y) {
-            Vec2 pos = GetTilePositionFromXY(cp.x, cp.y);
-            Globals().levelSelectCurrentCheckpointXPos = pos.x;
-            Globals().levelSelectCurrentCheckpointYPos = pos.y;
-            points.erase(it);
-            OnReachedCheckpoint();
-            return true;
-        }
-    }
-    return false;
+    const auto reached = lives.CheckReachedCheckpoint(levelSetupScript->checkPoints, GetCurrentTileIndex(POINT_MID));
+    if (!reached) return false;
+    const Vec2 pos = GetTilePositionFromXY(reached->x, reached->y);
+    Globals().levelSelectCurrentCheckpointXPos = pos.x;
+    Globals().levelSelectCurrentCheckpointYPos = pos.y;
+    OnReachedCheckpoint();
+    return true;
 }
 
 void SkaterControl::OnReachedCheckpoint() {
-    passedFirstCheckpoint = true;
-    reachCount += 1;
+    lives.OnReachedCheckpoint();
     PlaySound(soundCheckPoint);
     Globals().SaveLevelSelectScore();
     scoring.KeepLanded();
 }
 
-// Only the column is compared.
 void SkaterControl::DeleteAllPriorCheckpointsInclusive() {
-    const float column = Globals().levelSelectCurrentCheckpointXPos / tiles.tileWidth;
-    std::erase_if(levelSetupScript->checkPoints, [column](Vec2 cp) { return cp.x <= column; });
+    RunLives::DeleteAllPriorCheckpointsInclusive(levelSetupScript->checkPoints,
+                                                 Globals().levelSelectCurrentCheckpointXPos / tiles.tileWidth);
 }
 
 void SkaterControl::SetSkaterPositionAtLastCheckpoint() {
@@ -46,17 +37,11 @@ void SkaterControl::SetSkaterPositionAtLastCheckpoint() {
 }
 
 void SkaterControl::SubtractLife() {
-    if (passedFirstCheckpoint) achievedLives = false;  // slams before it are free
-    if (Globals().levelSelectNumberOfLives > 0) {
-        Globals().levelSelectNumberOfLives -= 1;
-        livesLost += 1;
-        RefreshLives();
-    }
+    if (lives.SubtractLife(Globals().levelSelectNumberOfLives)) RefreshLives();
 }
 
 void SkaterControl::AddLife() {
-    Globals().levelSelectNumberOfLives += 1;
-    livesGained += 1;
+    lives.AddLife(Globals().levelSelectNumberOfLives);
     RefreshLives();
     PlaySound(soundExtraLife);
 }
@@ -76,7 +61,7 @@ void SkaterControl::ResetGame() {
     body.collisionLock = false;
     slamTimer = 0;
     readyTimer = 0;
-    finishTimer = 0;
+    finish.finishTimer = 0;
     if (Globals().levelSelectAutoMode)
         ResetAutoModeButtons();
     else

@@ -1,15 +1,11 @@
-// Reaching the finish: the two-frame hand-over, judging and storing the
-// run (flags, best score or time), the finish pose and caption, and the
-// wait before the popup.
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
+// Reaching the finish in the run: the hand-over between the two frames,
+// the judging and storing in one save, the finish pose and caption, and
+// the wait before the popup. The judging itself is rules/run_finish.h.
 #include <string>
 
 #include "level/level_setup.h"
 #include "platform/engine.h"
 #include "rider/skater_control.h"
-#include "rules/finish_numbers.h"
 #include "settings/game_session.h"
 #include "settings/saturating.h"
 
@@ -19,75 +15,32 @@ namespace {
 
 using G = GlobalSettings;
 
-constexpr int kFinishRowReach = 4;     // a finish cell this many rows away does not count
-constexpr int kTokensForFlag = 5;
-constexpr float kNoBestTime = 99999;   // s: the race has no best time yet
-
-size_t Race(int raceNumber) { return static_cast<size_t>(raceNumber - 1); }
-
 }  // namespace
 
+FinishedRun SkaterControl::RunAtStart() const { return {locationNumberAtStart, levelNumberAtStart}; }
+
 bool SkaterControl::CheckReachedFinish() {
-    Vec2 cell = GetCurrentTileIndex(POINT_MID);
-    for (Vec2 f : levelSetupScript->finishPoints)
-        if (cell.x > f.x && std::abs(cell.y - f.y) < kFinishRowReach) return true;
-    return false;
+    return RunFinish::CheckReachedFinish(levelSetupScript->finishPoints, GetCurrentTileIndex(POINT_MID));
 }
 
+// Before the first frame the run's level is still the selection's.
 void SkaterControl::NoteFlagsAlreadyHeld() {
     const int location = locationNumberAtStart > 0 ? locationNumberAtStart : Globals().levelSelectCurrentLocationNumber;
     const int level = levelNumberAtStart > 0 ? levelNumberAtStart : Globals().levelSelectCurrentLevelNumber;
-    alreadyHadScore = Globals().HasAchievement(location, level, G::ACHIEVE_TYPE_SCORE);
-    alreadyHadTokens = Globals().HasAchievement(location, level, G::ACHIEVE_TYPE_TOKENS);
-    alreadyHadLives = Globals().HasAchievement(location, level, G::ACHIEVE_TYPE_LIVES);
+    finish.NoteFlagsAlreadyHeld(Globals(), {location, level});
 }
 
-// Won while the ghost is still on its way; flags by the winning margin.
 void SkaterControl::JudgeRace() {
-    wonRace = !ghost.Finished();
-    lostTheRace = !wonRace;
-    displayTimeElapsed = RoundToFraction(timeElapsed, finalTimerAccuracy);
-    raceMargin = std::fabs(timeElapsed - ghost.ghostFinishTimeLoaded);
-    finishScoreText = RaceTimeText(displayTimeElapsed);
-    if (levelNumberAtStart < 1 || levelNumberAtStart > G::numberOfRaces) return;  // no table entry
-    const size_t race = Race(levelNumberAtStart);
-    const float target = G::raceTimesToBeat[race];
-    flagCount = lostTheRace ? 0 : raceMargin > target ? 3 : raceMargin > target * 0.5f ? 2 : 1;
-    if (flagCount > prevFlagCount) {
-        Globals().raceFlags[race] = flagCount;
-        Globals().SaveRaceFlags();
-        if (Globals().totalFlags == G::numberOfRaces * 3) showRaceCredits = true;
-    }
-    if (timeElapsed < Globals().raceTimes[race]) {
-        Globals().raceTimes[race] = displayTimeElapsed;
-        Globals().SaveRaceTimes();
-        if (wonRace) ghost.KeepOwnBestRun(Session().prefs, GetEngine().saveDir, levelNumberAtStart);
-    }
-    // The best as it stands now: a first finish is its own best.
-    const float best = Globals().raceTimes[race];
-    finishBestText = best >= kNoBestTime ? "N/A" : RaceTimeText(best);
+    if (finish.JudgeRace(Globals(), RunAtStart(), prevFlagCount, ghost.Finished(), ghost.ghostFinishTimeLoaded))
+        ghost.KeepOwnBestRun(Session().prefs, GetEngine().saveDir, levelNumberAtStart);
 }
 
-// The level's high score and its score flag.
-void SkaterControl::JudgeLevelScore() {
-    if (locationNumberAtStart < 1 || locationNumberAtStart > G::numberOfLocations || levelNumberAtStart < 1 ||
-        levelNumberAtStart > G::numberOfLevelsPerLocation)
-        return;  // no such level: nothing to store or award
-    const int score = static_cast<int>(Globals().levelSelectCurrentScore);
-    if (score > Globals().GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart))
-        Globals().SetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart, score);
-    const int target = G::levelScoresToBeat[static_cast<size_t>(locationNumberAtStart - 1)]
-                                           [static_cast<size_t>(levelNumberAtStart - 1)];
-    if (score >= target) {
-        Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_SCORE);
-        achievedScore = true;
-    }
-}
+void SkaterControl::JudgeLevelScore() { finish.JudgeLevelScore(Globals(), RunAtStart()); }
 
 // The sub caption lists this run's flags; the fanfare plays once.
 void SkaterControl::CaptionLevelFlags() {
     const char* lines[] = {"HIGH SCORE ACHIEVEMENT!\n", "ALL TOKENS ACHIEVEMENT!\n", "NO SLAMS ACHIEVEMENT!\n"};
-    const bool earned[] = {achievedScore, achievedTokens, achievedLives};
+    const bool earned[] = {finish.achievedScore, finish.achievedTokens, lives.achievedLives};
     bool fanfare = false;
     for (int i = 0; i < 3; ++i) {
         if (!earned[i]) continue;
@@ -97,15 +50,13 @@ void SkaterControl::CaptionLevelFlags() {
     }
 }
 
-int SkaterControl::LevelFlagsEarned() const {
-    return int(achievedScore) + int(achievedTokens) + int(achievedLives);
-}
+int SkaterControl::LevelFlagsEarned() const { return finish.LevelFlagsEarned(lives.achievedLives); }
 
 void SkaterControl::ShowFinishCaption() {
     std::string caption;
     if (Globals().raceMode) {
-        DoTrick(wonRace ? TRICK_VICTORY : TRICK_RACE_LOST);
-        caption = "RACE " + std::to_string(levelNumberAtStart) + (wonRace ? " WON!" : " LOST!");
+        DoTrick(finish.wonRace ? TRICK_VICTORY : TRICK_RACE_LOST);
+        caption = "RACE " + std::to_string(levelNumberAtStart) + (finish.wonRace ? " WON!" : " LOST!");
     } else {
         DoTrick(TRICK_VICTORY);
         caption = "LEVEL " + std::to_string(locationNumberAtStart) + "-" + std::to_string(levelNumberAtStart) +
@@ -117,35 +68,28 @@ void SkaterControl::ShowFinishCaption() {
 
 void SkaterControl::SetFinishPopupTexts() {
     for (TextLabel* label : {popupTextScoreMesh, popupTextScoreShadowMesh})
-        if (label) label->text = finishScoreText;
+        if (label) label->text = finish.finishScoreText;
     for (TextLabel* label : {popupTextHighScoreMesh, popupTextHighScoreShadowMesh})
-        if (label) label->text = finishBestText;
+        if (label) label->text = finish.finishBestText;
 }
 
 // The judging: the race result or the level's score, tokens and
 // no-slams flags, and what a finish gives back (a life, the tokens).
 void SkaterControl::JudgeFinish() {
     NoteFlagsAlreadyHeld();
-    if (Globals().raceMode) {
+    if (Globals().raceMode)
         JudgeRace();
-    } else {
-        // The best with this run in it, as for a race.
-        const float score = std::trunc(Globals().levelSelectCurrentScore);
-        const auto stored =
-            static_cast<float>(Globals().GetHighScoreForLocationAndLevel(locationNumberAtStart, levelNumberAtStart));
-        finishScoreText = NumberText(Globals().levelSelectCurrentScore);
-        finishBestText = NumberText(std::max(stored, score));
-    }
+    else
+        finish.JudgeLevelTexts(Globals(), RunAtStart());
     SetFinishPopupTexts();
     if (Globals().levelSelectAutoMode)
         ResetAutoModeButtons();
     else
         ResetManualModeButtons();
     Globals().levelSelectLastTokenCount = Globals().levelSelectTokensCollectedLevel;
-    if (!Globals().raceMode) JudgeLevelScore();
-    if (!Globals().raceMode && Globals().levelSelectLastTokenCount >= kTokensForFlag) {
-        Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_TOKENS);
-        achievedTokens = true;
+    if (!Globals().raceMode) {
+        JudgeLevelScore();
+        finish.JudgeTokens(Globals(), RunAtStart());
     }
     Globals().levelSelectNumberOfLives += 1;
     RefreshLives();
@@ -156,7 +100,7 @@ void SkaterControl::JudgeFinish() {
     Globals().levelSelectCurrentCheckpointYPos = 0;
     Globals().SaveLevelSelectScore();
     scoring.KeepLanded();
-    if (achievedLives && !Globals().raceMode)
+    if (lives.achievedLives && !Globals().raceMode)
         Globals().AddLevelAchievement(locationNumberAtStart, levelNumberAtStart, G::ACHIEVE_TYPE_LIVES);
 }
 
@@ -175,16 +119,13 @@ void SkaterControl::StoreFinish(int scoreValue) {
     Globals().ResetLevelSelectLevelValues();
 }
 
-// The first call only marks the finish, so the frame that found it runs to
-// its end; the next frame calls again before anything else and judges.
+void SkaterControl::MoveNextLevel() { finish.MoveNextLevel(Globals(), RunAtStart(), backToMenuPanel); }
+
+// The next frame calls again, before anything else, and that call judges.
 void SkaterControl::OnReachedFinish() {
-    if (finishNextFrame || finishedLevel) return;
-    if (!lastFrameBeforeFinish) {
-        lastFrameBeforeFinish = true;
-        finishNextFrame = true;
-        return;
-    }
-    finishedLevel = true;  // the race clock stops
+    const FinishReach reach = finish.OnReachedFinish(finishNextFrame);
+    if (reach == FinishReach::Marked) finishNextFrame = true;
+    if (reach != FinishReach::Judge) return;
     const int scoreValue = static_cast<int>(Globals().levelSelectCurrentScore);
     {
         // The whole outcome in one save: a game killed at the finish keeps
@@ -199,7 +140,7 @@ void SkaterControl::OnReachedFinish() {
         ShowFinishCaption();
         if (!Globals().raceMode) {
             if (levelNumberAtStart == G::numberOfLevelsPerLocation && locationNumberAtStart == G::numberOfLocations)
-                showCredits = true;
+                finish.showCredits = true;
             CaptionLevelFlags();
         }
         StoreFinish(scoreValue);
@@ -209,19 +150,16 @@ void SkaterControl::OnReachedFinish() {
 
 void SkaterControl::UpdateFinish() {
     if (ghost.playbackGhost && !ghost.Finished()) UpdateGhostPlayback();
-    const size_t poseFrames = lostTheRace ? raceLostFrames.size() : victoryFrames.size();
+    const size_t poseFrames = finish.lostTheRace ? raceLostFrames.size() : victoryFrames.size();
     if (currentFrame < static_cast<int>(poseFrames)) {
         UpdateSkaterFrames();
         return;
     }
-    finishTimer += currentDelta;
-    if (finishTimer > finishDelay) {
-        finishTimer = 0;
-        if (Globals().raceMode)
-            ShowEndgameMenu(lostTheRace ? MENU_RACE_LOST : MENU_RACE_WON);
-        else
-            ShowEndgameMenu(MENU_LEVEL_COMPLETE);
-    }
+    if (!finish.UpdateFinishWait(currentDelta)) return;
+    if (Globals().raceMode)
+        ShowEndgameMenu(finish.lostTheRace ? MENU_RACE_LOST : MENU_RACE_WON);
+    else
+        ShowEndgameMenu(MENU_LEVEL_COMPLETE);
 }
 
 }  // namespace tl

@@ -2,47 +2,13 @@
 // star, and the race clock in tenths, handed to the HUD.
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "rider/skater_control.h"
 #include "rules/finish_numbers.h"
 #include "settings/game_session.h"
-#include "settings/number_text.h"
 
 namespace tl {
-
-std::string NumberText(float value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15f)
-        return FormatInt(static_cast<int64_t>(value));
-    return FormatFloat(value);
-}
-
-float RoundToFraction(float seconds, int accuracy) {
-    return std::nearbyint(seconds * static_cast<float>(accuracy)) / static_cast<float>(accuracy);
-}
-
-std::string ClockText(float seconds) {
-    std::string text = NumberText(seconds);
-    if (seconds == std::trunc(seconds) && std::isfinite(seconds)) text += ".0";
-    return text;
-}
-
-std::string RaceTimeText(float seconds) {
-    if (!std::isfinite(seconds)) return "N/A";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(RoundToFraction(seconds, 1000)));
-    return text;
-}
-
-std::string GapText(float seconds) {
-    if (!std::isfinite(seconds)) return "";
-    const float tenths = RoundToFraction(seconds, 10);
-    if (tenths == 0) return "0.0";
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1f", static_cast<double>(tenths));
-    return text;
-}
 
 void SkaterControl::UpdateCurrentScore() {
     if (Globals().raceMode) return;
@@ -64,12 +30,8 @@ void SkaterControl::UpdateTimer() {
         return;
     }
     // Before the start the clock reads "0.0" too, not a bare "0".
-    hud.ShowClock(timeElapsed);
-    if (gameStarted && !finishedLevel) {
-        displayTimeElapsed = RoundToFraction(timeElapsed, timerAccuracy);
-        hud.ShowClock(displayTimeElapsed);
-        timeElapsed += currentDelta;
-    }
+    hud.ShowClock(finish.timeElapsed);
+    if (finish.UpdateTimer(gameStarted, currentDelta)) hud.ShowClock(finish.displayTimeElapsed);
     RecordGhostStep();  // the recorder ticks with the clock
 }
 

@@ -1,12 +1,13 @@
-// Moving obstacles: each boulder, vehicle, bird, pitchfork and ghoul is
-// stepped while the rider is near, kept on the ground through the probe
-// point under it, and tested against the rider; the first contact of a
-// frame slams the rider. The restart puts them all back.
+// The moving obstacles piece: stepping each kind, the probe under it and
+// the restart.
+#include "rules/moving_obstacles.h"
+
 #include "level/level_setup.h"
-#include "platform/scene.h"
-#include "rider/skater_control.h"
 #include "level/obstacle_records.h"
-#include "settings/global_settings.h"
+#include "level/tile.h"
+#include "level/tile_lookup.h"
+#include "platform/scene.h"
+#include "settings/tile_ids.h"
 
 namespace tl {
 
@@ -30,58 +31,51 @@ void TurnAboutZ(SceneNode* node, float degrees) {
 
 }  // namespace
 
-SceneNode* SkaterControl::MovingObjectBasePoint() {
+SceneNode* MovingObstacles::MovingObjectBasePoint(Scene* scene) {
     if (movingObjectBasePoint) return movingObjectBasePoint;
-    Scene* scene = node ? node->GetScene() : nullptr;
     if (!scene) return nullptr;
     movingObjectBasePoint = scene->Find("MovingObjectBasePoint");
     if (!movingObjectBasePoint) movingObjectBasePoint = scene->CreateNode("MovingObjectBasePoint");
     return movingObjectBasePoint;
 }
 
-Tile* SkaterControl::PlaceBasePoint(float x, float y) {
-    SceneNode* probe = MovingObjectBasePoint();
+// Without a probe (no scene) nothing stands on the ground.
+Tile* MovingObstacles::PlaceBasePoint(Pass& pass, float x, float y) {
+    SceneNode* probe = MovingObjectBasePoint(pass.world.scene);
+    if (!probe) return nullptr;
     probe->SetPosition({x, y, probe->Position().z});
-    currentBoulderTile = GetTileAtIndex(GetTileIndexByCoords(x, y));
+    currentBoulderTile = pass.world.tiles.TileAt(x, y);
     return currentBoulderTile;
 }
 
-float SkaterControl::DistanceToRider(const SceneNode& obstacle) const {
-    return Distance(theSkater->Position(), obstacle.Position());
-}
-
-void SkaterControl::UpdateMovingObjects() {
-    if (body.currentMoveType == MOVE_SLAMMING || !levelSetupScript) return;
-    MovingObjectDistances near;
+ObstacleStep MovingObstacles::UpdateMovingObjects(const ObstacleWorld& world, const RiderProbes& rider, float dt,
+                                                  float viewAhead) {
+    Pass pass{world, rider, dt, {}};
     bool hit = false;
-    for (SceneNode* obstacle : levelSetupScript->boulderList)
-        if (obstacle && (hit = UpdateBoulderListEntry(*obstacle, near))) break;
-    if (!hit) hit = UpdatePitchForks();
-    if (!hit) hit = UpdateGhouls(near);
-    if (hit) {
-        obstacleHits += 1;
-        OnSlamStart();
-        return;
-    }
-    if (!showEndgameMenu && !showIngameMenu) PlayMovingObjectSounds(near);
+    for (SceneNode* obstacle : world.level.boulderList)
+        if (obstacle && (hit = UpdateBoulderListEntry(*obstacle, pass))) break;
+    if (!hit) hit = UpdatePitchForks(pass);
+    if (!hit) hit = UpdateGhouls(pass, viewAhead);
+    if (hit) obstacleHits += 1;
+    return {hit, pass.near};
 }
 
-bool SkaterControl::UpdateBoulderListEntry(SceneNode& obstacle, MovingObjectDistances& near) {
-    const float d = DistanceToRider(obstacle);
-    if (VehicleLocation(tiles.locationNumberForObjects)) {
-        if (obstacle.GetBehaviour<Car>()) return UpdateCar(obstacle, d, near);
-        if (auto* s = obstacle.GetBehaviour<Scooter>()) return UpdateScooterOrBuggy(obstacle, s->isSlow, d, near);
-        if (auto* b = obstacle.GetBehaviour<Buggy>()) return UpdateScooterOrBuggy(obstacle, b->isSlow, d, near);
-        if (obstacle.GetBehaviour<Bird>()) return UpdateBird(obstacle, d, near);
+bool MovingObstacles::UpdateBoulderListEntry(SceneNode& obstacle, Pass& pass) {
+    const float d = Distance(pass.rider.rider->Position(), obstacle.Position());
+    if (VehicleLocation(pass.world.location)) {
+        if (obstacle.GetBehaviour<Car>()) return UpdateCar(obstacle, d, pass);
+        if (auto* s = obstacle.GetBehaviour<Scooter>()) return UpdateScooterOrBuggy(obstacle, s->isSlow, d, pass);
+        if (auto* b = obstacle.GetBehaviour<Buggy>()) return UpdateScooterOrBuggy(obstacle, b->isSlow, d, pass);
+        if (obstacle.GetBehaviour<Bird>()) return UpdateBird(obstacle, d, pass);
         return false;
     }
-    if (auto* b = obstacle.GetBehaviour<Boulder>()) return UpdateBoulder(obstacle, b->isSlow, d, near);
+    if (auto* b = obstacle.GetBehaviour<Boulder>()) return UpdateBoulder(obstacle, b->isSlow, d, pass);
     return false;
 }
 
 // A car drives left on flat ground; it waits at a slope, behind another
 // car, and where the ground ahead gives no contact (a car cell excepted).
-bool SkaterControl::UpdateCar(SceneNode& car, float d, MovingObjectDistances& near) {
+bool MovingObstacles::UpdateCar(SceneNode& car, float d, Pass& pass) {
     currentBoulderRotationSpeed = kCarWheelSpin;
     Car* record = car.GetBehaviour<Car>();
     bool countsForSound = true;
@@ -89,97 +83,98 @@ bool SkaterControl::UpdateCar(SceneNode& car, float d, MovingObjectDistances& ne
     if (d < boulderTriggerDistance) {
         currentBoulderVelocity = carVelocity;
         const Vec3 before = car.Position();
-        car.Translate(currentBoulderVelocity * currentDelta);
+        car.Translate(currentBoulderVelocity * pass.dt);
         const Vec3 p = car.Position();
-        Tile* ground = PlaceBasePoint(p.x - kCarProbeAhead, p.y - kCarProbeDown);
+        Tile* ground = PlaceBasePoint(pass, p.x - kCarProbeAhead, p.y - kCarProbeDown);
         if (ground && ground->CheckCollision(car, *movingObjectBasePoint, true)) {
             const bool sloped = ground->GetSlopeAtCollisionPoint(*movingObjectBasePoint) != Tile::flatTileAngle;
-            if (sloped || CheckHitOtherCar(&car)) {
+            if (sloped || CheckHitOtherCar(pass.world.level, pass.world.location, &car)) {
                 car.SetPosition(before);
                 countsForSound = false;
             } else if (record) {
-                TurnAboutZ(record->lhsWheel, currentBoulderRotationSpeed * currentDelta);
-                TurnAboutZ(record->rhsWheel, currentBoulderRotationSpeed * currentDelta);
+                TurnAboutZ(record->lhsWheel, currentBoulderRotationSpeed * pass.dt);
+                TurnAboutZ(record->rhsWheel, currentBoulderRotationSpeed * pass.dt);
             }
         } else if (ground && ground->GetTileID() != kTileBigBoulder) {  // cars drive on over car cells
             car.SetPosition(before);
         }
-        hit = DepthRayHits(collisionPoint, car);
+        hit = DepthRayHits(pass.rider.wheels, car);
         if (record) record->UpdateWheelPositions();
     }
-    if (countsForSound && d < near.engine) near.engine = d;
+    if (countsForSound && d < pass.near.engine) pass.near.engine = d;
     return hit;
 }
 
-bool SkaterControl::UpdateScooterOrBuggy(SceneNode& vehicle, bool isSlow, float d, MovingObjectDistances& near) {
-    if (d < near.scooter) near.scooter = d;
+bool MovingObstacles::UpdateScooterOrBuggy(SceneNode& vehicle, bool isSlow, float d, Pass& pass) {
+    if (d < pass.near.scooter) pass.near.scooter = d;
     if (d >= boulderTriggerDistance) return false;
     currentBoulderVelocity = isSlow ? boulderSlowVelocity : boulderVelocity;
-    vehicle.Translate(currentBoulderVelocity * currentDelta);
+    vehicle.Translate(currentBoulderVelocity * pass.dt);
     const Vec3 p = vehicle.Position();
-    if (Tile* ground = PlaceBasePoint(p.x, p.y - kVehicleProbeDown))
+    if (Tile* ground = PlaceBasePoint(pass, p.x, p.y - kVehicleProbeDown))
         ground->CheckCollision(vehicle, *movingObjectBasePoint, true);
-    return DepthRayHits(collisionPoint, vehicle);
+    return DepthRayHits(pass.rider.wheels, vehicle);
 }
 
 // Birds fly level: only the horizontal part of their velocity applies.
-bool SkaterControl::UpdateBird(SceneNode& bird, float d, MovingObjectDistances& near) {
-    if (d < near.bird) near.bird = d;
+bool MovingObstacles::UpdateBird(SceneNode& bird, float d, Pass& pass) {
+    if (d < pass.near.bird) pass.near.bird = d;
     if (d >= boulderTriggerDistance) return false;
-    bird.Translate({birdVelocity.x * currentDelta, 0, 0});
-    return DepthRayHits(collisionPoint, bird) || DepthRayHits(headCollisionPoint, bird) ||
-           DepthRayHits(theSkater, bird);
+    bird.Translate({birdVelocity.x * pass.dt, 0, 0});
+    return DepthRayHits(pass.rider.wheels, bird) || DepthRayHits(pass.rider.head, bird) ||
+           DepthRayHits(pass.rider.rider, bird);
 }
 
-bool SkaterControl::UpdateBoulder(SceneNode& boulder, bool isSlow, float d, MovingObjectDistances& near) {
-    if (d < near.boulder) near.boulder = d;
+bool MovingObstacles::UpdateBoulder(SceneNode& boulder, bool isSlow, float d, Pass& pass) {
+    if (d < pass.near.boulder) pass.near.boulder = d;
     if (d >= boulderTriggerDistance) return false;
     currentBoulderVelocity = isSlow ? boulderSlowVelocity : boulderVelocity;
     currentBoulderRotationSpeed = isSlow ? kSlowBoulderSpin : kBoulderSpin;
-    boulder.Translate(currentBoulderVelocity * currentDelta);
+    boulder.Translate(currentBoulderVelocity * pass.dt);
     const Vec3 p = boulder.Position();
-    Tile* ground = PlaceBasePoint(p.x, p.y - kBoulderProbeDown);
-    TurnAboutZ(&boulder, currentBoulderRotationSpeed * currentDelta);
+    Tile* ground = PlaceBasePoint(pass, p.x, p.y - kBoulderProbeDown);
+    TurnAboutZ(&boulder, currentBoulderRotationSpeed * pass.dt);
     if (ground) ground->CheckCollision(boulder, *movingObjectBasePoint, true);
-    return Distance(collisionPoint->Position(), boulder.Position()) < kBoulderHitDistance;
+    return Distance(pass.rider.wheels->Position(), boulder.Position()) < kBoulderHitDistance;
 }
 
-bool SkaterControl::UpdatePitchForks() {
-    for (SceneNode* fork : levelSetupScript->pitchForkList) {
-        if (!fork || DistanceToRider(*fork) >= boulderTriggerDistance) continue;
+bool MovingObstacles::UpdatePitchForks(Pass& pass) {
+    const Vec3 at = pass.rider.rider->Position();
+    for (SceneNode* fork : pass.world.level.pitchForkList) {
+        if (!fork || Distance(at, fork->Position()) >= boulderTriggerDistance) continue;
         if (auto* record = fork->GetBehaviour<PitchForkScript>()) record->isMoving = true;
-        if (DepthRayHits(collisionPoint, *fork)) return true;
+        if (DepthRayHits(pass.rider.wheels, *fork)) return true;
     }
     return false;
 }
 
-bool SkaterControl::UpdateGhouls(MovingObjectDistances& near) {
-    for (SceneNode* ghoul : levelSetupScript->ghoulList) {
+bool MovingObstacles::UpdateGhouls(Pass& pass, float viewAhead) {
+    const Vec3 at = pass.rider.rider->Position();
+    for (SceneNode* ghoul : pass.world.level.ghoulList) {
         if (!ghoul) continue;
-        const float d = DistanceToRider(*ghoul);
-        if (d < near.ghoul) near.ghoul = d;
+        const float d = Distance(at, ghoul->Position());
+        if (d < pass.near.ghoul) pass.near.ghoul = d;
         // Started by the fixed landscape view, never the window's shape,
         // so every screen and headless run sees the same swing.
         auto* record = ghoul->GetBehaviour<GhoulScript>();
-        if (record && !record->isMoving && ghoul->Position().x - theSkater->Position().x <= LandscapeViewAhead())
+        if (record && !record->isMoving && ghoul->Position().x - at.x <= viewAhead)
             record->SetMoving(true);
         if (d >= boulderTriggerDistance) continue;
-        if (DepthRayHits(collisionPoint, *ghoul) || DepthRayHits(headCollisionPoint, *ghoul)) return true;
+        if (DepthRayHits(pass.rider.wheels, *ghoul) || DepthRayHits(pass.rider.head, *ghoul)) return true;
     }
     return false;
 }
 
-void SkaterControl::ResetMovingItems() {
-    if (!levelSetupScript) return;
-    auto& list = levelSetupScript->boulderList;
-    const auto& starts = levelSetupScript->boulderStartPositions;
+void MovingObstacles::ResetMovingItems(LevelSetup& level, int location) {
+    auto& list = level.boulderList;
+    const auto& starts = level.boulderStartPositions;
     for (size_t i = 0; i < list.size() && i < starts.size(); ++i) {
         if (!list[i]) continue;
         list[i]->SetPosition(starts[i]);
-        if (VehicleLocation(tiles.locationNumberForObjects) && list[i]->tag == "car")
+        if (VehicleLocation(location) && list[i]->tag == "car")
             if (Car* car = list[i]->GetBehaviour<Car>()) car->ResetPosition();
     }
-    for (SceneNode* ghoul : levelSetupScript->ghoulList) {
+    for (SceneNode* ghoul : level.ghoulList) {
         GhoulScript* record = ghoul ? ghoul->GetBehaviour<GhoulScript>() : nullptr;
         if (!record) continue;
         if (record->started) {
@@ -188,7 +183,7 @@ void SkaterControl::ResetMovingItems() {
         }
         record->isMoving = false;
     }
-    for (SceneNode* fork : levelSetupScript->pitchForkList) {
+    for (SceneNode* fork : level.pitchForkList) {
         PitchForkScript* record = fork ? fork->GetBehaviour<PitchForkScript>() : nullptr;
         if (!record) continue;
         if (record->started) fork->SetPosition(record->startPos);

@@ -61,15 +61,15 @@ void SkaterControl::UpdateGhostPlayback() { ghost.Play(currentDelta, FrameSecond
 
 // It ticks with the race clock: once per run step, from the first one to the finish.
 void SkaterControl::RecordGhostStep() {
-    if (!ghost.recordGhost || !gameStarted || finishedLevel || currentGameState != GAME_STATE_PLAYING) return;
+    if (!ghost.recordGhost || !gameStarted || finish.finishedLevel || currentGameState != GAME_STATE_PLAYING) return;
     ghost.Record(theSkater->Position(), theSkater->EulerAngles().z, currentSheetFrame, currentDelta);
 }
 
 void SkaterControl::SetUpGhostGap() { ghost.ResetGap(); }
 
 void SkaterControl::UpdateGhostGap() {
-    if (!gameStarted || finishedLevel) return;
-    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, timeElapsed)) hud.ShowGhostGap(ghost.ghostGap);
+    if (!gameStarted || finish.finishedLevel) return;
+    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, finish.timeElapsed)) hud.ShowGhostGap(ghost.ghostGap);
 }
 
 }  // namespace tl

@@ -42,11 +42,11 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         s.x = rider->theSkater->Position().x;
         // The camera as the game placed it, look-ahead and all.
         if (rider->mainCamera) s.viewRight = rider->mainCamera->Position().x + tl::RideViewHalfWidth(kViewAspect);
-        s.slams = rider->slamCount;
-        s.obstacleHits = rider->obstacleHits;
+        s.slams = rider->lives.slamCount;
+        s.obstacleHits = rider->obstacles.obstacleHits;
         s.score = static_cast<int>(rider->Globals().levelSelectCurrentScore);
-        s.tokens = rider->tokensCollected;
-        s.finished = rider->finishedLevel;
+        s.tokens = rider->pickups.tokensCollected;
+        s.finished = rider->finish.finishedLevel;
         const int move = rider->body.currentMoveType;
         s.airborne = move == tl::SkaterControl::MOVE_FALLING || move == tl::SkaterControl::MOVE_JUMPING;
         s.atTopSpeed = rider->body.moveVector.x >= rider->body.tuning.maximumSpeed - 0.01f;
