@@ -95,9 +95,6 @@ TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
     Globals().gcAchievements[12] = 1;
     Globals().raceFlagsHash = "abc";
     Globals().soundMenuMusic = fakeNode;
-    Globals().ghostPositions[kMaxGhostFrames - 1] = {5, 6, 7};
-    Globals().ghostRotations[0] = {0, 0, 0, 0};
-    Globals().ghostNumberOfFrames = 42;
     NewGame();
 
     EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, 3);
@@ -110,9 +107,6 @@ TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
     EXPECT_EQ(Globals().gcAchievements[12], 0);
     EXPECT_TRUE(Globals().raceFlagsHash.empty());
     EXPECT_EQ(Globals().soundMenuMusic, nullptr);
-    EXPECT_EQ(Globals().ghostPositions[kMaxGhostFrames - 1], Vec3{});
-    EXPECT_EQ(Globals().ghostRotations[0], Quat::Identity());
-    EXPECT_FLOAT_EQ(Globals().ghostNumberOfFrames, 0.0f);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ TEST(SolverCommandLine, UnusableArgumentsAndOutputsAreRefusedBeforeSearching) {
         {"solve", "1-1 --seconds nan", "--seconds: 'nan' is not a number of seconds"},
         {"solve", "1-1 --tolerance 100000", "--tolerance"},
         {"solve", "1-1 --random -1", "--random"},
+        {"solve", "1-1 --grow --skater", "--grow rides the BMX in this process for three flags"},
+        {"solve", "1-1 --grow --line", "--grow rides the BMX in this process for three flags"},
         {"solve-race", "1 --out " + underFile, underFile + ": its folder cannot be made"},
         {"solve-race", "1 --out " + dir.string(), dir.string() + ": is not a regular file"},
         {"solve-race", "1 --beam 2147483647 --out " + (dir / "r.txt").string(), "--beam: Value 2147483647 not in range 1 to 1000"},

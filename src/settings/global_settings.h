@@ -44,8 +44,6 @@ template <typename T>
 using LevelGrid = std::array<std::array<T, kLevelsPerLocation>, kNumberOfLocations>;
 template <typename T>
 using RaceTable = std::array<T, kNumberOfRaces>;
-template <typename T>
-using GhostTrack = std::array<T, kMaxGhostFrames>;
 
 // Screen corners for GlobalSettings::SetTransformRelativeToCorner.
 enum GUICorner {
@@ -207,17 +205,6 @@ public:
     std::string achievementText, achievementHash;
     std::string raceTimesText, raceTimesHash;
     std::string raceFlagsText, raceFlagsHash;
-
-    // Race ghost buffers, parallel arrays of records.
-    bool playbackGhost = false;        // a recording was loaded for this race
-    bool hasGhostRecording = false;    // false when the resource was missing
-    int playbackGhostFrameCount = 0;   // next record to play
-    float ghostNumberOfFrames = 0;     // records loaded
-    float ghostFinishTimeLoaded = 0;   // time of the last record, s
-    GhostTrack<Vec3> ghostPositions{};
-    GhostTrack<Quat> ghostRotations{};
-    GhostTrack<float> ghostTimeSlices{};  // s from the race start
-    GhostTrack<int> ghostFrameIndex{};    // rider sheet frame
 
     // The run the selection asks for, as the level loader takes it.
     RunRequest CurrentRunRequest() const {

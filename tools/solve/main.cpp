@@ -7,6 +7,9 @@
 //         judges each candidate by T jittered replays beside its exact one
 //         and drops the found script's pushes that do nothing; --centre C
 //         then moves its inputs to the middle of their windows (up to C frames)
+//   solve 1-4 --grow --out FILE
+//         grows the human line to three flags, an input at a time, each
+//         placed where a frame's difference either way keeps what it gets
 //   solve 1-4 --script data/Solutions/Location1/Level4.txt --figures F
 //         measures a committed solution (no search); the tolerance keys of
 //         an existing figures file F are replaced, the rest kept
@@ -33,6 +36,7 @@
 
 #include "command_checks.h"
 #include "centre_inputs.h"
+#include "flag_growth.h"
 #include "golden.h"
 #include "idle_pushes.h"
 #include "line_command.h"
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
     opt.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int toleranceMax = 24, randomRiders = 0, centreMax = 6;
     std::string scriptIn;
-    bool line = false;
+    bool line = false, grow = false;
     int jitter = -1;
     solve::MeasureSetup measure;
     app.add_option("LEVEL", levelArg, "location-level, as in 1-4")->required();
@@ -98,6 +102,7 @@ int main(int argc, char** argv) {
     app.add_option("--game", game, "ride attempts as child processes of this trickline binary (default: in-process)");
     app.add_option("--level-file", setup.levelFile, "ride this level text as LEVEL (a test level)");
     app.add_flag("--line", line, "build and measure the human line (held push, forced hops and grinds)");
+    app.add_flag("--grow", grow, "grow the human line to three flags (in place of the search)");
     app.add_option("--jitter", jitter, "replay --script with each input moved up to this many frames")
         ->check(CLI::Range(0, 600));
     app.add_option("--trials", measure.trials, "jittered replays per figure")->check(CLI::Range(1, 100000));
@@ -115,6 +120,11 @@ int main(int argc, char** argv) {
     }
     if (line && (!scriptIn.empty() || jitter >= 0 || !game.empty())) {
         std::cerr << "solve: --line rides in this process and takes no --script, --jitter or --game\n";
+        return 2;
+    }
+    if (grow && (line || !scriptIn.empty() || !game.empty() || setup.skater || goal != "all")) {
+        std::cerr << "solve: --grow rides the BMX in this process for three flags: no --line, --script, --game, "
+                     "--skater or --goal\n";
         return 2;
     }
     if (jitter >= 0 && scriptIn.empty()) {
@@ -144,7 +154,12 @@ int main(int argc, char** argv) {
     solve::SearchResult r;
     solve::IdlePushes idle;
     solve::Centred centred;
-    if (scriptIn.empty()) {
+    if (grow) {
+        const solve::Grown g = solve::GrowSearch(setup, opt);
+        r = g.result;
+        idle = g.idle;
+        centreMax = 0;  // every input already sits where its neighbours' frames hold too
+    } else if (scriptIn.empty()) {
         r = solve::Search(runner, setup, opt);
         if (r.solved) {
             idle = solve::DropIdlePushes(setup, r.actions, opt.goal, opt.jobs);
@@ -237,10 +252,12 @@ int main(int argc, char** argv) {
         if (!figures.empty()) fig = MergedFigures(figures, fig);
         out.clear();
     } else if (!figures.empty()) {
-        // The human line does not hang on the solution: a new search keeps it.
+        // The human line and the random riders do not hang on the solution:
+        // a new search keeps them unless it rode them again.
         std::ifstream in(figures);
         const nlohmann::json old = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-        if (old.is_object() && old.contains("line")) fig["line"] = old["line"];
+        for (const char* k : {"line", "randomRiders", "randomFinishedClean", "randomAllFlags"})
+            if (old.is_object() && old.contains(k) && !fig.contains(k)) fig[k] = old[k];
     }
     bool written = solve::WriteText(out, solve::ScriptText(setup, r.actions, comment));
     if (!out.empty() && r.outcome.ran)

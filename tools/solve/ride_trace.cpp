@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "rider/camera_look_ahead.h"
 #include "rider/skater_control.h"
+#include "settings/global_settings.h"
 #include "scenes/ingame_scene.h"
 
 namespace solve {
@@ -43,6 +44,8 @@ TracedRide RideTraced(const RunSetup& setup, const std::vector<Action>& actions,
         if (rider->mainCamera) s.viewRight = rider->mainCamera->Position().x + tl::RideViewHalfWidth(kViewAspect);
         s.slams = rider->slamCount;
         s.obstacleHits = rider->obstacleHits;
+        s.score = static_cast<int>(rider->Globals().levelSelectCurrentScore);
+        s.tokens = rider->tokensCollected;
         s.finished = rider->finishedLevel;
         const int move = rider->currentMoveType;
         s.airborne = move == tl::SkaterControl::MOVE_FALLING || move == tl::SkaterControl::MOVE_JUMPING;

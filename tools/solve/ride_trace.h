@@ -16,6 +16,7 @@ struct FrameSample {
     float x = 0;          // the rider's root
     float viewRight = 0;  // the right edge of the camera's view, world x
     int slams = 0, obstacleHits = 0;
+    int score = 0, tokens = 0;  // the run's so far
     bool finished = false;
     bool airborne = false;    // jumping or falling: a push does nothing
     bool atTopSpeed = false;  // at the speed clamp: a push adds nothing
