@@ -17,7 +17,6 @@ constexpr long kFirstKeyFrame = 60;  // the title and the ready count
 constexpr long kTryEvery = 2;        // frames between the hops tried
 constexpr long kFinishSlack = 30;    // the held push goes on past the finish
 constexpr long kRideSlack = 120;     // a candidate is ridden this far past the best finish
-constexpr double kFrame = 1.0 / 60;
 constexpr int kGrindDirection = 1;   // up-right: over a rail a diagonal grinds
 constexpr int kMaxRounds = 40;
 constexpr double kWorthASkill = 0.1;  // s an added hop must save: less is lost to a person's timing
