@@ -228,7 +228,7 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
     for (const Case& c : cases) {
         StartRace(1);
         rider->timeElapsed = c.playerTime;
-        Globals().ghostFinishTimeLoaded = c.ghostTime;
+        rider->ghost.ghostFinishTimeLoaded = c.ghostTime;
         if (c.ghostDone) rider->ghost.currentGhostPlayback = RaceGhost::GHOST_PLAYBACK_FINISHED;
         FinishNow();
         EXPECT_EQ(rider->flagCount, c.flags) << c.playerTime;
@@ -245,7 +245,7 @@ TEST_F(Finish, RaceFlagsByTheMarginOverTheGhost) {
 
 TEST_F(Finish, ARaceWithoutAGhostIsWonAndTheClockShowsTenths) {
     StartRace(3);
-    EXPECT_FALSE(Globals().playbackGhost);
+    EXPECT_FALSE(rider->ghost.playbackGhost);
     ASSERT_NE(rider->scoreTextMesh, nullptr);
     EXPECT_EQ(rider->scoreTextMesh->text, "0.0");  // through the ready second
     ASSERT_TRUE(RunUntil([&] { return rider->gameStarted; }, 200));

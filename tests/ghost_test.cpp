@@ -87,7 +87,7 @@ protected:
     }
 
     // One playback step of dt seconds, outside the frame loop.
-    void Play(float dt) { rider->ghost.Play(Globals(), dt, dt); }
+    void Play(float dt) { rider->ghost.Play(dt, dt); }
     Vec3 Ghost() const { return rider->ghost.theGhostSkater->Position(); }
 };
 
@@ -103,11 +103,11 @@ std::vector<uint8_t> StridingGhost(int records) {
 TEST_F(GhostPlayback, LoadsTheRecordAndStartsAtItsFirstPose) {
     const auto bytes = StridingGhost(4);
     StartRace(&bytes);
-    EXPECT_TRUE(Globals().playbackGhost);
-    EXPECT_TRUE(Globals().hasGhostRecording);
-    EXPECT_EQ(Globals().ghostNumberOfFrames, 4);
-    EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 0.3f);
-    EXPECT_FLOAT_EQ(Globals().ghostPositions[1].z, -1.01f);
+    EXPECT_TRUE(rider->ghost.playbackGhost);
+    EXPECT_TRUE(rider->ghost.hasGhostRecording);
+    EXPECT_EQ(rider->ghost.ghostNumberOfFrames, 4);
+    EXPECT_FLOAT_EQ(rider->ghost.ghostFinishTimeLoaded, 0.3f);
+    EXPECT_FLOAT_EQ(rider->ghost.ghostPositions[1].z, -1.01f);
     Play(0.01f);
     EXPECT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_PLAYING);
     ExpectNear(Ghost(), {100, -5, -1.01f}, 1e-4f);
@@ -122,7 +122,7 @@ TEST_F(GhostPlayback, EasesTowardsTheEarlierRecordBetweenTwoTimes) {
     ExpectNear(Ghost(), {100 + 10 * 0.75f, -5, -1.01f}, 1e-3f);
     Play(0.02f);  // t = 0.12, between records 1 and 2: no new target
     ExpectNear(Ghost(), {107.5f, -5, -1.01f}, 1e-3f);
-    EXPECT_EQ(Globals().playbackGhostFrameCount, 2);
+    EXPECT_EQ(rider->ghost.playbackGhostFrameCount, 2);
     EXPECT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_PLAYING);
 }
 
@@ -131,7 +131,7 @@ TEST_F(GhostPlayback, ALongFrameConsumesSeveralRecordsAndShowsTheLastFrame) {
     StartRace(&bytes);
     Play(0.01f);
     Play(0.25f);  // t = 0.26: records 1, 2 consumed; a factor above 1 lands on record 2
-    EXPECT_EQ(Globals().playbackGhostFrameCount, 3);
+    EXPECT_EQ(rider->ghost.playbackGhostFrameCount, 3);
     ExpectNear(Ghost(), {120, -5, -1.01f}, 1e-3f);
     // Sheet frame 22 = column 0, row 2 of the 11-wide sheet.
     const Vec2 offset = rider->ghost.ghostSkaterMaterial->mainTextureOffset;
@@ -151,7 +151,7 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
     ASSERT_EQ(rider->ghost.currentGhostPlayback, RaceGhost::GHOST_PLAYBACK_LERPING_TO_LAST);
     ExpectNear(rider->ghost.ghostLastFramePosition, {130, -5, -1.01f}, 1e-4f);
     // The player crosses the line at exactly the ghost's last time.
-    rider->timeElapsed = Globals().ghostFinishTimeLoaded;
+    rider->timeElapsed = rider->ghost.ghostFinishTimeLoaded;
     rider->OnReachedFinish();
     Frames(1);  // the second half of the finish
     ASSERT_TRUE(rider->finishedLevel);
@@ -168,11 +168,27 @@ TEST_F(GhostPlayback, FinishesShortlyAfterItsLastTimeSoATieIsWon) {
     EXPECT_LT(Distance(Ghost(), {130, -5, -1.01f}), 0.1f);
 }
 
+// The tracks are as long as the recording, and only a race has one: a
+// level run and the session's settings hold no ghost arrays.
+TEST_F(GhostPlayback, OnlyARaceHoldsGhostTracks) {
+    StartWith(InGameOptions{.levelText = FlatLevel(60)});
+    EXPECT_EQ(rider->ghost.ghostPositions.capacity(), 0u);
+    EXPECT_EQ(rider->ghost.ghostTimeSlices.capacity(), 0u);
+    EXPECT_LT(sizeof(GlobalSettings), size_t{64 * 1024});
+    const auto bytes = StridingGhost(5);
+    StartRace(&bytes);
+    EXPECT_EQ(rider->ghost.ghostPositions.size(), 5u);
+    EXPECT_EQ(rider->ghost.ghostFrameIndex.size(), 5u);
+    rider->ghost.ResetGhostRecordAndPlayback();
+    EXPECT_EQ(rider->ghost.ghostPositions.capacity(), 0u);
+    EXPECT_EQ(rider->ghost.ghostNumberOfFrames, 0);
+}
+
 TEST_F(GhostPlayback, AMissingRecordingLeavesNoGhostAndLogsOnce) {
     LogCapture log;
     StartRace(nullptr);
-    EXPECT_FALSE(Globals().playbackGhost);
-    EXPECT_FALSE(Globals().hasGhostRecording);
+    EXPECT_FALSE(rider->ghost.playbackGhost);
+    EXPECT_FALSE(rider->ghost.hasGhostRecording);
     EXPECT_TRUE(log.Contains("Ghost file not found"));
     RunUntilRolling();
     Frames(30);
@@ -188,10 +204,10 @@ TEST_F(GhostPlayback, ATruncatedRecordingPlaysWhatItHoldsWithOneLogLine) {
     int ghostLines = 0;
     for (const std::string& line : log.Lines()) ghostLines += line.find("Ghost recording") != std::string::npos;
     EXPECT_EQ(ghostLines, 1);
-    EXPECT_TRUE(Globals().playbackGhost);
-    EXPECT_EQ(Globals().ghostNumberOfFrames, 3);
-    EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 0.2f);
-    EXPECT_EQ(Globals().ghostPositions[3].x, 0);  // nothing read past the end
+    EXPECT_TRUE(rider->ghost.playbackGhost);
+    EXPECT_EQ(rider->ghost.ghostNumberOfFrames, 3);
+    EXPECT_FLOAT_EQ(rider->ghost.ghostFinishTimeLoaded, 0.2f);
+    EXPECT_EQ(rider->ghost.ghostPositions.size(), 3u);  // nothing read past the end
 }
 
 TEST_F(GhostPlayback, AnOversizedCountStopsAtTheLimit) {
@@ -201,21 +217,21 @@ TEST_F(GhostPlayback, AnOversizedCountStopsAtTheLimit) {
         for (float v : {float(k), 0.0f, 0.0f, float(k) / 60, 0.0f}) PutFloat(bytes, v);
     LogCapture log;
     StartRace(&bytes);
-    EXPECT_EQ(Globals().ghostNumberOfFrames, 20000);
-    EXPECT_FLOAT_EQ(Globals().ghostFinishTimeLoaded, 19999.0f / 60);
+    EXPECT_EQ(rider->ghost.ghostNumberOfFrames, 20000);
+    EXPECT_FLOAT_EQ(rider->ghost.ghostFinishTimeLoaded, 19999.0f / 60);
     EXPECT_TRUE(log.Contains("above 20000"));
 }
 
 class RaceGhostPiece : public GameTest {};
 
 TEST_F(RaceGhostPiece, TheGapIsTheGhostsTimeAtTheRidersXAgainstTheClock) {
-    GlobalSettings& gs = Globals();
     const auto bytes = StridingGhost(4);  // x 100..130 at 0.0..0.3 s
-    ASSERT_TRUE(RaceGhost::LoadTracks(gs, bytes, 1));
     RaceGhost ghost;
-    EXPECT_FALSE(ghost.UpdateGap(gs, 115, 0.1f)) << "the gap is off until shown against a playing ghost";
+    ASSERT_TRUE(ghost.LoadTracks(bytes, 1));
+    EXPECT_FALSE(ghost.UpdateGap(true, 115, 0.1f)) << "the gap is off until shown against a playing ghost";
+    ghost.playbackGhost = true;
+    EXPECT_FALSE(ghost.UpdateGap(false, 115, 0.1f)) << "the gap is off while the setting hides it";
     EXPECT_FALSE(ghost.ghostGapKnown);
-    gs.showGhostGap = gs.playbackGhost = true;
     struct Case {
         const char* name;
         float x, clock, gap;
@@ -226,7 +242,7 @@ TEST_F(RaceGhostPiece, TheGapIsTheGhostsTimeAtTheRidersXAgainstTheClock) {
         {"before the first record", 50, 0.3f, -0.3f},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(ghost.UpdateGap(gs, c.x, c.clock)) << c.name;
+        ASSERT_TRUE(ghost.UpdateGap(true, c.x, c.clock)) << c.name;
         EXPECT_NEAR(ghost.ghostGap, c.gap, 1e-5f) << c.name;
     }
     EXPECT_TRUE(ghost.ghostGapKnown);

@@ -82,6 +82,21 @@ TEST_F(GlobalSettingsTest, OutOfRangeHighScoreIsReadAsZeroAndNeverWritten) {
     }
 }
 
+// Each saved switch is stored under its own key, alone, and read back.
+TEST_F(GlobalSettingsTest, EachSavedSwitchIsStoredUnderItsOwnKeyAndLoadsBack) {
+    for (const SavedSwitch& on : kSavedSwitches) {
+        for (const SavedSwitch& flag : kSavedSwitches) Globals().*flag.field = flag.field == on.field;
+        Globals().SaveLevelSelectUserData();
+        for (const SavedSwitch& flag : kSavedSwitches) {
+            EXPECT_EQ(Session().prefs.GetInt(flag.key), flag.field == on.field ? 1 : 0) << on.key << " / " << flag.key;
+            Globals().*flag.field = !(Globals().*flag.field);
+        }
+        Globals().LoadLevelSelectUserData();
+        for (const SavedSwitch& flag : kSavedSwitches)
+            EXPECT_EQ(Globals().*flag.field, flag.field == on.field) << on.key << " / " << flag.key;
+    }
+}
+
 // Nothing carries over from one game to the next in the same process.
 TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
     SceneNode* fakeNode = reinterpret_cast<SceneNode*>(&Globals().timesPlayed);
@@ -95,9 +110,6 @@ TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
     Globals().gcAchievements[12] = 1;
     Globals().raceFlagsHash = "abc";
     Globals().soundMenuMusic = fakeNode;
-    Globals().ghostPositions[kMaxGhostFrames - 1] = {5, 6, 7};
-    Globals().ghostRotations[0] = {0, 0, 0, 0};
-    Globals().ghostNumberOfFrames = 42;
     NewGame();
 
     EXPECT_EQ(Globals().levelSelectCurrentLocationNumber, 3);
@@ -110,9 +122,6 @@ TEST_F(GlobalSettingsTest, ANewGameStartsFromTheDefaults) {
     EXPECT_EQ(Globals().gcAchievements[12], 0);
     EXPECT_TRUE(Globals().raceFlagsHash.empty());
     EXPECT_EQ(Globals().soundMenuMusic, nullptr);
-    EXPECT_EQ(Globals().ghostPositions[kMaxGhostFrames - 1], Vec3{});
-    EXPECT_EQ(Globals().ghostRotations[0], Quat::Identity());
-    EXPECT_FLOAT_EQ(Globals().ghostNumberOfFrames, 0.0f);
 }
 
 }  // namespace

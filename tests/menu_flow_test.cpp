@@ -236,7 +236,7 @@ TEST_F(MainMenu, SettingsActAtOnceAndPersistAcrossStarts) {
     EXPECT_FALSE(Globals(engine).soundEnabled);
     EXPECT_FALSE(music->sound->IsPlaying());
     EXPECT_EQ(menu->soundSwitch->PlayCount(), clicks + 1);  // heard though sound is off
-    EXPECT_EQ(menu->settingsOnOffSoundButton->renderer->sharedMaterial, menu->offButtonMaterial);
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffSoundButton")->renderer->sharedMaterial, menu->offButtonMaterial);
     Tap("settingsControlsPanelAuto");
     EXPECT_FALSE(Globals(engine).levelSelectAutoMode);
     EXPECT_TRUE(IsShown(menu->settingsControlsPanelManual));
@@ -246,10 +246,10 @@ TEST_F(MainMenu, SettingsActAtOnceAndPersistAcrossStarts) {
     EXPECT_TRUE(Globals(engine).soundEnabled);
     EXPECT_TRUE(music->sound->IsPlaying());
     TapAt(ScreenPointOf("settingsOnOffControlsButton"), 0);
-    EXPECT_EQ(menu->settingsOnOffOwnBestButton->renderer->sharedMaterial, menu->offButtonMaterial);
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffOwnBestButton")->renderer->sharedMaterial, menu->offButtonMaterial);
     TapAt(ScreenPointOf("settingsOnOffOwnBestButton"), 0);
     EXPECT_TRUE(Globals(engine).raceAgainstOwnBest);
-    EXPECT_EQ(menu->settingsOnOffOwnBestButton->renderer->sharedMaterial, menu->onButtonMaterial);
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffOwnBestButton")->renderer->sharedMaterial, menu->onButtonMaterial);
     EXPECT_FALSE(Globals(engine).showGhostGap);
     TapAt(ScreenPointOf("settingsOnOffGhostGapButton"), 0);
     EXPECT_TRUE(Globals(engine).showGhostGap);
@@ -280,25 +280,25 @@ TEST_F(MainMenu, FullScreenIsASwitchOnlyWhereAWindowOffersIt) {
     Tap("mainMenuOptionsButton");
     A* menu = MenuA();
     ASSERT_EQ(menu->currentMenuMode, A::MENU_SETTINGS);
-    ASSERT_TRUE(IsShown(menu->settingsOnOffFullScreenButton));
+    ASSERT_TRUE(IsShown(menu->SwitchButton("settingsOnOffFullScreenButton")));
     EXPECT_TRUE(IsShown(menu->settingsCaptionFullScreen));
-    EXPECT_EQ(menu->settingsOnOffFullScreenButton->renderer->sharedMaterial, menu->offButtonMaterial);
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffFullScreenButton")->renderer->sharedMaterial, menu->offButtonMaterial);
     TapAt(ScreenPointOf("settingsOnOffFullScreenButton"), 0);
     EXPECT_TRUE(full);
-    EXPECT_EQ(menu->settingsOnOffFullScreenButton->renderer->sharedMaterial, menu->onButtonMaterial);
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffFullScreenButton")->renderer->sharedMaterial, menu->onButtonMaterial);
     TapAt(ScreenPointOf("settingsOnOffFullScreenButton"), 0);
     EXPECT_FALSE(full);
     EXPECT_EQ(changes, 2);
     // F11 changes it behind the menu's back: the switch follows.
     full = true;
     Frames(1);
-    EXPECT_EQ(menu->settingsOnOffFullScreenButton->renderer->sharedMaterial, menu->onButtonMaterial);
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffFullScreenButton")->renderer->sharedMaterial, menu->onButtonMaterial);
     // The window goes (a headless run has none): the switch goes with it.
     engine.fullScreen = {};
     menu->PopulateSettingsMenu();
-    EXPECT_FALSE(IsShown(menu->settingsOnOffFullScreenButton));
+    EXPECT_FALSE(IsShown(menu->SwitchButton("settingsOnOffFullScreenButton")));
     EXPECT_FALSE(IsShown(menu->settingsCaptionFullScreen));
-    EXPECT_FALSE(IsFocusable(menu->settingsOnOffFullScreenButton));
+    EXPECT_FALSE(IsFocusable(menu->SwitchButton("settingsOnOffFullScreenButton")));
 }
 
 TEST_F(MainMenu, TheInfoButtonShowsTheCreditsWhichATapLeaves) {

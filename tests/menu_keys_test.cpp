@@ -139,11 +139,11 @@ TEST_F(MenuKeys, SettingsSwitchesActOnSelectAndTheVolumeFollowsTheKeysAndTheFing
     GlobalSettings& gs = Globals(engine);
     ASSERT_TRUE(gs.soundEnabled);
     // Entered by keys: the focus is on the sound switch at once.
-    EXPECT_TRUE(Tinted(menu->settingsOnOffSoundButton, kButtonFocusColor));
-    EXPECT_FALSE(Tinted(menu->settingsOnOffScreamButton, kButtonFocusColor)) << "each switch has its own tint";
+    EXPECT_TRUE(Tinted(menu->SwitchButton("settingsOnOffSoundButton"), kButtonFocusColor));
+    EXPECT_FALSE(Tinted(menu->SwitchButton("settingsOnOffScreamButton"), kButtonFocusColor)) << "each switch has its own tint";
     Press(Key::Enter);
     EXPECT_FALSE(gs.soundEnabled);
-    EXPECT_EQ(menu->settingsOnOffSoundButton->renderer->sharedMaterial->mainTextureOffset,
+    EXPECT_EQ(menu->SwitchButton("settingsOnOffSoundButton")->renderer->sharedMaterial->mainTextureOffset,
               menu->offButtonMaterial->mainTextureOffset);
     // Down the column to the keys button, then left along the bottom row.
     for (Key k : {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down}) Press(k);

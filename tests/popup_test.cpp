@@ -264,7 +264,7 @@ TEST_F(PopupTest, TheSoundButtonTogglesInSlotTwoAndIsSavedAtOnce) {
     TapOn(rider->popupButtonSoundOn);
     Frames(16);
     EXPECT_FALSE(Globals().soundEnabled);
-    EXPECT_EQ(Session().prefs.GetInt(pref_keys::kSoundEnabled), 0);
+    EXPECT_EQ(Session().prefs.GetInt("SOUND_ENABLED"), 0);
     EXPECT_FALSE(Visible(rider->popupButtonSoundOn));
     EXPECT_TRUE(Visible(rider->popupButtonSoundOff));
     ExpectNear(rider->popupButtonSoundOff->localPosition, rider->popupButton2Pos);
@@ -273,7 +273,7 @@ TEST_F(PopupTest, TheSoundButtonTogglesInSlotTwoAndIsSavedAtOnce) {
     TapOn(rider->popupButtonSoundOff);
     EXPECT_TRUE(Globals().soundEnabled);  // at the touch, so its click is heard
     Frames(16);
-    EXPECT_EQ(Session().prefs.GetInt(pref_keys::kSoundEnabled), 1);
+    EXPECT_EQ(Session().prefs.GetInt("SOUND_ENABLED"), 1);
     EXPECT_TRUE(Visible(rider->popupButtonSoundOn));
     EXPECT_FALSE(Visible(rider->popupButtonSoundOff));
     ExpectNear(rider->popupButtonSoundOn->localPosition, rider->popupButton2Pos);

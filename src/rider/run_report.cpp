@@ -27,7 +27,7 @@ void ReportFinish(const SkaterControl& rider, nlohmann::json& report) {
     report["raceTime"] = race ? rider.displayTimeElapsed : 0.0f;
     report["raceMargin"] = done && race ? rider.raceMargin : 0.0f;
     report["ghostState"] = rider.ghost.currentGhostPlayback;
-    report["ghostRecords"] = static_cast<int>(rider.Globals().ghostNumberOfFrames);
+    report["ghostRecords"] = static_cast<int>(rider.ghost.ghostNumberOfFrames);
     report["ghostOwnBest"] = rider.ghost.racingOwnBest;
     if (rider.ghost.ghostGapKnown) report["ghostGap"] = rider.ghost.ghostGap;
     const int loc = rider.locationNumberAtStart, level = rider.levelNumberAtStart;

@@ -65,7 +65,7 @@ void SkaterControl::SetUpScene() {
     SetUpRideTips();
     RefreshTokenDisplay();
     ghost.recordGhost = ghost.recordGhost || Globals().raceMode;  // a won race may become the own best
-    Globals().playbackGhost =
+    ghost.playbackGhost =
         Globals().raceMode &&
         LoadGhost(Globals().levelSelectCurrentLocationNumber, Globals().levelSelectCurrentLevelNumber);
     showIngameMenu = false;

@@ -47,7 +47,7 @@ void SkaterControl::JudgeRace() {
     wonRace = !ghost.Finished();
     lostTheRace = !wonRace;
     displayTimeElapsed = RoundToFraction(timeElapsed, finalTimerAccuracy);
-    raceMargin = std::fabs(timeElapsed - Globals().ghostFinishTimeLoaded);
+    raceMargin = std::fabs(timeElapsed - ghost.ghostFinishTimeLoaded);
     finishScoreText = RaceTimeText(displayTimeElapsed);
     if (levelNumberAtStart < 1 || levelNumberAtStart > G::numberOfRaces) return;  // no table entry
     const size_t race = Race(levelNumberAtStart);
@@ -208,7 +208,7 @@ void SkaterControl::OnReachedFinish() {
 }
 
 void SkaterControl::UpdateFinish() {
-    if (Globals().playbackGhost && !ghost.Finished()) UpdateGhostPlayback();
+    if (ghost.playbackGhost && !ghost.Finished()) UpdateGhostPlayback();
     const size_t poseFrames = lostTheRace ? raceLostFrames.size() : victoryFrames.size();
     if (currentFrame < static_cast<int>(poseFrames)) {
         UpdateSkaterFrames();

@@ -1,4 +1,4 @@
-// The race ghost's playback: a recording read into the session's tracks
+// The race ghost's playback: a recording read into the ghost's tracks
 // and replayed on the ghost rider. The ghost's clock and the race clock
 // both add the capped step from the first run step, so a recording replays
 // in step with the race.
@@ -10,7 +10,7 @@
 #include "rider/trick_catalogue.h"
 #include "rules/ghost_file.h"
 #include "rules/race_ghost.h"
-#include "settings/global_settings.h"
+#include "settings/global_settings.h"  // kMaxGhostFrames
 
 namespace tl {
 
@@ -30,60 +30,68 @@ Quat Nlerp(Quat a, Quat b, float t) {
 
 }  // namespace
 
-void RaceGhost::ResetGhostRecordAndPlayback(GlobalSettings& gs) {
-    gs.ghostPositions.fill({0, 0, 0});
-    gs.ghostRotations.fill(Quat::Identity());
-    gs.ghostTimeSlices.fill(0);
-    gs.ghostFrameIndex.fill(0);
-    gs.ghostNumberOfFrames = 0;
-    gs.playbackGhostFrameCount = 0;
-    gs.ghostFinishTimeLoaded = 0;
+void RaceGhost::ResetGhostRecordAndPlayback() {
+    // Swapped with empty ones: clear() would keep the memory.
+    std::vector<Vec3>().swap(ghostPositions);
+    std::vector<Quat>().swap(ghostRotations);
+    std::vector<float>().swap(ghostTimeSlices);
+    std::vector<int>().swap(ghostFrameIndex);
+    ghostNumberOfFrames = 0;
+    playbackGhostFrameCount = 0;
+    ghostFinishTimeLoaded = 0;
 }
 
 // A recording without records counts as none, so the ghost is never
 // parked at the origin.
-bool RaceGhost::LoadTracks(GlobalSettings& gs, const std::vector<uint8_t>& bytes, int raceNumber) {
+bool RaceGhost::LoadTracks(const std::vector<uint8_t>& bytes, int raceNumber) {
     GhostFileContents ghost = ParseGhostFile(bytes, kMaxGhostFrames);
     if (!ghost.problem.empty()) Log("Ghost recording of race " + std::to_string(raceNumber) + ": " + ghost.problem);
-    for (size_t k = 0; k < ghost.records.size(); ++k) {
-        const GhostFileRecord& r = ghost.records[k];
-        gs.ghostPositions[k] = {r.x, r.y, kGhostZ};
-        gs.ghostRotations[k] = Quat::Euler(0, 0, r.rotationZ);
-        gs.ghostTimeSlices[k] = r.time;
-        gs.ghostFrameIndex[k] = r.frame;
-        gs.ghostFinishTimeLoaded = r.time;
+    ResetGhostRecordAndPlayback();
+    const size_t n = ghost.records.size();
+    ghostPositions.reserve(n);
+    ghostRotations.reserve(n);
+    ghostTimeSlices.reserve(n);
+    ghostFrameIndex.reserve(n);
+    for (const GhostFileRecord& r : ghost.records) {
+        ghostPositions.push_back({r.x, r.y, kGhostZ});
+        ghostRotations.push_back(Quat::Euler(0, 0, r.rotationZ));
+        ghostTimeSlices.push_back(r.time);
+        ghostFrameIndex.push_back(r.frame);
+        ghostFinishTimeLoaded = r.time;
     }
-    gs.ghostNumberOfFrames = static_cast<float>(ghost.records.size());
+    ghostNumberOfFrames = static_cast<float>(n);
     return !ghost.records.empty();
 }
 
-void RaceGhost::Play(GlobalSettings& gs, float dt, float frameSeconds) {
+void RaceGhost::Play(float dt, float frameSeconds) {
     if (!theGhostSkater) return;
     SceneNode& node = *theGhostSkater;
     if (firstFramePlayback) {
         currentGhostPlayback = GHOST_PLAYBACK_PLAYING;
-        node.SetPosition(gs.ghostPositions[0]);
-        node.SetRotation(gs.ghostRotations[0]);
-        SetGhostSkaterFrame(gs.ghostFrameIndex[0]);
+        if (!ghostPositions.empty()) {
+            node.SetPosition(ghostPositions[0]);
+            node.SetRotation(ghostRotations[0]);
+            SetGhostSkaterFrame(ghostFrameIndex[0]);
+        }
         firstFramePlayback = false;
     }
-    if (!gs.playbackGhost) return;
+    if (!playbackGhost) return;
     ghostPlaybackTimer += dt;
     Vec3 targetPos = node.Position();
     Quat targetRot = node.Rotation();
-    const int records = static_cast<int>(gs.ghostNumberOfFrames);
+    const int records = static_cast<int>(ghostNumberOfFrames);
     // Every record whose time has passed is consumed; the latest one's pose
     // is where the ghost heads.
-    while (currentGhostPlayback != GHOST_PLAYBACK_LERPING_TO_LAST && gs.playbackGhostFrameCount < records &&
-           ghostPlaybackTimer >= gs.ghostTimeSlices[static_cast<size_t>(gs.playbackGhostFrameCount)]) {
-        const auto k = static_cast<size_t>(gs.playbackGhostFrameCount);
-        targetPos = gs.ghostPositions[k];
-        targetRot = gs.ghostRotations[k];
-        SetGhostSkaterFrame(gs.ghostFrameIndex[k]);
-        gs.playbackGhostFrameCount += 1;
-        if (gs.playbackGhostFrameCount == records) {
-            ghostLastFramePosition = gs.ghostPositions[k];
-            ghostLastFrameRotation = gs.ghostRotations[k];
+    while (currentGhostPlayback != GHOST_PLAYBACK_LERPING_TO_LAST && playbackGhostFrameCount < records &&
+           ghostPlaybackTimer >= ghostTimeSlices[static_cast<size_t>(playbackGhostFrameCount)]) {
+        const auto k = static_cast<size_t>(playbackGhostFrameCount);
+        targetPos = ghostPositions[k];
+        targetRot = ghostRotations[k];
+        SetGhostSkaterFrame(ghostFrameIndex[k]);
+        playbackGhostFrameCount += 1;
+        if (playbackGhostFrameCount == records) {
+            ghostLastFramePosition = ghostPositions[k];
+            ghostLastFrameRotation = ghostRotations[k];
             currentGhostPlayback = GHOST_PLAYBACK_LERPING_TO_LAST;
         }
     }

@@ -1,5 +1,5 @@
-// The race ghost, on its own: it loads a recording into the session's ghost
-// tracks and plays it back on the ghost rider's node, records the rider's own path,
+// The race ghost, on its own: it loads a recording into its tracks
+// (allocated only in a race) and plays it back on the ghost rider's node, records the rider's own path,
 // keeps a won race as the player's own best, and knows the live gap. The
 // controller says when each happens; the ghost never touches the rules.
 #pragma once
@@ -17,7 +17,6 @@
 
 namespace tl {
 
-class GlobalSettings;
 class PrefStore;
 
 class RaceGhost {
@@ -27,15 +26,27 @@ public:
     static constexpr int GHOST_PLAYBACK_LERPING_TO_LAST = 2;
     static constexpr int GHOST_PLAYBACK_FINISHED = 3;
 
-    // ---- Playback (ghost_playback.cpp). The tracks are the session's.
-    // Empties the tracks and the playback count.
-    static void ResetGhostRecordAndPlayback(GlobalSettings& gs);
+    // ---- The loaded recording: parallel arrays of records, as long as the
+    // recording (at most kMaxGhostFrames), empty outside races.
+    bool playbackGhost = false;        // a recording was loaded for this race
+    bool hasGhostRecording = false;    // false when the resource was missing
+    int playbackGhostFrameCount = 0;   // next record to play
+    float ghostNumberOfFrames = 0;     // records loaded
+    float ghostFinishTimeLoaded = 0;   // time of the last record, s
+    std::vector<Vec3> ghostPositions;
+    std::vector<Quat> ghostRotations;
+    std::vector<float> ghostTimeSlices;  // s from the race start
+    std::vector<int> ghostFrameIndex;    // rider sheet frame
+
+    // ---- Playback (ghost_playback.cpp).
+    // Empties the tracks (freeing them) and the playback count.
+    void ResetGhostRecordAndPlayback();
     // Reads a recording's bytes into the tracks; false when it holds no
     // records. A damaged one plays what it holds whole, with one log line.
-    static bool LoadTracks(GlobalSettings& gs, const std::vector<uint8_t>& bytes, int raceNumber);
+    bool LoadTracks(const std::vector<uint8_t>& bytes, int raceNumber);
     // One run step of dt seconds (the race clock's capped step); the node
     // eases towards its target by the uncapped frame time.
-    void Play(GlobalSettings& gs, float dt, float frameSeconds);
+    void Play(float dt, float frameSeconds);
     bool Finished() const { return currentGhostPlayback == GHOST_PLAYBACK_FINISHED; }
     void SetGhostSkaterFrame(int newFrame);
 
@@ -68,7 +79,7 @@ public:
     // ---- The live gap (ghost_gap.cpp): seconds the rider is ahead
     // (positive) of the ghost at the same x, by the race clock.
     // False (nothing changed) unless the gap is shown against a loaded ghost.
-    bool UpdateGap(const GlobalSettings& gs, float riderX, float raceClock);
+    bool UpdateGap(bool gapShown, float riderX, float raceClock);
     void ResetGap();
     size_t ghostGapRecord = 0;  // the first record not yet behind the rider
     bool ghostGapKnown = false;

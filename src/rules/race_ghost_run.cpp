@@ -36,15 +36,15 @@ std::optional<std::vector<uint8_t>> GhostBytes(ResourceLoader& resources, const 
 // Only the race number picks the recording.
 bool SkaterControl::LoadGhost(int, int raceNumber) {
     GlobalSettings& gs = Globals();
-    RaceGhost::ResetGhostRecordAndPlayback(gs);
+    ghost.ResetGhostRecordAndPlayback();
     // The player's own best when asked for and whole; else the race's ghost.
     std::optional<std::vector<uint8_t>> bytes =
         gs.raceAgainstOwnBest ? RaceGhost::OwnBestBytes(Session().prefs, GetEngine().saveDir, raceNumber)
                               : std::nullopt;
     ghost.racingOwnBest = bytes.has_value();
     if (!bytes) bytes = GhostBytes(GetEngine().resources, Session().options.ghostFileOverride, raceNumber);
-    gs.hasGhostRecording = bytes.has_value();
-    if (!bytes || !RaceGhost::LoadTracks(gs, *bytes, raceNumber)) return false;
+    ghost.hasGhostRecording = bytes.has_value();
+    if (!bytes || !ghost.LoadTracks(*bytes, raceNumber)) return false;
     // The translucent sheet of the rider kind being played.
     if (ghost.ghostSkaterMaterial)
         ghost.ghostSkaterMaterial->mainTexture =
@@ -54,10 +54,10 @@ bool SkaterControl::LoadGhost(int, int raceNumber) {
 
 void SkaterControl::UpdateGhostRecordAndPlayback() {
     UpdateGhostGap();
-    if (Globals().playbackGhost && !ghost.Finished()) UpdateGhostPlayback();
+    if (ghost.playbackGhost && !ghost.Finished()) UpdateGhostPlayback();
 }
 
-void SkaterControl::UpdateGhostPlayback() { ghost.Play(Globals(), currentDelta, FrameSeconds()); }
+void SkaterControl::UpdateGhostPlayback() { ghost.Play(currentDelta, FrameSeconds()); }
 
 // It ticks with the race clock: once per run step, from the first one to the finish.
 void SkaterControl::RecordGhostStep() {
@@ -77,7 +77,7 @@ void SkaterControl::SetUpGhostGap() {
 
 void SkaterControl::UpdateGhostGap() {
     if (!gameStarted || finishedLevel) return;
-    if (ghost.UpdateGap(Globals(), theSkater->Position().x, timeElapsed) && ghostGapTextMesh)
+    if (ghost.UpdateGap(Globals().showGhostGap, theSkater->Position().x, timeElapsed) && ghostGapTextMesh)
         ghostGapTextMesh->text = GapText(ghost.ghostGap);
 }
 

@@ -161,39 +161,18 @@ void BuildSettings(Scene& scene, MenuANodes& n) {
     SceneNode* screen = scene.CreateNode("settingsMenu");
     screen->localPosition = {0, L::kSettingsY, 0};
     MenuLabel(scene, screen, "settingsTitle", {0, 128, 0}, 26, "SETTINGS", kMenuGold);
-    const struct {
-        const char* caption;
-        const char* button;
-        float y;
-        SceneNode* MenuANodes::*node;
-    } switches[] = {{"SOUND", "settingsOnOffSoundButton", 88, &MenuANodes::settingsOnOffSoundButton},
-                    {"SCREAM", "settingsOnOffScreamButton", 50, &MenuANodes::settingsOnOffScreamButton},
-                    {"SHOW CONTROLS", "settingsOnOffControlsButton", 12, &MenuANodes::settingsOnOffControlsButton}};
-    for (const auto& s : switches) {
-        SettingRow(scene, screen, s.caption, s.y);
-        n.*s.node = AtlasPicture(scene, screen, s.button, {90, s.y, 0}, kArtSwitchOn, true, on);
-    }
-    // The race switches, in a column of their own on the right.
-    // The race switches, the ride tips and full screen (shown only where a
-    // window can change it), in a column of their own on the right.
-    const struct {
-        const char* caption;
-        const char* node;
-        const char* button;
-        float y;
-        SceneNode* MenuANodes::*buttonNode;
-    } rightSwitches[] = {
-        {"RACE OWN BEST", "settingsCaptionRACE OWN BEST", "settingsOnOffOwnBestButton", 88,
-         &MenuANodes::settingsOnOffOwnBestButton},
-        {"GHOST GAP", "settingsCaptionGHOST GAP", "settingsOnOffGhostGapButton", 36,
-         &MenuANodes::settingsOnOffGhostGapButton},
-        {"RIDE TIPS", "settingsCaptionTIPS", "settingsOnOffTipsButton", -16, &MenuANodes::settingsOnOffTipsButton},
-        {"FULL SCREEN", "settingsCaptionFULL SCREEN", "settingsOnOffFullScreenButton", -68,
-         &MenuANodes::settingsOnOffFullScreenButton}};
-    for (const auto& s : rightSwitches) {
-        SceneNode* caption = MenuLabel(scene, screen, s.node, {220, s.y + 26, 0}, 13, s.caption, kMenuCream);
-        if (s.buttonNode == &MenuANodes::settingsOnOffFullScreenButton) n.settingsCaptionFullScreen = caption;
-        n.*s.buttonNode = AtlasPicture(scene, screen, s.button, {220, s.y, 0}, kArtSwitchOn, true, off);
+    // The switches: the left column's under the title, the right column's
+    // (the race switches, the ride tips and full screen) captioned above.
+    for (int i = 0; i < kSettingsSwitchCount; ++i) {
+        const SettingsSwitch& s = kSettingsSwitches[i];
+        if (s.column == 0) {
+            SettingRow(scene, screen, s.caption, s.y);
+            n.settingsSwitches[i] = AtlasPicture(scene, screen, s.buttonNode, {90, s.y, 0}, kArtSwitchOn, true, on);
+            continue;
+        }
+        SceneNode* caption = MenuLabel(scene, screen, s.captionNode, {220, s.y + 26, 0}, 13, s.caption, kMenuCream);
+        if (s.act == SwitchAct::FullScreen) n.settingsCaptionFullScreen = caption;
+        n.settingsSwitches[i] = AtlasPicture(scene, screen, s.buttonNode, {220, s.y, 0}, kArtSwitchOn, true, off);
     }
     SettingRow(scene, screen, "CONTROLS", -30);
     n.settingsControlsPanelAuto =

@@ -44,8 +44,6 @@ template <typename T>
 using LevelGrid = std::array<std::array<T, kLevelsPerLocation>, kNumberOfLocations>;
 template <typename T>
 using RaceTable = std::array<T, kNumberOfRaces>;
-template <typename T>
-using GhostTrack = std::array<T, kMaxGhostFrames>;
 
 // Screen corners for GlobalSettings::SetTransformRelativeToCorner.
 enum GUICorner {
@@ -208,17 +206,6 @@ public:
     std::string raceTimesText, raceTimesHash;
     std::string raceFlagsText, raceFlagsHash;
 
-    // Race ghost buffers, parallel arrays of records.
-    bool playbackGhost = false;        // a recording was loaded for this race
-    bool hasGhostRecording = false;    // false when the resource was missing
-    int playbackGhostFrameCount = 0;   // next record to play
-    float ghostNumberOfFrames = 0;     // records loaded
-    float ghostFinishTimeLoaded = 0;   // time of the last record, s
-    GhostTrack<Vec3> ghostPositions{};
-    GhostTrack<Quat> ghostRotations{};
-    GhostTrack<float> ghostTimeSlices{};  // s from the race start
-    GhostTrack<int> ghostFrameIndex{};    // rider sheet frame
-
     // The run the selection asks for, as the level loader takes it.
     RunRequest CurrentRunRequest() const {
         return {levelSelectCurrentLocationNumber, levelSelectCurrentLevelNumber, raceMode, levelSelectMode};
@@ -321,5 +308,27 @@ private:
     GameServicesAccount& account_;
     const ScreenSize& screen_;
 };
+
+// The on/off preferences kept in the save, each beside the key it is saved
+// under (1 on, 0 off): loading and saving walk this table, so a new saved
+// switch is its field above and a row here.
+struct SavedSwitch {
+    const char* key;
+    bool GlobalSettings::*field;
+};
+inline constexpr SavedSwitch kSavedSwitches[] = {
+    {"LEVEL_SELECT_AUTO_MODE", &GlobalSettings::levelSelectAutoMode},
+    {"SHOW_CONTROLS", &GlobalSettings::showControls},
+    {"SOUND_ENABLED", &GlobalSettings::soundEnabled},
+    {"USE_SKATER", &GlobalSettings::useSkater},
+    {"RACE_OWN_BEST", &GlobalSettings::raceAgainstOwnBest},
+    {"SHOW_GHOST_GAP", &GlobalSettings::showGhostGap},
+};
+
+constexpr const char* SavedSwitchKey(bool GlobalSettings::*field) {
+    for (const SavedSwitch& flag : kSavedSwitches)
+        if (flag.field == field) return flag.key;
+    return nullptr;
+}
 
 }  // namespace tl

@@ -1,19 +1,14 @@
 // The keys saved progress is stored under. Per-location keys are a prefix
 // followed by the location digit 1..4 (and "_HASH" for the list guards):
-// PerLocationKey("SCORES_", 2, "_HASH") is "SCORES_2_HASH".
+// PerLocationKey("SCORES_", 2, "_HASH") is "SCORES_2_HASH". The on/off
+// preferences' keys are kSavedSwitches' (global_settings.h), beside their fields.
 #pragma once
 
 #include <string>
 
 namespace tl::pref_keys {
 
-inline constexpr const char* kSoundEnabled = "SOUND_ENABLED";
 inline constexpr const char* kSoundVolume = "SOUND_VOLUME";
-inline constexpr const char* kShowControls = "SHOW_CONTROLS";
-inline constexpr const char* kUseSkater = "USE_SKATER";
-inline constexpr const char* kAutoMode = "LEVEL_SELECT_AUTO_MODE";
-inline constexpr const char* kRaceOwnBest = "RACE_OWN_BEST";
-inline constexpr const char* kShowGhostGap = "SHOW_GHOST_GAP";
 inline constexpr const char* kTimesPlayed = "TIMES_PLAYED2";
 inline constexpr const char* kMenuPanel = "MENU_PANEL_NUMBER";
 inline constexpr const char* kReachedTourEnd = "HALF_WAY";

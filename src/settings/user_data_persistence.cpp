@@ -107,12 +107,7 @@ void GlobalSettings::LoadLevelSelectUserData() {
     timesPlayed = LoadClamped(prefs_, keys::kTimesPlayed, 0, INT_MAX);
     LoadLocationCounts(*this, prefs_);
     levelSelectLevelSlamCount = LoadClamped(prefs_, keys::kLevelSlamCount, 0, INT_MAX);
-    levelSelectAutoMode = LoadFlag(prefs_, keys::kAutoMode);
-    showControls = LoadFlag(prefs_, keys::kShowControls);
-    soundEnabled = LoadFlag(prefs_, keys::kSoundEnabled);
-    useSkater = LoadFlag(prefs_, keys::kUseSkater);
-    raceAgainstOwnBest = LoadFlag(prefs_, keys::kRaceOwnBest);
-    showGhostGap = LoadFlag(prefs_, keys::kShowGhostGap);
+    for (const SavedSwitch& flag : kSavedSwitches) this->*flag.field = LoadFlag(prefs_, flag.key);
 }
 
 void GlobalSettings::SaveLevelSelectUserData() {
@@ -121,14 +116,9 @@ void GlobalSettings::SaveLevelSelectUserData() {
     prefs_.SetInt(keys::kLives, levelSelectNumberOfLives);
     prefs_.SetString(keys::kLivesHash, levelSelectNumberOfLivesHash);
     StoreCheckpoint(*this, prefs_);
-    StoreFlag(prefs_, keys::kAutoMode, levelSelectAutoMode);
-    StoreFlag(prefs_, keys::kShowControls, showControls);
-    StoreFlag(prefs_, keys::kSoundEnabled, soundEnabled);
+    for (const SavedSwitch& flag : kSavedSwitches) StoreFlag(prefs_, flag.key, this->*flag.field);
     prefs_.SetFloat(keys::kSoundVolume, soundVolume);
     prefs_.SetInt(keys::kTimesPlayed, timesPlayed);
-    StoreFlag(prefs_, keys::kUseSkater, useSkater);
-    StoreFlag(prefs_, keys::kRaceOwnBest, raceAgainstOwnBest);
-    StoreFlag(prefs_, keys::kShowGhostGap, showGhostGap);
     prefs_.Flush();
 }
 
@@ -197,8 +187,10 @@ void GlobalSettings::InitLevelSelectUserValues() {
     numberOfRacesCompleted = 0;
 }
 
+static_assert(SavedSwitchKey(&GlobalSettings::soundEnabled) != nullptr);
+
 void GlobalSettings::SaveSoundSettings() {
-    StoreFlag(prefs_, keys::kSoundEnabled, soundEnabled);
+    StoreFlag(prefs_, SavedSwitchKey(&GlobalSettings::soundEnabled), soundEnabled);
     prefs_.Flush();
 }
 

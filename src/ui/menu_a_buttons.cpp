@@ -64,8 +64,8 @@ void MenuScript_A::CheckForButtonPress() {
                 if (id != BUTTON_NONE) locationBackButtonPressed = true;
                 break;
             case MENU_SETTINGS:
-                for (int i = 0; i < static_cast<int>(std::size(kSettingSwitches)); ++i)
-                    if (CheckButtonHit(GetEngine(), camera, this->*kSettingSwitches[i], t.position)) {
+                for (int i = 0; i < kSettingsSwitchCount; ++i)
+                    if (CheckButtonHit(GetEngine(), camera, settingsSwitches[i], t.position)) {
                         ToggleSwitch(i);
                         return;
                     }

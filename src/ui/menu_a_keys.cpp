@@ -16,7 +16,7 @@ namespace {
 using M = MenuScript_A;
 // The switches act on the touch and have no button id; these name them here.
 constexpr int kSwitchFocusId = 70;
-constexpr int kSwitchCount = static_cast<int>(std::size(kSettingSwitches));
+constexpr int kSwitchCount = kSettingsSwitchCount;
 
 int PanelButtonId(int n) { return n < 5 ? M::BUTTON_LOCATION_PANEL_1 + n - 1 : M::BUTTON_LOCATION_PANEL_5; }
 
@@ -41,7 +41,7 @@ std::vector<FocusItem> MenuScript_A::FocusItems() const {
             Add(items, GUI_locationPanels[currentLocationNumber - 1], PanelButtonId(currentLocationNumber));
             break;
         case MENU_SETTINGS:
-            for (int i = 0; i < kSwitchCount; ++i) Add(items, this->*kSettingSwitches[i], kSwitchFocusId + i);
+            for (int i = 0; i < kSwitchCount; ++i) Add(items, settingsSwitches[i], kSwitchFocusId + i);
             Add(items, settingsControlsPanelAuto, BUTTON_SETTINGS_CONTROLS_AUTO);
             Add(items, settingsControlsPanelManual, BUTTON_SETTINGS_CONTROLS_MANUAL);
             Add(items, settingsChooseSkater, BUTTON_SETTINGS_CHOOSE_SKATER);

@@ -2,9 +2,12 @@
 // to MenuScript_A (which takes them as its own fields).
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include "platform/actions.h"
+#include "ui/settings_switches.h"
 
 namespace tl {
 
@@ -38,13 +41,10 @@ struct MenuANodes {
     SceneNode* locationMenuHourglass = nullptr;
     std::shared_ptr<Material> locationPanel1AtlasMaterial, locationPanel2AtlasMaterial;
     // Settings.
-    SceneNode* settingsOnOffSoundButton = nullptr;
-    SceneNode* settingsOnOffScreamButton = nullptr;
-    SceneNode* settingsOnOffControlsButton = nullptr;
-    SceneNode* settingsOnOffOwnBestButton = nullptr;
-    SceneNode* settingsOnOffGhostGapButton = nullptr;
-    SceneNode* settingsOnOffTipsButton = nullptr;
-    SceneNode* settingsOnOffFullScreenButton = nullptr;
+    // The on/off switches, one a row of kSettingsSwitches, in its order.
+    std::array<SceneNode*, kSettingsSwitchCount> settingsSwitches{};
+    // The switch built as the node of that name (nullptr if none is).
+    SceneNode* SwitchButton(std::string_view buttonNode) const;
     SceneNode* settingsCaptionFullScreen = nullptr;
     std::shared_ptr<Material> onButtonMaterial, offButtonMaterial;
     SceneNode* settingsControlsPanelAuto = nullptr;

@@ -20,17 +20,14 @@ void SettingsRows(std::vector<PortraitPlace>& out) {
         const char* control;
         float y;
     } rows[] = {
-        {"settingsCaptionSOUND", 0, "settingsOnOffSoundButton", 222},
-        {"settingsCaptionSCREAM", 0, "settingsOnOffScreamButton", 180},
-        {"settingsCaptionSHOW CONTROLS", 0, "settingsOnOffControlsButton", 138},
-        {"settingsCaptionTIPS", -50, "settingsOnOffTipsButton", 96},
-        {"settingsCaptionRACE OWN BEST", -58, "settingsOnOffOwnBestButton", 54},
-        {"settingsCaptionGHOST GAP", -50, "settingsOnOffGhostGapButton", 12},
-        {"settingsCaptionFULL SCREEN", -50, "settingsOnOffFullScreenButton", -30},
         {"settingsCaptionCONTROLS", 0, "settingsControlsPanelAuto", -76},
         {"settingsCaptionRIDE", 0, "settingsChooseBackPanel", -126},
         {"settingsVolumeCaption", -60, "settingsVolumeBar", -174},
     };
+    for (const SettingsSwitch& r : kSettingsSwitches) {
+        out.push_back({r.captionNode, {r.portraitCaptionX, r.portraitY}});
+        out.push_back({r.buttonNode, {kControlX, r.portraitY}});
+    }
     for (const auto& r : rows) {
         out.push_back({r.caption, {r.captionX, r.y}});
         out.push_back({r.control, {kControlX, r.y}});

@@ -22,12 +22,17 @@ void ShowOne(SceneNode* shown, SceneNode* hidden) {
 
 void MenuScript_A::PopulateSettingsMenu() {
     const GlobalSettings& gs = Globals(GetEngine());
-    ShowSwitch(settingsOnOffSoundButton, gs.soundEnabled ? onButtonMaterial : offButtonMaterial);
-    ShowSwitch(settingsOnOffScreamButton, gs.screamEnabled ? onButtonMaterial : offButtonMaterial);
-    ShowSwitch(settingsOnOffControlsButton, gs.showControls ? onButtonMaterial : offButtonMaterial);
-    ShowSwitch(settingsOnOffOwnBestButton, gs.raceAgainstOwnBest ? onButtonMaterial : offButtonMaterial);
-    ShowSwitch(settingsOnOffGhostGapButton, gs.showGhostGap ? onButtonMaterial : offButtonMaterial);
-    ShowSwitch(settingsOnOffTipsButton, TipsShown(GetEngine()) ? onButtonMaterial : offButtonMaterial);
+    for (int i = 0; i < kSettingsSwitchCount; ++i) {
+        const SettingsSwitch& s = kSettingsSwitches[i];
+        bool on = false;
+        switch (s.act) {
+            case SwitchAct::Flag:
+            case SwitchAct::Sound: on = gs.*s.field; break;
+            case SwitchAct::Tips: on = TipsShown(GetEngine()); break;
+            case SwitchAct::FullScreen: continue;  // ShowFullScreenSwitch's
+        }
+        ShowSwitch(settingsSwitches[i], on ? onButtonMaterial : offButtonMaterial);
+    }
     ShowFullScreenSwitch();
     // The panel shown names the mode in force; touching it changes to the other.
     if (gs.levelSelectAutoMode)
@@ -43,15 +48,28 @@ void MenuScript_A::PopulateSettingsMenu() {
 
 // Full screen only where a window can change it (not headless).
 void MenuScript_A::ShowFullScreenSwitch() {
+    SceneNode* button = FullScreenButton();
     if (const FullScreenSwitch& full = GetEngine().fullScreen) {
-        ShowGUIButton(settingsOnOffFullScreenButton);
+        ShowGUIButton(button);
         ShowGUIButton(settingsCaptionFullScreen);
         fullScreenShownOn = full.isOn();
-        ShowSwitch(settingsOnOffFullScreenButton, fullScreenShownOn ? onButtonMaterial : offButtonMaterial);
+        ShowSwitch(button, fullScreenShownOn ? onButtonMaterial : offButtonMaterial);
     } else {
-        HideGUIButton(settingsOnOffFullScreenButton);
+        HideGUIButton(button);
         HideGUIButton(settingsCaptionFullScreen);
     }
+}
+
+SceneNode* MenuScript_A::FullScreenButton() const {
+    for (int i = 0; i < kSettingsSwitchCount; ++i)
+        if (kSettingsSwitches[i].act == SwitchAct::FullScreen) return settingsSwitches[i];
+    return nullptr;
+}
+
+SceneNode* MenuANodes::SwitchButton(std::string_view buttonNode) const {
+    for (int i = 0; i < kSettingsSwitchCount; ++i)
+        if (buttonNode == kSettingsSwitches[i].buttonNode) return settingsSwitches[i];
+    return nullptr;
 }
 
 void MenuScript_A::FollowFullScreen() {
@@ -59,29 +77,26 @@ void MenuScript_A::FollowFullScreen() {
     if (full && full.isOn() != fullScreenShownOn) ShowFullScreenSwitch();
 }
 
-// 0 sound, 1 scream, 2 control display, 3 racing the own best, 4 the ghost
-// gap, 5 the ride tips, 6 full screen.
+// switchIndex is the switch's row in kSettingsSwitches.
 void MenuScript_A::ToggleSwitch(int switchIndex) {
+    if (switchIndex < 0 || switchIndex >= kSettingsSwitchCount) return;
+    const SettingsSwitch& s = kSettingsSwitches[switchIndex];
     Engine& engine = GetEngine();
     GlobalSettings& gs = Globals(engine);
-    switch (switchIndex) {
-        case 0:
-            gs.soundEnabled = !gs.soundEnabled;
-            if (gs.soundEnabled)
+    switch (s.act) {
+        case SwitchAct::Flag: gs.*s.field = !(gs.*s.field); break;
+        case SwitchAct::Sound:
+            gs.*s.field = !(gs.*s.field);
+            if (gs.*s.field)
                 PrepareMenuMusic(engine, soundMenuMusic);
             else
                 StopMenuMusic(engine);
             break;
-        case 1: gs.screamEnabled = !gs.screamEnabled; break;
-        case 2: gs.showControls = !gs.showControls; break;
-        case 3: gs.raceAgainstOwnBest = !gs.raceAgainstOwnBest; break;
-        case 4: gs.showGhostGap = !gs.showGhostGap; break;
-        case 5: SetTipsShown(engine, !TipsShown(engine)); break;
-        case 6:
+        case SwitchAct::Tips: SetTipsShown(engine, !TipsShown(engine)); break;
+        case SwitchAct::FullScreen:
             if (!engine.fullScreen) return;
             engine.fullScreen.set(!engine.fullScreen.isOn());
             break;
-        default: return;
     }
     PopulateSettingsMenu();
     PlayMenuSound(engine, soundSwitch, true);

@@ -107,6 +107,7 @@ public:
     // Settings (menu_a_settings.cpp).
     void PopulateSettingsMenu();
     void ShowFullScreenSwitch();
+    SceneNode* FullScreenButton() const;
     // F11 changes full screen behind the settings' back: the switch follows.
     void FollowFullScreen();
     void ToggleSwitch(int switchIndex);
@@ -185,12 +186,5 @@ private:
     void MoveLoadingPanelTo(SceneNode* cameraNode);
     float FrameSeconds() const;
 };
-
-// The settings' switches in ToggleSwitch's order, for touches and keys alike.
-inline constexpr SceneNode* MenuScript_A::*kSettingSwitches[] = {
-    &MenuScript_A::settingsOnOffSoundButton,      &MenuScript_A::settingsOnOffScreamButton,
-    &MenuScript_A::settingsOnOffControlsButton,   &MenuScript_A::settingsOnOffOwnBestButton,
-    &MenuScript_A::settingsOnOffGhostGapButton,   &MenuScript_A::settingsOnOffTipsButton,
-    &MenuScript_A::settingsOnOffFullScreenButton};
 
 }  // namespace tl

@@ -20,6 +20,7 @@ constexpr long kRideSlack = 120;     // a candidate is ridden this far past the 
 constexpr double kFrame = 1.0 / 60;
 constexpr int kGrindDirection = 1;   // up-right: over a rail a diagonal grinds
 constexpr int kMaxRounds = 40;
+constexpr double kWorthASkill = 0.1;  // s an added hop must save: less is lost to a person's timing
 
 bool Clean(const Outcome& o) { return o.ran && o.finished && o.slams == 0; }
 
@@ -70,6 +71,55 @@ long HopPastSlam(const RunSetup& setup, const std::vector<Action>& keys, long fr
     return width == 0 ? -1 : from + static_cast<long>(first + width / 2);
 }
 
+// The keys with one added, those after it moved to where the rider now
+// reaches their place on the road: an earlier saving brings the rider to a
+// later hazard sooner, and its hop at the old frame would come too late.
+std::vector<Action> WithAdded(const RunSetup& setup, std::vector<Action> keys, const Action& added,
+                              const TracedRide& before, long last) {
+    keys.push_back(added);
+    std::stable_sort(keys.begin(), keys.end());
+    const auto next = std::find_if(keys.begin(), keys.end(), [&](const Action& a) { return a.frame > added.frame; });
+    if (next == keys.end() || next->frame >= static_cast<long>(before.frames.size())) return keys;
+    const float place = before.frames[static_cast<size_t>(next->frame)].x;
+    const TracedRide now = RideTraced(setup, WithHeldPush(keys, last), next->frame + 1, false);
+    long reached = -1;
+    for (size_t t = static_cast<size_t>(added.frame); t < now.frames.size() && reached < 0; ++t)
+        if (now.frames[t].x >= place) reached = static_cast<long>(t);
+    const long sooner = reached < 0 ? 0 : next->frame - reached;
+    if (sooner <= 0) return keys;
+    long floor = added.frame;
+    for (auto k = next; k != keys.end(); ++k) {
+        k->frame = std::max(k->frame - sooner, floor + kInputGap);
+        floor = k->frame;
+    }
+    return keys;
+}
+
+// The addition a round keeps: the earliest in the ride of those that save
+// at least half the most any saves (growing from the front keeps the later
+// inputs' timing, which an earlier saving would move), in the middle of
+// its run of tried frames that save as much, so a person's timing keeps
+// the saving. -1 when none saves kWorthASkill.
+int PickAddition(const std::vector<Outcome>& outcomes, const std::vector<Action>& added, double current) {
+    std::vector<double> saving(outcomes.size(), 0);
+    double most = 0;
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        if (Clean(outcomes[i])) saving[i] = current - outcomes[i].raceTime;
+        most = std::max(most, saving[i]);
+    }
+    if (most < kWorthASkill) return -1;
+    const double enough = most / 2;
+    size_t first = 0;
+    while (saving[first] < enough) ++first;
+    std::vector<size_t> run{first};
+    for (size_t i = first + 1; i < outcomes.size(); ++i) {
+        if (added[i].kind != added[first].kind) continue;
+        if (added[i].frame != added[run.back()].frame + kTryEvery || saving[i] < enough) break;
+        run.push_back(i);
+    }
+    return static_cast<int>(run[run.size() / 2]);
+}
+
 }  // namespace
 
 GrownRide HeldPushLine(const RunSetup& setup, int jobs, const std::function<void(const std::string&)>& progress) {
@@ -101,26 +151,23 @@ std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int
     for (int round = 0; round < kMaxRounds && std::chrono::steady_clock::now() < deadline; ++round) {
         const GrownRide& best = rounds.back();
         const long last = best.outcome.frames + kFinishSlack;
-        std::vector<std::vector<Action>> keySets;
-        std::vector<Task> tasks;
+        std::vector<Action> added;
         for (long f = kFirstKeyFrame; f < best.outcome.frames; f += kTryEvery) {
             const bool crowded = std::any_of(best.keys.begin(), best.keys.end(),
                                              [&](const Action& a) { return std::labs(a.frame - f) < kInputGap; });
             if (crowded) continue;
-            for (const Action added : {Action{f, Action::Hop, 0}, Action{f, Action::Swipe, kGrindDirection}}) {
-                std::vector<Action> keys = best.keys;
-                keys.push_back(added);
-                std::stable_sort(keys.begin(), keys.end());
-                tasks.push_back({WithHeldPush(keys, last), best.outcome.frames + kRideSlack});
-                keySets.push_back(std::move(keys));
-            }
+            added.push_back({f, Action::Hop, 0});
+            added.push_back({f, Action::Swipe, kGrindDirection});
         }
+        const TracedRide before = RideTraced(setup, best.actions, best.outcome.frames + 1, false);
+        std::vector<std::vector<Action>> keySets(added.size());
+        ForEachIndex(added.size(), jobs,
+                     [&](size_t i) { keySets[i] = WithAdded(setup, best.keys, added[i], before, last); });
+        std::vector<Task> tasks;
+        for (const std::vector<Action>& keys : keySets)
+            tasks.push_back({WithHeldPush(keys, last), best.outcome.frames + kRideSlack});
         const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs, deadline);
-        int pick = -1;
-        for (size_t i = 0; i < outcomes.size(); ++i) {
-            if (!Clean(outcomes[i]) || outcomes[i].raceTime > best.outcome.raceTime - kFrame / 2) continue;
-            if (pick < 0 || outcomes[i].raceTime < outcomes[static_cast<size_t>(pick)].raceTime) pick = static_cast<int>(i);
-        }
+        const int pick = PickAddition(outcomes, added, best.outcome.raceTime);
         if (pick < 0) break;
         const auto p = static_cast<size_t>(pick);
         // The whole ride, not the one cut short at the old finish.
@@ -141,9 +188,12 @@ GhostChoice GhostBetween(const RunSetup& setup, const std::vector<GrownRide>& ro
     const double aim = (window.low + window.high) / 2;
     std::vector<Task> tasks;
     for (const GrownRide& r : rounds) tasks.push_back({r.actions, 0});
-    // The push let go for a stretch: a rider who rides the line as well but tires.
-    for (long from = kFirstKeyFrame; from < best.outcome.frames; from += 30)
-        for (long length = 30; length <= 600; length += 30) tasks.push_back({WithoutPushesIn(best.actions, from, from + length), 0});
+    // The push let go for a stretch: a rider who rides a round's line as
+    // well but tires (every round, so the margins lie close together).
+    for (const GrownRide& r : rounds)
+        for (long from = kFirstKeyFrame; from < r.outcome.frames; from += 30)
+            for (long length = 30; length <= 600; length += 30)
+                tasks.push_back({WithoutPushesIn(r.actions, from, from + length), 0});
     const std::vector<Outcome> outcomes = RunAll(runner, setup, tasks, jobs);
     int pick = -1;
     for (size_t i = 0; i < outcomes.size(); ++i) {

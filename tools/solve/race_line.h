@@ -19,9 +19,10 @@ struct GrownRide {
     Outcome outcome;
 };
 
-// Each round adds the one hop or grind that finishes cleanly soonest, while
-// one brings the finish a frame sooner; every round's ride is kept, the
-// line first and the best last.
+// Each round adds one hop or grind that brings a clean finish sooner: the
+// earliest of those that save at least half the most any saves, in the
+// middle of its run of frames that save as much; while one saves 0.1 s.
+// Every round's ride is kept, the line first and the best last.
 std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int jobs, double seconds,
                                     const std::function<void(const std::string&)>& progress);
 
@@ -33,8 +34,8 @@ std::vector<GrownRide> GrowFromLine(const RunSetup& setup, const Line& line, int
 GrownRide HeldPushLine(const RunSetup& setup, int jobs, const std::function<void(const std::string&)>& progress);
 
 // A clean ride whose finish is in [bestTime + low, bestTime + high] and
-// before notAfter: one of the grown rounds, or the best with its push let
-// go for a stretch, whichever lands nearest the window's middle.
+// before notAfter: one of the grown rounds, or one with its push let go
+// for a stretch, whichever lands nearest the window's middle.
 GhostChoice GhostBetween(const RunSetup& setup, const std::vector<GrownRide>& rounds, MarginWindow window,
                          double notAfter, int jobs);
 

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr double kLineGap = 0.05;  // s the ghost is home before the push-held line, at least (3 frames)
+constexpr double kLineGap = 0.15;  // s the ghost is home before the line, at least: its playback outlasts its finish
 constexpr int kJitterK = 2;       // frames a person's timing moves each input, either way
 constexpr int kCentreMax = 12;    // frames an input is moved to its window's middle, at most
 
@@ -107,10 +107,20 @@ bool SolveFromLine(const solve::RunSetup& setup, const solve::RaceSearchOptions&
 }
 
 // Where the level line builder stops at a moving obstacle: held push with
-// the hops judged by a clear landing, and a ghost close behind that ride.
+// the hops judged by a clear landing stands for the line, and the best is
+// grown from it; failing that, a ghost close behind that ride.
 bool SolveByHeldPush(const solve::RunSetup& setup, const solve::RaceSearchOptions& opt, Found& f) {
     solve::GrownRide held = solve::HeldPushLine(setup, opt.jobs, opt.progress);
     if (held.actions.empty() || !Clean(held.outcome)) return false;
+    solve::Line line;
+    line.clean = true;
+    for (const solve::Action& k : held.keys) line.keys.push_back({k});
+    line.actions = held.actions;
+    line.outcome = held.outcome;
+    const solve::Line stopped = f.line;
+    f.line = line;
+    if (SolveFromLine(setup, opt, f)) return true;
+    f.line = stopped;
     f.target = TargetOf(setup.race);
     f.ghost = solve::GhostBetween(setup, {held}, solve::GhostMarginWindow(f.target), 1e9, opt.jobs);
     if (!f.ghost.found) return false;
