@@ -35,7 +35,8 @@ struct Kind {
     bool onGround = true, inAir = true;  // where the rider may be before each input
 };
 
-constexpr long kComboGap = 12;
+// A trick plays for about half a second: a second swipe sooner is lost.
+constexpr long kComboGaps[] = {20, 30};
 
 // A tap (on the ground: in the air it does nothing), then the swipes
 // right, up-right, ... counter-clockwise.
@@ -47,8 +48,9 @@ std::vector<Kind> SingleKinds() {
 
 std::vector<Kind> ComboKinds() {
     std::vector<Kind> kinds;
-    for (int a = 0; a < 8; ++a)
-        for (int b = 0; b < 8; ++b) kinds.push_back({{{0, Action::Swipe, a}, {kComboGap, Action::Swipe, b}}, false, true});
+    for (long gap : kComboGaps)
+        for (int a = 0; a < 8; ++a)
+            for (int b = 0; b < 8; ++b) kinds.push_back({{{0, Action::Swipe, a}, {gap, Action::Swipe, b}}, false, true});
     return kinds;
 }
 
@@ -296,7 +298,7 @@ FlagGrowth GrowFlags(const RunSetup& setup, const Line& line, const GrowOptions&
     // tried again, more jittered rides allowed to break, without a scan.
     int loss = 0;
     // Two swipes at once are scanned only when single inputs run out: there
-    // are seven times as many.
+    // are fourteen times as many kinds.
     const std::vector<Kind> singles = SingleKinds(), combos = ComboKinds();
     bool pairs = false;
     std::vector<Pick> picks;
