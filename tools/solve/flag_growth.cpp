@@ -27,16 +27,43 @@ constexpr int kMaxLoss = 3;          // jittered rides a round may give up when 
 constexpr double kTokenWorth = 100000;
 constexpr double kNothing = -std::numeric_limits<double>::infinity();
 
-// A tap, then the swipes right, up-right, ... counter-clockwise.
-constexpr int kKinds = 9;
-Action KindAt(int kind, long frame) {
-    return kind == 0 ? Action{frame, Action::Hop, 0} : Action{frame, Action::Swipe, kind - 1};
+// What a pick adds, at frames relative to its own: one input, or two
+// swipes a moment apart in one air (a combo is worth more than its tricks,
+// which neither swipe alone shows).
+struct Kind {
+    std::vector<Action> inputs;
+    bool onGround = true, inAir = true;  // where the rider may be before each input
+};
+
+// A trick plays for about half a second: a second swipe sooner is lost.
+constexpr long kComboGaps[] = {20, 30};
+
+// A tap (on the ground: in the air it does nothing), then the swipes
+// right, up-right, ... counter-clockwise.
+std::vector<Kind> SingleKinds() {
+    std::vector<Kind> kinds{{{{0, Action::Hop, 0}}, true, false}};
+    for (int d = 0; d < 8; ++d) kinds.push_back({{{0, Action::Swipe, d}}, true, true});
+    return kinds;
+}
+
+std::vector<Kind> ComboKinds() {
+    std::vector<Kind> kinds;
+    for (long gap : kComboGaps)
+        for (int a = 0; a < 8; ++a)
+            for (int b = 0; b < 8; ++b) kinds.push_back({{{0, Action::Swipe, a}, {gap, Action::Swipe, b}}, false, true});
+    return kinds;
+}
+
+std::vector<Action> Placed(const Kind& k, long frame) {
+    std::vector<Action> out = k.inputs;
+    for (Action& a : out) a.frame += frame;
+    return out;
 }
 
 bool Clean(const Outcome& o) { return o.ran && o.finished && o.slams == 0; }
 
-std::vector<Action> With(std::vector<Action> keys, const Action& a) {
-    keys.push_back(a);
+std::vector<Action> With(std::vector<Action> keys, const std::vector<Action>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
     std::stable_sort(keys.begin(), keys.end());
     return keys;
 }
@@ -109,7 +136,7 @@ bool Repair(const RunSetup& setup, std::vector<Action>& keys, const Action& adde
             const long to = moved[key].frame + static_cast<long>(i) - kShift;
             moved.erase(moved.begin() + static_cast<long>(key));
             if (to < kFirstKeyFrame || Crowded(moved, to)) return;  // one finger plays them all
-            moved = With(moved, {to, keys[key].kind, keys[key].direction});
+            moved = With(moved, {{to, keys[key].kind, keys[key].direction}});
             long unused = 0;
             const long s = FirstSlamOf(setup, moved, pushUntil, unused);
             further[i] = s < 0 || s > slam + kInputGap;
@@ -141,39 +168,46 @@ bool Ride(const RunSetup& setup, const std::vector<Action>& keys, long pushUntil
 }
 
 struct Pick {
-    Action action;
+    std::vector<Action> inputs;
     double worth = 0;
     long width = 0;  // frames on which it is worth as much
 };
 
-// Every kind on every frame: its worth there, kNothing when it slams or
-// the frame is too near a key.
-std::vector<std::vector<double>> Scan(const RunSetup& setup, const Current& c, const GrowOptions& opt, long& rides) {
+// Every kind on every frame: its worth there, kNothing when it slams, the
+// rider is not where the kind asks or a frame is too near a key.
+std::vector<std::vector<double>> Scan(const RunSetup& setup, const Current& c, const std::vector<Kind>& kinds,
+                                      const GrowOptions& opt, long& rides) {
     const Needs needs = NeedsOf(c.ride.outcome, opt);
     const auto frames = static_cast<size_t>(c.finish);
-    std::vector<std::vector<double>> worth(kKinds, std::vector<double>(frames, kNothing));
-    std::vector<std::pair<int, long>> todo;
-    for (long f = kFirstKeyFrame; f < c.finish; f += kScanEvery) {
-        if (Crowded(c.keys, f)) continue;
-        const bool inAir = c.ride.frames[static_cast<size_t>(f - 1)].airborne;
-        for (int k = inAir ? 1 : 0; k < kKinds; ++k) todo.push_back({k, f});
-    }
+    std::vector<std::vector<double>> worth(kinds.size(), std::vector<double>(frames, kNothing));
+    auto fits = [&](const Kind& k, long f) {
+        for (const Action& a : Placed(k, f)) {
+            if (a.frame >= c.finish || Crowded(c.keys, a.frame)) return false;
+            const bool inAir = c.ride.frames[static_cast<size_t>(a.frame - 1)].airborne;
+            if (inAir ? !k.inAir : !k.onGround) return false;
+        }
+        return true;
+    };
+    std::vector<std::pair<size_t, long>> todo;
+    for (long f = kFirstKeyFrame; f < c.finish; f += kScanEvery)
+        for (size_t k = 0; k < kinds.size(); ++k)
+            if (fits(kinds[k], f)) todo.push_back({k, f});
     rides += static_cast<long>(todo.size());
     ForEachIndex(todo.size(), opt.jobs, [&](size_t i) {
         const auto [kind, f] = todo[i];
         const long until = std::min(f + opt.reach, c.finish);
-        const TracedRide r = RideTraced(setup, WithHeldPush(With(c.keys, KindAt(kind, f)), c.finish + kPushPast), until,
-                                        false);
+        const std::vector<Action> keys = With(c.keys, Placed(kinds[kind], f));
+        const TracedRide r = RideTraced(setup, WithHeldPush(keys, c.finish + kPushPast), until, false);
         if (!r.outcome.ran || r.frames.empty() || r.frames.back().slams > 0) return;
         const size_t at = std::min(r.frames.size(), c.ride.frames.size()) - 1;
-        worth[static_cast<size_t>(kind)][static_cast<size_t>(f)] = Worth(r.frames[at], c.ride.frames[at], needs);
+        worth[kind][static_cast<size_t>(f)] = Worth(r.frames[at], c.ride.frames[at], needs);
     });
     return worth;
 }
 
 // Per kind, per run of scanned frames worth something steadily: the frame
 // in the middle of the widest stretch worth the run's most.
-std::vector<Pick> Picks(const std::vector<std::vector<double>>& worth) {
+std::vector<Pick> Picks(const std::vector<std::vector<double>>& worth, const std::vector<Kind>& kinds) {
     std::vector<Pick> picks;
     for (size_t k = 0; k < worth.size(); ++k) {
         const std::vector<double>& w = worth[k];
@@ -196,7 +230,7 @@ std::vector<Pick> Picks(const std::vector<std::vector<double>>& worth) {
                 a = b + 1;
             }
             const long frame = steady[widest.first + widest.second / 2].first;
-            picks.push_back({KindAt(static_cast<int>(k), frame), best, static_cast<long>(widest.second) * kScanEvery});
+            picks.push_back({Placed(kinds[k], frame), best, static_cast<long>(widest.second) * kScanEvery});
             i = j;
         }
     }
@@ -226,12 +260,12 @@ Taken TakePicks(const RunSetup& setup, const std::vector<Pick>& picks, int loss,
     for (const Pick& p : picks) {
         if (Done(c.ride.outcome, opt)) break;
         const bool near = std::any_of(taken.begin(), taken.end(),
-                                      [&](long f) { return std::labs(f - p.action.frame) < opt.apart; });
+                                      [&](long f) { return std::labs(f - p.inputs.front().frame) < opt.apart; });
         if (near) continue;
         Current next;
-        std::vector<Action> keys = With(c.keys, p.action);
+        std::vector<Action> keys = With(c.keys, p.inputs);
         const long pushUntil = c.finish + kPushPast;
-        if (!Repair(setup, keys, p.action, pushUntil, opt, rides) || !Ride(setup, keys, pushUntil, opt, next, rides)) {
+        if (!Repair(setup, keys, p.inputs.back(), pushUntil, opt, rides) || !Ride(setup, keys, pushUntil, opt, next, rides)) {
             ++t.unclean;
             continue;
         }
@@ -241,7 +275,7 @@ Taken TakePicks(const RunSetup& setup, const std::vector<Pick>& picks, int loss,
         t.breaks += gains && next.holding < floor;
         if (!gains || next.holding < floor) continue;
         c = std::move(next);
-        taken.push_back(p.action.frame);
+        taken.push_back(p.inputs.front().frame);
     }
     t.added = static_cast<int>(taken.size());
     return t;
@@ -263,13 +297,18 @@ FlagGrowth GrowFlags(const RunSetup& setup, const Line& line, const GrowOptions&
     // A round that adds nothing leaves the ride as it was: its picks are
     // tried again, more jittered rides allowed to break, without a scan.
     int loss = 0;
+    // Two swipes at once are scanned only when single inputs run out: there
+    // are fourteen times as many kinds.
+    const std::vector<Kind> singles = SingleKinds(), combos = ComboKinds();
+    bool pairs = false;
     std::vector<Pick> picks;
     for (int round = 0; round < opt.rounds && !Done(c.ride.outcome, opt); ++round) {
-        if (picks.empty()) picks = Picks(Scan(setup, c, opt, g.rides));
+        const std::vector<Kind>& kinds = pairs ? combos : singles;
+        if (picks.empty()) picks = Picks(Scan(setup, c, kinds, opt, g.rides), kinds);
         const Taken t = TakePicks(setup, picks, loss, opt, c, g.rides);
         const int taken = t.added;
         if (opt.progress)
-            opt.progress("round " + std::to_string(round + 1) + ": " + std::to_string(picks.size()) + " picks, " +
+            opt.progress("round " + std::to_string(round + 1) + ": " + std::to_string(picks.size()) + (pairs ? " pairs, " : " picks, ") +
                          std::to_string(taken) + " added (" + std::to_string(t.unclean) + " unclean, " +
                          std::to_string(t.noGain) + " gain nothing, " + std::to_string(t.breaks) +
                          " break jittered rides), score " + std::to_string(c.ride.outcome.score) + ", tokens " +
@@ -277,11 +316,17 @@ FlagGrowth GrowFlags(const RunSetup& setup, const Line& line, const GrowOptions&
                          std::to_string(opt.trials) + " hold");
         if (taken > 0) {
             picks.clear();
+            pairs = false;
             continue;
         }
         // The flags are there, only the margin is short: not worth a jittered ride.
         if (c.ride.outcome.AllFlags()) break;
         // Only picks that broke jittered rides can come in with a loss allowed.
+        if ((loss == kMaxLoss || t.breaks == 0) && !pairs) {
+            pairs = true;
+            picks.clear();
+            continue;
+        }
         if (loss == kMaxLoss || t.breaks == 0) {
             g.stuck = "no tap or swipe adds to the score or the tokens and keeps the ride clean";
             break;

@@ -23,7 +23,7 @@ struct GrowOptions {
     int scoreTarget = 0;    // the level's score to beat
     int tokens = 5;         // every level holds five
     int trials = 16;        // jittered rides (a frame each way) judging each added input
-    int rounds = 16;        // scans of the whole ride, at most
+    int rounds = 24;        // scans of the whole ride, at most
     long reach = 120;       // frames a candidate is ridden past itself when scanned
     long apart = 40;        // frames between the inputs a round adds
     std::function<void(const std::string&)> progress;
