@@ -37,7 +37,7 @@ std::vector<Action> WithoutPushesIn(const std::vector<Action>& actions, long fro
 }
 
 // The longest run of true, as (first, length).
-std::pair<size_t, size_t> LongestRun(const std::vector<bool>& ok) {
+std::pair<size_t, size_t> LongestRun(const std::vector<char>& ok) {
     std::pair<size_t, size_t> best{0, 0};
     for (size_t i = 0; i < ok.size();) {
         size_t j = i;
@@ -57,7 +57,8 @@ long FirstSlam(const RunSetup& setup, const std::vector<Action>& actions, long u
 // the ride is a second clear of any slam; -1 when no frame is.
 long HopPastSlam(const RunSetup& setup, const std::vector<Action>& keys, long from, long slam, int jobs) {
     constexpr long kClear = 60;
-    std::vector<bool> ok(static_cast<size_t>(std::max(0L, slam - from)), false);
+    // Not vector<bool>: the workers write neighbouring entries at once.
+    std::vector<char> ok(static_cast<size_t>(std::max(0L, slam - from)), 0);
     ForEachIndex(ok.size(), jobs, [&](size_t i) {
         std::vector<Action> k = keys;
         const long hop = from + static_cast<long>(i);
