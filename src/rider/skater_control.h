@@ -483,6 +483,7 @@ public:
     void TriggerTokenHit(int mapX, int mapY);
     void OnPickupTaken(const PickupTaken& taken);
     PickupTally Tally() const;  // the session's score and level tokens
+    void DetectPickups(int pickupId);  // the token or the star pass, by its grid id
 
     // ==== 19. Moving obstacles (rules/moving_obstacles_run.cpp, ==========
     //          rules/obstacle_sounds.cpp; the piece in rules/moving_obstacles.h)

@@ -44,21 +44,17 @@ PickupTally SkaterControl::Tally() const {
     return {Globals().levelSelectCurrentScore, Globals().levelSelectTokensCollectedLevel};
 }
 
-void SkaterControl::UpdateDetectToken() {
+void SkaterControl::DetectPickups(int pickupId) {
     if (!levelSetupScript) return;
     for (const PickupTaken& t : pickups.DetectTokenOrStar(levelSetupScript->levelMap, levelSetupScript->tokenHash,
-                                                          Tally(), theSkater->Position(), GlobalSettings::collectTokenID,
+                                                          Tally(), theSkater->Position(), pickupId,
                                                           body.currentMoveType == MOVE_SLAMMING, ControllerTiles(*this)))
         OnPickupTaken(t);
 }
 
-void SkaterControl::UpdateDetectStar() {
-    if (!levelSetupScript) return;
-    for (const PickupTaken& t : pickups.DetectTokenOrStar(levelSetupScript->levelMap, levelSetupScript->tokenHash,
-                                                          Tally(), theSkater->Position(), GlobalSettings::starTokenID,
-                                                          body.currentMoveType == MOVE_SLAMMING, ControllerTiles(*this)))
-        OnPickupTaken(t);
-}
+void SkaterControl::UpdateDetectToken() { DetectPickups(GlobalSettings::collectTokenID); }
+
+void SkaterControl::UpdateDetectStar() { DetectPickups(GlobalSettings::starTokenID); }
 
 // Boosting keeps the rest of the flight from starting it again.
 void SkaterControl::UpdateDetectBoost() {
