@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-#include "settings/global_settings.h"
+#include "settings/saved_prefs.h"
 
 namespace tl {
 
